@@ -1,0 +1,8 @@
+// Orvonia 0: a turn-based strategy game for the text console, where a cat leads a
+// civilisation of cats.
+#include "game/principal.h"
+
+int main() {
+    init_orvo();
+    return 0;
+}

@@ -1,0 +1,80 @@
+// The console unit: clearing, cursor, frames, colours and pauses, plus the console's text
+// output, its line input and the random generator. Nothing else in the game touches the
+// operating system.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// One console cell: column x and row y, both counted from 0.
+struct coordonnees {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+// Frame styles; any value other than simple draws the double style.
+enum typeBordure : std::uint8_t { simple = 0, double_ = 1 };
+
+// The six glyph slots of a frame.
+enum class typeBords : std::uint8_t { CHG, H, CHD, V, CBG, CBD };
+
+using tabBordures = std::array<std::string_view, 6>;
+
+inline constexpr tabBordures bordsSimples = {"┌", "─", "┐", "│", "└", "┘"};
+// Double edges with corners that join a double line to a single one.
+inline constexpr tabBordures bordsDoubles = {"╒", "═", "╖", "║", "╙", "╛"};
+
+// Colours in the console's numbering: bit 0 blue, bit 1 green, bit 2 red, bit 3 bright.
+inline constexpr std::uint8_t Black = 0;
+inline constexpr std::uint8_t Blue = 1;
+inline constexpr std::uint8_t Green = 2;
+inline constexpr std::uint8_t Cyan = 3;
+inline constexpr std::uint8_t Red = 4;
+inline constexpr std::uint8_t Magenta = 5;
+inline constexpr std::uint8_t Brown = 6;
+inline constexpr std::uint8_t LightGray = 7;
+inline constexpr std::uint8_t DarkGray = 8;
+inline constexpr std::uint8_t LightBlue = 9;
+inline constexpr std::uint8_t LightGreen = 10;
+inline constexpr std::uint8_t LightCyan = 11;
+inline constexpr std::uint8_t LightRed = 12;
+inline constexpr std::uint8_t LightMagenta = 13;
+inline constexpr std::uint8_t Yellow = 14;
+inline constexpr std::uint8_t White = 15;
+
+// The nine screen primitives.
+void effacerEcran();
+void deplacerCurseur(const coordonnees& position);
+void deplacerCurseurXY(std::int32_t x, std::int32_t y);
+void dessinerCadre(const coordonnees& c1, const coordonnees& c2, typeBordure t, std::uint8_t ct,
+                   std::uint8_t cf);
+void dessinerCadreXY(std::int32_t x, std::int32_t y, std::int32_t x2, std::int32_t y2,
+                     typeBordure t, std::uint8_t coulTrait, std::uint8_t coulFond);
+void attendre(std::int32_t millisecondes);
+void couleurs(std::uint8_t ct, std::uint8_t cf);
+void couleurTexte(std::uint8_t couleur);
+void couleurFond(std::uint8_t couleur);
+
+// The current attribute: text colour in the low four bits, background in the high four.
+std::uint8_t attributCourant();
+
+// Text output at the cursor, in the current colours. It reaches the console when the game
+// reads a line, pauses or ends, so that a whole screen goes out in one write.
+void ecrire(std::string_view texte);
+void ecrireLigne(std::string_view texte);
+// One character of typewriter text: sent to the console at once, on its own.
+void ecrireCaractere(std::string_view caractere);
+void viderSortie();
+
+// One typed line without its terminator. At the end of input, or when the console fails,
+// the terminal is restored and the program ends with status 1.
+std::string lireLigne();
+
+// Leaves the console as the player had it: default colours, cursor visible, below the screen.
+void quitterConsole();
+
+// The random generator: Randomize reseeds it, Random(n) is uniform on 0 to n - 1.
+void Randomize();
+std::int32_t Random(std::int32_t n);

@@ -1,0 +1,98 @@
+// The nine screen primitives, on ANSI escape sequences.
+#include <cstdint>
+
+#include "console/GestionEcran.h"
+#include "console/etatConsole.h"
+#include "console/plateforme.h"
+
+void effacerEcran() {
+    etatConsole& e = console();
+    couleurFond(Black);
+    if (!plateforme().terminal) {
+        return;
+    }
+    if (!e.curseurCache) {
+        emettreCommande("\x1b[?25l");
+        e.curseurCache = true;
+    }
+    // The erase takes the current background: black, as the game's screens expect.
+    emettreAttribut();
+    emettreCommande("\x1b[2J\x1b[H");
+    e.curseur = {0, 0};
+    e.curseurTerminal = e.curseur;
+    e.curseurConnu = true;
+}
+
+void deplacerCurseur(const coordonnees& position) {
+    // The console takes each coordinate on 16 bits and refuses a cell off the buffer.
+    const auto x = static_cast<std::int16_t>(position.x);
+    const auto y = static_cast<std::int16_t>(position.y);
+    if (x < 0 || y < 0) {
+        return;
+    }
+    console().curseur = {x, y};
+}
+
+void deplacerCurseurXY(std::int32_t x, std::int32_t y) { deplacerCurseur(coordonnees{x, y}); }
+
+namespace {
+
+// Bounds on 64 bits: a frame at the edge of the 32-bit range must not overflow.
+void ecrireRepete(std::string_view glyphe, std::int64_t debut, std::int64_t fin) {
+    for (std::int64_t i = debut; i <= fin; ++i) {
+        ecrire(glyphe);
+    }
+}
+
+std::string_view glyphe(const tabBordures& bords, typeBords slot) {
+    return bords[static_cast<std::size_t>(slot)];
+}
+
+}  // namespace
+
+void dessinerCadre(const coordonnees& c1, const coordonnees& c2, typeBordure t, std::uint8_t ct,
+                   std::uint8_t cf) {
+    const tabBordures& bords = t == simple ? bordsSimples : bordsDoubles;
+    couleurs(ct, cf);
+    deplacerCurseur(c1);
+    ecrire(glyphe(bords, typeBords::CHG));
+    ecrireRepete(glyphe(bords, typeBords::H), std::int64_t{c1.x} + 1, std::int64_t{c2.x} - 1);
+    ecrire(glyphe(bords, typeBords::CHD));
+    for (std::int64_t i = std::int64_t{c1.y} + 1; i <= std::int64_t{c2.y} - 1; ++i) {
+        deplacerCurseurXY(c1.x, static_cast<std::int32_t>(i));
+        ecrire(glyphe(bords, typeBords::V));
+        ecrireRepete(" ", std::int64_t{c1.x} + 1, std::int64_t{c2.x} - 1);
+        ecrire(glyphe(bords, typeBords::V));
+    }
+    deplacerCurseurXY(c1.x, c2.y);
+    ecrire(glyphe(bords, typeBords::CBG));
+    ecrireRepete(glyphe(bords, typeBords::H), std::int64_t{c1.x} + 1, std::int64_t{c2.x} - 1);
+    ecrire(glyphe(bords, typeBords::CBD));
+}
+
+void dessinerCadreXY(std::int32_t x, std::int32_t y, std::int32_t x2, std::int32_t y2,
+                     typeBordure t, std::uint8_t coulTrait, std::uint8_t coulFond) {
+    dessinerCadre(coordonnees{x, y}, coordonnees{x2, y2}, t, coulTrait, coulFond);
+}
+
+void attendre(std::int32_t millisecondes) {
+    viderSortie();
+    plateforme().dormir(millisecondes);
+}
+
+void couleurs(std::uint8_t ct, std::uint8_t cf) {
+    couleurTexte(ct);
+    couleurFond(cf);
+}
+
+void couleurTexte(std::uint8_t couleur) {
+    etatConsole& e = console();
+    e.attribut = static_cast<std::uint8_t>((e.attribut & 0xF0) | (couleur & 0x0F));
+}
+
+void couleurFond(std::uint8_t couleur) {
+    etatConsole& e = console();
+    e.attribut = static_cast<std::uint8_t>((e.attribut & 0x0F) | ((couleur << 4) & 0xF0));
+}
+
+std::uint8_t attributCourant() { return console().attribut; }

@@ -1,0 +1,183 @@
+// The console's text output: one buffer for a whole screen, sent in one write.
+#include <string>
+
+#include "console/GestionEcran.h"
+#include "console/etatConsole.h"
+#include "console/plateforme.h"
+
+namespace {
+
+constexpr std::int32_t largeurEcran = 120;
+
+constexpr std::string_view debutSynchro = "\x1b[?2026h";
+constexpr std::string_view finSynchro = "\x1b[?2026l";
+
+// Console numbering (bit 0 blue, bit 2 red) to the ANSI order (bit 0 red, bit 2 blue).
+int couleurAnsi(std::uint8_t couleur) {
+    return ((couleur & 1) << 2) | (couleur & 2) | ((couleur & 4) >> 2);
+}
+
+int sgrTexte(std::uint8_t attribut) {
+    const auto c = static_cast<std::uint8_t>(attribut & 0x0F);
+    return ((c & 8) != 0 ? 90 : 30) + couleurAnsi(c);
+}
+
+int sgrFond(std::uint8_t attribut) {
+    const auto c = static_cast<std::uint8_t>(attribut >> 4);
+    return ((c & 8) != 0 ? 100 : 40) + couleurAnsi(c);
+}
+
+void ouvrirSynchro() {
+    etatConsole& e = console();
+    if (!e.synchroOuverte && !e.horsEcran) {
+        e.tampon += debutSynchro;
+        e.synchroOuverte = true;
+    }
+}
+
+// Counts code points: every glyph and letter of the game takes one cell.
+std::int32_t largeur(std::string_view texte) {
+    std::int32_t n = 0;
+    for (const char c : texte) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+// Moves the terminal's cursor where the program put it, unless it is there already.
+void emettreCurseur() {
+    etatConsole& e = console();
+    if (e.curseurConnu && e.curseurTerminal.x == e.curseur.x &&
+        e.curseurTerminal.y == e.curseur.y) {
+        return;
+    }
+    emettreCommande("\x1b[" + std::to_string(e.curseur.y + 1) + ";" +
+                    std::to_string(e.curseur.x + 1) + "H");
+    e.curseurTerminal = e.curseur;
+    e.curseurConnu = true;
+}
+
+void emettreTexte(std::string_view texte) {
+    etatConsole& e = console();
+    if (plateforme().terminal) {
+        ouvrirSynchro();
+        emettreCurseur();
+        emettreAttribut();
+    }
+    e.tampon += texte;
+    e.curseur.x += largeur(texte);
+    e.curseurTerminal = e.curseur;
+    // Past the last column the terminal wraps on its own terms.
+    e.curseurConnu = e.curseurConnu && e.curseur.x < largeurEcran;
+}
+
+void emettreFinDeLigne() {
+    etatConsole& e = console();
+    if (plateforme().terminal) {
+        ouvrirSynchro();
+        emettreCurseur();
+        e.tampon += "\r\n";
+    } else {
+        e.tampon += '\n';
+    }
+    e.curseur = {0, e.curseur.y + 1};
+    e.curseurTerminal = e.curseur;
+}
+
+// Before anything reaches the screen: the pending cursor move, the cursor shown when the
+// player is to type, the end of the frame.
+void fermerEcran(bool montrerCurseur) {
+    etatConsole& e = console();
+    if (!plateforme().terminal) {
+        return;
+    }
+    if (!e.tampon.empty() || montrerCurseur) {
+        emettreCurseur();
+    }
+    if (montrerCurseur && e.curseurCache) {
+        emettreCommande("\x1b[?25h");
+        e.curseurCache = false;
+    }
+    if (e.synchroOuverte) {
+        e.tampon += finSynchro;
+        e.synchroOuverte = false;
+    }
+}
+
+void envoyerOuTerminer() {
+    if (!envoyerTampon()) {
+        terminerConsole(messageEcritureImpossible);
+    }
+}
+
+}  // namespace
+
+void emettreCommande(std::string_view sequence) {
+    if (!plateforme().terminal) {
+        return;
+    }
+    ouvrirSynchro();
+    console().tampon += sequence;
+}
+
+void emettreAttribut() {
+    etatConsole& e = console();
+    if (!plateforme().terminal || e.attributEmis == e.attribut) {
+        return;
+    }
+    std::string sgr = "\x1b[";
+    const bool connu = e.attributEmis >= 0;
+    const bool texteChange = !connu || ((e.attributEmis ^ e.attribut) & 0x0F) != 0;
+    const bool fondChange = !connu || ((e.attributEmis ^ e.attribut) & 0xF0) != 0;
+    if (texteChange) {
+        sgr += std::to_string(sgrTexte(e.attribut));
+    }
+    if (fondChange) {
+        if (texteChange) {
+            sgr += ';';
+        }
+        sgr += std::to_string(sgrFond(e.attribut));
+    }
+    sgr += 'm';
+    emettreCommande(sgr);
+    e.attributEmis = e.attribut;
+}
+
+bool envoyerTampon() {
+    etatConsole& e = console();
+    if (e.tampon.empty()) {
+        return true;
+    }
+    const bool ok = plateforme().envoyer(e.tampon);
+    e.tampon.clear();
+    return ok;
+}
+
+void ecrire(std::string_view texte) { emettreTexte(texte); }
+
+void ecrireLigne(std::string_view texte) {
+    emettreTexte(texte);
+    emettreFinDeLigne();
+}
+
+void viderSortie() {
+    fermerEcran(false);
+    envoyerOuTerminer();
+}
+
+void ecrireCaractere(std::string_view caractere) {
+    viderSortie();
+    etatConsole& e = console();
+    // The typewriter shows each character as it comes: no frame around it.
+    e.horsEcran = true;
+    emettreTexte(caractere);
+    e.horsEcran = false;
+    envoyerOuTerminer();
+}
+
+void montrerInvite() {
+    fermerEcran(true);
+    envoyerOuTerminer();
+}

@@ -1,0 +1,29 @@
+// How every screen writes its texts, answers a choice and reads the next one.
+#include "console/GestionEcran.h"
+#include "display/supplements.h"
+
+void texteA(std::int32_t x, std::int32_t y, std::string_view texte) {
+    deplacerCurseurXY(x, y);
+    ecrireLigne(texte);
+}
+
+void messageA(std::int32_t x, std::int32_t y, std::string_view texte) {
+    deplacerCurseurXY(x, y);
+    ecrire(texte);
+    attendreEntree();
+}
+
+void attendreEntree() { static_cast<void>(lireLigne()); }
+
+std::string demanderChoix(std::int32_t ligne, std::string_view libelle) {
+    texteA(0, ligne, libelle);
+    deplacerCurseurXY(0, ligne + 1);
+    ecrire("> ");
+    return lireLigne();
+}
+
+void afficherEnTete(const std::string& civil, std::int32_t tour) {
+    dessinerCadreXY(0, 2, 119, 2, simple, White, Black);
+    texteA(1, 1, "Civilisation : " + civil);
+    texteA(110, 1, "Tour : " + std::to_string(tour));
+}

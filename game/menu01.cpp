@@ -1,0 +1,37 @@
+// The main menu: the capital's panel, the four screens, the end of turn and the way out.
+#include "console/GestionEcran.h"
+#include "display/supplements.h"
+#include "game/principal.h"
+
+void menu01(etatPartie& etat, const tablesJeu& tables) {
+    effacerEcran();
+    afficherEtatCapitale(etat);
+    texteA(2, 15, "1 - Accéder à " + etat.ville);
+    texteA(2, 16, "2 - Gestion millitaire et diplomatique");
+    texteA(2, 17, "3 - Accéder au service Recherche & Développement");
+    texteA(2, 18, "4 - Gérer les finances");
+    texteA(2, 21, "9 - Fin de tour");
+    texteA(2, 22, "0 - Quitter la partie");
+    const std::string choix = demanderChoix(29);
+
+    const tabMenuList& m = tables.menuList;
+    if (choix == "1") {
+        etat.menu = m[menuGestionCapitale];
+    } else if (choix == "2") {
+        etat.menu = m[menuGestionMilitaire];
+    } else if (choix == "3") {
+        if (etat.bibliotheque > 0) {
+            etat.menu = m[menuRecherches];
+        } else {
+            messageA(25, 26,
+                     "Vous devez construire la bibliothèque pour accéder aux recherches !");
+        }
+    } else if (choix == "4") {
+        etat.menu = m[menuFinances];
+    } else if (choix == "9") {
+        finDeTour(etat, tables,
+                  [&](const std::string& cause) { perdu(cause, etat.menu, m); });
+    } else if (choix == "0") {
+        etat.menu = m[menuInitial];
+    }
+}

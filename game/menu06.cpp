@@ -1,0 +1,92 @@
+// The research screen: the science points, the three researches, and the start of one.
+#include "console/GestionEcran.h"
+#include "display/supplements.h"
+#include "game/principal.h"
+#include "game/recherches.h"
+
+namespace {
+
+std::string n(std::int64_t valeur) { return std::to_string(valeur); }
+
+constexpr std::string_view maximumAtteint = "Vous avez atteint le niveau maximum de cette recherche";
+
+void dessiner(const etatPartie& e) {
+    effacerEcran();
+    dessinerCadreXY(38, 2, 80, 6, double_, White, Black);
+    texteA(47, 4, "Recherche & Développement");
+    texteA(2, 8,
+           "Vous possédez " + n(e.ptsScience) +
+               " points de sciences à dépenser dans les recherches");
+    texteA(2, 10,
+           "1 - C'est les soldes ! (diminue la valeur en pièces d'or des unités de combat pour " +
+               n(std::int64_t{e.solde} + 1) + " points de science)");
+    if (e.solde < niveauMaxRecherche) {
+        texteA(5, 11, "- Prix soldat : " + n(e.prixSoldat) + " -> " + n(e.prixSoldat - 1LL));
+        texteA(5, 12,
+               "- Prix lance croquette : " + n(e.prixCanon) + " -> " + n(e.prixCanon - 5LL));
+        texteA(5, 13,
+               "- Prix cavalerie : " + n(e.prixCavalerie) + " -> " + n(e.prixCavalerie - 10LL));
+    } else {
+        texteA(5, 11, maximumAtteint);
+    }
+    texteA(2, 15, "2 - Plus de ressources !");
+    texteA(2, 16,
+           "(Produit plus de ressources par tour. Au niveau 5, donne accès à la ferme de niveau "
+           "3 pour " +
+               n(std::int64_t{e.ressourcesBonus} + 1) + " points de science)");
+    if (e.ressourcesBonus < niveauMaxRecherche) {
+        texteA(5, 17,
+               "- Permet de créer une unité de bois,pierre et charbon supplémentaire par tour");
+    }
+    if (e.ressourcesBonus == niveauMaxRecherche - 1) {
+        texteA(5, 18, "- Permet de débloquer la ferme de niveau 3");
+    } else if (e.ressourcesBonus == niveauMaxRecherche) {
+        texteA(5, 18, maximumAtteint);
+    }
+    texteA(2, 20, "3 - Plus de bonheur (Permet d'augmenter votre bonheur !)");
+    if (e.bonheurBonus < niveauMaxRecherche) {
+        texteA(5, 21, "- Permet d'augmenter 1% par tour le bonheur de votre civilisation");
+    } else {
+        texteA(5, 21, maximumAtteint);
+    }
+    texteA(2, 23, "1 - Améliorer la recherche 'C'est les soldes !'");
+    texteA(2, 24, "2 - Améliorer la recherche 'Plus de ressources !'");
+    texteA(2, 25, "3 - Améliorer la recherche 'Plus de bonheur ! '");
+    texteA(2, 26, "0 - Retour au menu");
+}
+
+// The refusals in their fixed order; the points are paid only when none applies.
+void lancer(etatPartie& e, const recherche& r) {
+    const std::int32_t niveau = e.*(r.niveau);
+    const std::int64_t prix = std::int64_t{niveau} + 1;
+    if (checkRecherche(e.qRecherche)) {
+        messageA(45, 27, "Une recherche est en cours !");
+    } else if (niveau >= niveauMaxRecherche) {
+        messageA(r.colonneMaximum, 27, "Vous avez améliorer cette recherche au maximum");
+    } else if (e.ptsScience < prix) {
+        messageA(35, 27,
+                 "Vous n'avez pas assez de points de science pour réaliser cette amélioration");
+    } else {
+        e.ptsScience -= static_cast<std::int32_t>(prix);
+        e.qRecherche = r.nom;
+        e.tourAvantFinRecherche = static_cast<std::int32_t>(10 * prix);
+        messageA(45, 27, "Recherche lancée !");
+    }
+}
+
+}  // namespace
+
+void menu06(etatPartie& etat, const tablesJeu& tables) {
+    dessiner(etat);
+    const std::string choix = demanderChoix(29, "Choix : ");
+    if (choix == "0") {
+        etat.menu = tables.menuList[menuPrincipal];
+        return;
+    }
+    for (const recherche& r : recherches) {
+        if (choix == r.option) {
+            lancer(etat, r);
+            return;
+        }
+    }
+}

@@ -1,0 +1,54 @@
+// The values of a new game, in the order that fixes the three random stocks.
+#include "console/GestionEcran.h"
+#include "display/supplements.h"
+#include "game/principal.h"
+
+void nouvellePartie(etatPartie& e, const tablesJeu& tables) {
+    e.tour = 1;
+    e.pop = 1;
+    e.niv = 1;
+    e.food = 0;
+    e.foodMax = 10;
+    e.foodPT = 2;
+    e.croissance = tables.croissanceList[0];
+    e.qConstruction = pasDeConstruction;
+    e.qRecherche = pasDeRecherche;
+    e.work = 0;
+    e.workMax = tables.workMaxList[0];
+    e.workPT = 6;
+    e.nbSoldats = 0;
+    e.nbCanons = 0;
+    e.nbCavalerie = 0;
+    e.ptsRecrut = 0;
+    e.ferme = 0;
+    e.mine = 0;
+    e.carriere = 0;
+    e.caserne = 0;
+    e.etable = 0;
+    e.marche = 0;
+    e.parc = 0;
+    e.bibliotheque = 0;
+    e.nivConstructions = 0;
+    e.croissanceOK = e.nivConstructions;
+    e.attack = 0;
+    e.troupesPT = 2;
+    e.bonheur = 100;
+    e.solde = 0;
+    e.ressourcesBonus = 0;
+    e.bonheurBonus = 0;
+    e.bonheurSupp = 0;
+    e.prixSoldat = 10;
+    e.prixCanon = 50;
+    e.prixCavalerie = 100;
+    e.condFermeNiv3 = false;
+    e.cause.clear();
+    e.ptsScience = 10;
+    e.charbon = 20 + Random(40);
+    e.bois = 20 + Random(40);
+    e.pierre = 20 + Random(40);
+    e.orDispo = 100;
+    e.taxeHab = 1;
+    e.taxePT = 0;
+    e.bonheurTaxe = 3;
+    e.menu = tables.menuList[menuSelection];
+}
