@@ -1,0 +1,96 @@
+// The console's line input and its output: one write a screen, lines cut and ended safely.
+#include <gtest/gtest.h>
+
+#include "console/GestionEcran.h"
+#include "console/plateforme.h"
+#include "session.h"
+
+namespace {
+
+TEST(Lecture, RendLaLigneSansSonTerminateur) {
+    Session s({"1", "2\r", "", " 1 "});
+    EXPECT_EQ(lireLigne(), "1");
+    EXPECT_EQ(lireLigne(), "2");
+    EXPECT_EQ(lireLigne(), "");
+    EXPECT_EQ(lireLigne(), " 1 ");
+}
+
+TEST(Lecture, GardeLesPremiers4096OctetsDUneLigneTropLongueEtJetteLeReste) {
+    const std::string longue = std::string(4096, 'a') + std::string(10000, 'b');
+    Session s({longue, "suite", std::string(4095, 'c') + "\r"});
+    EXPECT_EQ(lireLigne(), std::string(4096, 'a'));
+    EXPECT_EQ(lireLigne(), "suite");
+    EXPECT_EQ(lireLigne(), std::string(4095, 'c'));
+}
+
+TEST(Lecture, LaFinDeLEntreeTermineLeProgrammeAvecUnMessage) {
+    Session s({"1"});
+    EXPECT_EQ(lireLigne(), "1");
+    const std::string message = jouerJusquaLaFin([] { lireLigne(); });
+    EXPECT_EQ(message, "L'entrée standard est fermée : la partie s'arrête.");
+}
+
+TEST(Sortie, UnEcranEntierPartEnUneSeuleEcriture) {
+    Session s({"x"});
+    effacerEcran();
+    for (int y = 0; y < 20; ++y) {
+        deplacerCurseurXY(3, y);
+        ecrireLigne("ligne " + std::to_string(y));
+    }
+    dessinerCadreXY(0, 22, 30, 25, double_, White, Black);
+    deplacerCurseurXY(0, 30);
+    ecrire("> ");
+    EXPECT_TRUE(s.ecritures.empty());
+    lireLigne();
+    ASSERT_EQ(s.ecritures.size(), 1U);
+    // The frame is synchronized, drawn with the cursor hidden, and shows it at the prompt.
+    const std::string& e = s.ecritures.front();
+    EXPECT_EQ(e.rfind("\x1b[?2026h", 0), 0U);
+    EXPECT_NE(e.find("\x1b[?25l"), std::string::npos);
+    EXPECT_EQ(e.substr(e.size() - 14), "\x1b[?25h\x1b[?2026l");
+    EXPECT_TRUE(s.ecran.curseurVisible());
+    EXPECT_EQ(s.ecran.curseurX(), 2);
+    EXPECT_EQ(s.ecran.curseurY(), 30);
+}
+
+TEST(Sortie, UneEcritureRefuseeTermineLeProgrammeAvecUnMessage) {
+    Session s;
+    plateforme().envoyer = [](std::string_view) { return false; };
+    ecrire("x");
+    const std::string message = jouerJusquaLaFin([] { viderSortie(); });
+    EXPECT_EQ(message, "Impossible d'écrire sur la console : la partie s'arrête.");
+}
+
+TEST(Sortie, QuitterRendLeTerminalDansSonEtatParDefaut) {
+    Session s;
+    effacerEcran();
+    couleurs(Red, Blue);
+    ecrire("x");
+    quitterConsole();
+    EXPECT_EQ(s.sortie.substr(s.sortie.size() - sequenceRestauration.size()),
+              sequenceRestauration);
+    EXPECT_TRUE(s.ecran.curseurVisible());
+    EXPECT_EQ(s.ecran.curseurX(), 0);
+    EXPECT_EQ(s.ecran.curseurY(), 30);
+}
+
+TEST(Hasard, RandomEstDansLIntervalleEtRandomizeReprendDeLaGraine) {
+    Session s;
+    plateforme().tirage = nullptr;
+    Randomize();
+    std::vector<std::int32_t> premiers;
+    for (int i = 0; i < 200; ++i) {
+        const std::int32_t v = Random(40);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 40);
+        premiers.push_back(v);
+    }
+    Randomize();
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_EQ(Random(40), premiers[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(s.reseeds, 2);
+    EXPECT_EQ(Random(1), 0);
+}
+
+}  // namespace

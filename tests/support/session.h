@@ -1,0 +1,62 @@
+// A test session: the console's platform swapped for scripted lines, captured bytes,
+// recorded pauses and scripted random draws, with a terminal emulator fed as the game writes.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <random>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "console/plateforme.h"
+#include "ecranVirtuel.h"
+
+// How the test platform ends the program: the harness catches it.
+struct FinDeSession {
+    std::string message;
+};
+
+class Session {
+public:
+    // `terminal`: escape sequences, or plain text as on a pipe.
+    explicit Session(std::vector<std::string> lignes = {}, bool terminal = true);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    void ajouterLignes(const std::vector<std::string>& lignes);
+    void ajouterTirages(const std::vector<std::int32_t>& valeurs);
+
+    std::string sortie;                      // every byte the game wrote
+    std::vector<std::string> ecritures;      // each write, as it went out
+    std::vector<std::int32_t> pauses;        // each pause, in milliseconds
+    std::vector<std::int32_t> tiragesDemandes;  // n of each Random(n)
+    int reseeds = 0;                         // calls of Randomize
+    // The screen as the player saw it at each line read, before typing.
+    std::vector<std::string> ecrans;
+    EcranVirtuel ecran;
+
+    std::size_t lignesRestantes() const { return lignes_.size(); }
+
+private:
+    class EntreeScriptee;
+    std::deque<std::string> lignes_;
+    std::deque<std::int32_t> tirages_;
+    std::mt19937 generateur_{12345};
+    std::unique_ptr<EntreeScriptee> tampon_;
+    std::unique_ptr<std::istream> entree_;
+};
+
+// Runs the game's procedure until its lines are spent; the end of input is caught.
+// Returns the message the game ended with, or an empty text when it returned.
+template <typename F>
+std::string jouerJusquaLaFin(F&& procedure) {
+    try {
+        procedure();
+    } catch (const FinDeSession& fin) {
+        return fin.message;
+    }
+    return {};
+}
