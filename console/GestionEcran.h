@@ -75,6 +75,20 @@ std::string lireLigne();
 // Leaves the console as the player had it: default colours, cursor visible, below the screen.
 void quitterConsole();
 
+// Bytes of the UTF-8 character that starts with this byte: a character is never cut in two.
+inline std::size_t longueurCaractere(unsigned char premier) {
+    if (premier >= 0xF0) {
+        return 4;
+    }
+    if (premier >= 0xE0) {
+        return 3;
+    }
+    if (premier >= 0xC0) {
+        return 2;
+    }
+    return 1;
+}
+
 // The random generator: Randomize reseeds it, Random(n) is uniform on 0 to n - 1.
 void Randomize();
 std::int32_t Random(std::int32_t n);

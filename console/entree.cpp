@@ -42,7 +42,8 @@ std::string lireLigne() {
     if (finDeLigne && !tronquee && !ligne.empty() && ligne.back() == '\r') {
         ligne.pop_back();
     }
-    // The player's Enter moved the terminal's cursor.
+    // What the player typed is on the screen now, and their Enter moved the cursor.
     console().curseurConnu = false;
+    console().ecran.clear();
     return ligne;
 }

@@ -4,8 +4,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/GestionEcran.h"
+
+inline constexpr std::int32_t largeurEcran = 120;
+inline constexpr std::int32_t hauteurEcran = 31;
+
+// One cell as the terminal shows it.
+struct celluleEcran {
+    std::string glyphe = " ";
+    std::uint8_t attribut = 0;
+};
 
 struct etatConsole {
     std::string tampon;             // bytes not yet sent: the screen being drawn
@@ -17,7 +27,13 @@ struct etatConsole {
     bool synchroOuverte = false;    // a synchronized-output frame is open in the buffer
     bool curseurCache = false;      // the cursor is hidden while a screen is drawn
     bool horsEcran = false;         // typewriter output, sent outside any frame
+    // What the terminal shows, cell by cell, while it is known (empty when it is not): a
+    // cell that already shows the right glyph is not sent again.
+    std::vector<celluleEcran> ecran;
 };
+
+// The terminal was just cleared: every cell blank on the current background.
+void ecranEfface();
 
 etatConsole& console();
 

@@ -18,16 +18,17 @@ void effacerEcran() {
     // The erase takes the current background: black, as the game's screens expect.
     emettreAttribut();
     emettreCommande("\x1b[2J\x1b[H");
+    ecranEfface();
     e.curseur = {0, 0};
     e.curseurTerminal = e.curseur;
     e.curseurConnu = true;
 }
 
 void deplacerCurseur(const coordonnees& position) {
-    // The console takes each coordinate on 16 bits and refuses a cell off the buffer.
+    // The console takes each coordinate on 16 bits and refuses a cell off its 120 x 31.
     const auto x = static_cast<std::int16_t>(position.x);
     const auto y = static_cast<std::int16_t>(position.y);
-    if (x < 0 || y < 0) {
+    if (x < 0 || y < 0 || x >= largeurEcran || y >= hauteurEcran) {
         return;
     }
     console().curseur = {x, y};

@@ -1,4 +1,5 @@
 // The console's text output: one buffer for a whole screen, sent in one write.
+#include <algorithm>
 #include <string>
 
 #include "console/GestionEcran.h"
@@ -6,8 +7,6 @@
 #include "console/plateforme.h"
 
 namespace {
-
-constexpr std::int32_t largeurEcran = 120;
 
 constexpr std::string_view debutSynchro = "\x1b[?2026h";
 constexpr std::string_view finSynchro = "\x1b[?2026l";
@@ -35,17 +34,6 @@ void ouvrirSynchro() {
     }
 }
 
-// Counts code points: every glyph and letter of the game takes one cell.
-std::int32_t largeur(std::string_view texte) {
-    std::int32_t n = 0;
-    for (const char c : texte) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++n;
-        }
-    }
-    return n;
-}
-
 // Moves the terminal's cursor where the program put it, unless it is there already.
 void emettreCurseur() {
     etatConsole& e = console();
@@ -59,18 +47,58 @@ void emettreCurseur() {
     e.curseurConnu = true;
 }
 
-void emettreTexte(std::string_view texte) {
+celluleEcran* celluleSousCurseur() {
     etatConsole& e = console();
-    if (plateforme().terminal) {
-        ouvrirSynchro();
-        emettreCurseur();
-        emettreAttribut();
+    if (e.ecran.empty() || e.curseur.y >= hauteurEcran) {
+        return nullptr;
     }
-    e.tampon += texte;
-    e.curseur.x += largeur(texte);
+    return &e.ecran[static_cast<std::size_t>(e.curseur.y * largeurEcran + e.curseur.x)];
+}
+
+// A cell needs no byte when it shows the glyph already, in the same colours (for a blank,
+// the same background is enough).
+bool dejaAffiche(const celluleEcran& c, std::string_view glyphe, std::uint8_t attribut) {
+    return c.glyphe == glyphe &&
+           (c.attribut == attribut || (glyphe == " " && (c.attribut & 0xF0) == (attribut & 0xF0)));
+}
+
+// One character at the cursor; past the last column it goes on at the start of the next row,
+// as the terminal wraps it.
+void emettreGlyphe(std::string_view glyphe) {
+    etatConsole& e = console();
+    if (!plateforme().terminal) {
+        e.tampon += glyphe;
+        return;
+    }
+    if (e.curseur.x >= largeurEcran) {
+        e.curseur = {0, e.curseur.y + 1};
+        if (e.curseur.y >= hauteurEcran) {
+            e.ecran.clear();  // the terminal scrolls: what it shows is no longer known
+        }
+    }
+    celluleEcran* cellule = celluleSousCurseur();
+    if (cellule != nullptr && dejaAffiche(*cellule, glyphe, e.attribut)) {
+        ++e.curseur.x;
+        return;
+    }
+    ouvrirSynchro();
+    emettreCurseur();
+    emettreAttribut();
+    e.tampon += glyphe;
+    if (cellule != nullptr) {
+        *cellule = celluleEcran{std::string(glyphe), e.attribut};
+    }
+    ++e.curseur.x;
     e.curseurTerminal = e.curseur;
-    // Past the last column the terminal wraps on its own terms.
-    e.curseurConnu = e.curseurConnu && e.curseur.x < largeurEcran;
+}
+
+void emettreTexte(std::string_view texte) {
+    while (!texte.empty()) {
+        const std::size_t n =
+            std::min(longueurCaractere(static_cast<unsigned char>(texte.front())), texte.size());
+        emettreGlyphe(texte.substr(0, n));
+        texte.remove_prefix(n);
+    }
 }
 
 void emettreFinDeLigne() {
@@ -84,6 +112,9 @@ void emettreFinDeLigne() {
     }
     e.curseur = {0, e.curseur.y + 1};
     e.curseurTerminal = e.curseur;
+    if (e.curseur.y >= hauteurEcran) {
+        e.ecran.clear();  // the terminal scrolls
+    }
 }
 
 // Before anything reaches the screen: the pending cursor move, the cursor shown when the
@@ -153,6 +184,12 @@ bool envoyerTampon() {
     const bool ok = plateforme().envoyer(e.tampon);
     e.tampon.clear();
     return ok;
+}
+
+void ecranEfface() {
+    etatConsole& e = console();
+    e.ecran.assign(static_cast<std::size_t>(largeurEcran * hauteurEcran),
+                   celluleEcran{" ", e.attribut});
 }
 
 void ecrire(std::string_view texte) { emettreTexte(texte); }

@@ -191,3 +191,47 @@ TEST(Attente, EnvoieLEcranPuisDortLeTempsDemande) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Economie, UneCelluleQuiMontreDejaSonGlypheNEstPasRenvoyee) {
+    Session s;
+    effacerEcran();
+    dessinerCadreXY(0, 3, 9, 3, simple, White, Black);
+    dessinerCadreXY(0, 5, 9, 9, simple, White, Black);
+    viderSortie();
+    // The top edge of a one-row frame is covered by its bottom edge: its eight middle glyphs
+    // go out once; the blanks inside the second frame were blank already.
+    std::size_t traits = 0;
+    for (std::size_t i = s.sortie.find("─"); i != std::string::npos; i = s.sortie.find("─", i + 1)) {
+        ++traits;
+    }
+    EXPECT_EQ(traits, 8U + 8U * 2U);
+    EXPECT_EQ(s.sortie.find("  "), std::string::npos);
+    EXPECT_EQ(s.ecran.ligne(3), "└────────┘");
+    EXPECT_EQ(s.ecran.ligne(7), "│        │");
+}
+
+TEST(Economie, UnBlancSurUnAutreFondEstBienEcrit) {
+    Session s;
+    effacerEcran();
+    dessinerCadreXY(0, 0, 3, 2, simple, Yellow, Blue);
+    viderSortie();
+    EXPECT_EQ(s.ecran.couleurFond(1, 1), Blue);
+    EXPECT_EQ(s.ecran.couleurFond(2, 1), Blue);
+}
+
+TEST(Retour, UnTexteQuiDepasseLaDerniereColonneContinueAuDebutDeLaLigneSuivante) {
+    Session s;
+    effacerEcran();
+    deplacerCurseurXY(115, 3);
+    ecrire("abcdefgh");
+    ecrireLigne("");
+    ecrire("x");
+    viderSortie();
+    EXPECT_EQ(s.ecran.extrait(115, 3, 5), "abcde");
+    EXPECT_EQ(s.ecran.ligne(4), "fgh");
+    EXPECT_EQ(s.ecran.ligne(5), "x");
+}
+
+}  // namespace
