@@ -34,16 +34,56 @@ void ouvrirSynchro() {
     }
 }
 
-// Moves the terminal's cursor where the program put it, unless it is there already.
+// A cell needs no byte when it shows the glyph already, in the same colours (for a blank,
+// the same background is enough).
+bool dejaAffiche(const celluleEcran& c, std::string_view glyphe, std::uint8_t attribut) {
+    return c.glyphe == glyphe &&
+           (c.attribut == attribut || (glyphe == " " && (c.attribut & 0xF0) == (attribut & 0xF0)));
+}
+
+// The cells between the terminal's cursor and the program's on the same row, when writing
+// them again in the current colours changes nothing: a short gap is cheaper to rewrite than
+// to jump over.
+std::string cellulesARecopier(std::int32_t de, std::int32_t a, std::int32_t y) {
+    etatConsole& e = console();
+    std::string octets;
+    if (e.ecran.empty() || y >= hauteurEcran || a - de > 3) {
+        return {};
+    }
+    for (std::int32_t x = de; x < a; ++x) {
+        const celluleEcran& c = e.ecran[static_cast<std::size_t>(y * largeurEcran + x)];
+        if (!dejaAffiche(c, c.glyphe, e.attribut)) {
+            return {};
+        }
+        octets += c.glyphe;
+    }
+    return octets;
+}
+
+// Moves the terminal's cursor where the program put it, by the shortest sequence.
 void emettreCurseur() {
     etatConsole& e = console();
-    if (e.curseurConnu && e.curseurTerminal.x == e.curseur.x &&
-        e.curseurTerminal.y == e.curseur.y) {
+    const coordonnees& t = e.curseurTerminal;
+    const coordonnees& p = e.curseur;
+    if (e.curseurConnu && t.x == p.x && t.y == p.y) {
         return;
     }
-    emettreCommande("\x1b[" + std::to_string(e.curseur.y + 1) + ";" +
-                    std::to_string(e.curseur.x + 1) + "H");
-    e.curseurTerminal = e.curseur;
+    if (e.curseurConnu && t.y == p.y && t.x < p.x && t.x < largeurEcran) {
+        const std::string recopie = cellulesARecopier(t.x, p.x, p.y);
+        if (!recopie.empty()) {
+            emettreCommande(recopie);
+        } else {
+            const std::int32_t n = p.x - t.x;
+            emettreCommande(n == 1 ? std::string("\x1b[C") : "\x1b[" + std::to_string(n) + "C");
+        }
+    } else if (e.curseurConnu && p.x == 0 && p.y == t.y + 1) {
+        emettreCommande("\r\n");
+    } else if (p.x == 0) {
+        emettreCommande("\x1b[" + std::to_string(p.y + 1) + "H");
+    } else {
+        emettreCommande("\x1b[" + std::to_string(p.y + 1) + ";" + std::to_string(p.x + 1) + "H");
+    }
+    e.curseurTerminal = p;
     e.curseurConnu = true;
 }
 
@@ -53,13 +93,6 @@ celluleEcran* celluleSousCurseur() {
         return nullptr;
     }
     return &e.ecran[static_cast<std::size_t>(e.curseur.y * largeurEcran + e.curseur.x)];
-}
-
-// A cell needs no byte when it shows the glyph already, in the same colours (for a blank,
-// the same background is enough).
-bool dejaAffiche(const celluleEcran& c, std::string_view glyphe, std::uint8_t attribut) {
-    return c.glyphe == glyphe &&
-           (c.attribut == attribut || (glyphe == " " && (c.attribut & 0xF0) == (attribut & 0xF0)));
 }
 
 // One character at the cursor; past the last column it goes on at the start of the next row,
@@ -82,8 +115,8 @@ void emettreGlyphe(std::string_view glyphe) {
         return;
     }
     ouvrirSynchro();
-    emettreCurseur();
     emettreAttribut();
+    emettreCurseur();
     e.tampon += glyphe;
     if (cellule != nullptr) {
         *cellule = celluleEcran{std::string(glyphe), e.attribut};
@@ -101,20 +134,22 @@ void emettreTexte(std::string_view texte) {
     }
 }
 
+// A line end within the screen is a cursor move, sent only if something follows it; on the
+// last row it scrolls the terminal, so it goes out at once.
 void emettreFinDeLigne() {
     etatConsole& e = console();
-    if (plateforme().terminal) {
+    if (!plateforme().terminal) {
+        e.tampon += '\n';
+        return;
+    }
+    if (e.curseur.y + 1 >= hauteurEcran) {
         ouvrirSynchro();
         emettreCurseur();
         e.tampon += "\r\n";
-    } else {
-        e.tampon += '\n';
+        e.curseurConnu = false;
+        e.ecran.clear();
     }
     e.curseur = {0, e.curseur.y + 1};
-    e.curseurTerminal = e.curseur;
-    if (e.curseur.y >= hauteurEcran) {
-        e.ecran.clear();  // the terminal scrolls
-    }
 }
 
 // Before anything reaches the screen: the pending cursor move, the cursor shown when the

@@ -70,8 +70,8 @@ TEST(Couleurs, RougeDeLaConsoleEstLeRougeAnsiEtRienNEstRepete) {
     couleurTexte(Blue);
     ecrire("c");
     envoyer();
-    EXPECT_NE(s.sortie.find("\x1b[31;40ma"), std::string::npos) << s.sortie;
-    EXPECT_NE(s.sortie.find("ab\x1b[34mc"), std::string::npos) << s.sortie;
+    // Both halves the first time, then only what changed, and nothing for a repeat.
+    EXPECT_NE(s.sortie.find("\x1b[31;40m\x1b[1Hab\x1b[34mc"), std::string::npos) << s.sortie;
 }
 
 TEST(Curseur, PlaceLeTexteALaCelluleDemandee) {
