@@ -11,6 +11,24 @@ namespace {
 // A longer line keeps this many bytes; the rest of it is read and thrown away.
 constexpr std::size_t longueurMaxLigne = 4096;
 
+// The terminal echoed the line after the prompt, then the Enter. On the last rows of the
+// terminal that scrolled the screen up; it is scrolled back so that what the screen writes
+// next, a message at its row, lands where it belongs.
+void annulerDefilement(const std::string& ligne) {
+    etatConsole& e = console();
+    const std::int32_t lignes = plateforme().lignesTerminal ? plateforme().lignesTerminal() : 0;
+    if (plateforme().terminal && lignes > 0) {
+        const auto cellules = static_cast<std::int64_t>(e.curseur.x) +
+                              static_cast<std::int64_t>(cellulesTexte(ligne));
+        const std::int64_t derniere = e.curseur.y + cellules / largeurEcran + 1;
+        if (derniere >= lignes) {
+            emettreCommande("\x1b[" + std::to_string(derniere - lignes + 1) + "T");
+        }
+    }
+    e.curseurConnu = false;
+    e.ecran.clear();
+}
+
 }  // namespace
 
 std::string lireLigne() {
@@ -42,8 +60,6 @@ std::string lireLigne() {
     if (finDeLigne && !tronquee && !ligne.empty() && ligne.back() == '\r') {
         ligne.pop_back();
     }
-    // What the player typed is on the screen now, and their Enter moved the cursor.
-    console().curseurConnu = false;
-    console().ecran.clear();
+    annulerDefilement(ligne);
     return ligne;
 }

@@ -32,6 +32,17 @@ struct etatConsole {
     std::vector<celluleEcran> ecran;
 };
 
+// Code points of a UTF-8 text: every glyph and letter of the game takes one cell.
+inline std::size_t cellulesTexte(std::string_view texte) {
+    std::size_t n = 0;
+    for (const char c : texte) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++n;
+        }
+    }
+    return n;
+}
+
 // The terminal was just cleared: every cell blank on the current background.
 void ecranEfface();
 

@@ -14,6 +14,7 @@ struct plateformeConsole {
     std::function<std::uint32_t()> graine;                // the seed Randomize takes
     std::function<std::int32_t(std::int32_t)> tirage;     // when set, Random(n) comes from here
     std::function<void(std::string_view)> terminer;       // ends the program with that message
+    std::function<std::int32_t()> lignesTerminal;         // the terminal's rows; 0 if unknown
     bool terminal = false;                                // escape sequences, or plain text
 };
 

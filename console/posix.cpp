@@ -1,5 +1,6 @@
 // The program's platform on a POSIX system: standard input and output, real sleeps, a seed
 // from the system and the clock, and a terminal given back as it was on every way out.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -88,6 +89,11 @@ plateformeConsole plateformeSysteme() {
     };
     p.graine = graineSysteme;
     p.terminer = terminerSysteme;
+    p.lignesTerminal = [] {
+        winsize taille{};
+        return ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &taille) == 0 ? std::int32_t{taille.ws_row}
+                                                                 : std::int32_t{0};
+    };
     p.terminal = ::isatty(STDOUT_FILENO) == 1;
     sortieTerminal = p.terminal ? 1 : 0;
     installerSignaux();

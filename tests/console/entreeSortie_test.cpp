@@ -94,3 +94,27 @@ TEST(Hasard, RandomEstDansLIntervalleEtRandomizeReprendDeLaGraine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's Enter on the prompt of the last row scrolls a terminal of 31 rows; a message
+// written after it must still land at its row, under an unmoved screen.
+TEST(Lecture, UnMessageApresLaSaisieRestePlaceSousUnEcranQuiNABougePas) {
+    Session s({"3", ""});
+    s.activerEcho();
+    effacerEcran();
+    deplacerCurseurXY(1, 1);
+    ecrireLigne("Civilisation : Donskoi");
+    deplacerCurseurXY(0, 30);
+    ecrire("> ");
+    EXPECT_EQ(lireLigne(), "3");
+    deplacerCurseurXY(25, 26);
+    ecrire("Vous devez construire la bibliothèque pour accéder aux recherches !");
+    lireLigne();
+    EXPECT_EQ(s.ecrans[1].substr(0, s.ecrans[1].find('\n')), "");
+    EXPECT_EQ(s.ecran.ligne(1), " Civilisation : Donskoi");
+    EXPECT_EQ(s.ecran.extrait(25, 26, 10), "Vous devez");
+    EXPECT_EQ(s.ecran.ligne(30), "> 3");
+}
+
+}  // namespace

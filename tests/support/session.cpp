@@ -17,6 +17,9 @@ protected:
         session_.ecrans.push_back(session_.ecran.texte());
         courante_ = session_.lignes_.front() + "\n";
         session_.lignes_.pop_front();
+        if (session_.echo_) {
+            session_.ecran.ecrire(courante_.substr(0, courante_.size() - 1) + "\r\n");
+        }
         setg(courante_.data(), courante_.data(), courante_.data() + courante_.size());
         return traits_type::to_int_type(courante_[0]);
     }
@@ -56,6 +59,7 @@ Session::Session(std::vector<std::string> lignes, bool terminal)
         return v;
     };
     p.terminer = [](std::string_view message) { throw FinDeSession{std::string(message)}; };
+    p.lignesTerminal = [this] { return echo_ ? EcranVirtuel::lignes : 0; };
     p.terminal = terminal;
     installerPlateforme(std::move(p));
 }

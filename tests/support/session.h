@@ -28,6 +28,8 @@ public:
 
     void ajouterLignes(const std::vector<std::string>& lignes);
     void ajouterTirages(const std::vector<std::int32_t>& valeurs);
+    // The terminal echoes each line typed, then the Enter, as a real one of 31 rows does.
+    void activerEcho() { echo_ = true; }
 
     std::string sortie;                      // every byte the game wrote
     std::vector<std::string> ecritures;      // each write, as it went out
@@ -42,6 +44,7 @@ public:
 
 private:
     class EntreeScriptee;
+    bool echo_ = false;
     std::deque<std::string> lignes_;
     std::deque<std::int32_t> tirages_;
     std::mt19937 generateur_{12345};
