@@ -1,0 +1,233 @@
+// The choice of breed: the typed-out story, the five cats and the names they give.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console/GestionEcran.h"
+#include "game/principal.h"
+#include "golden.h"
+#include "session.h"
+
+namespace {
+
+const std::string histoire =
+    "Vous avez perdu la mémoire, vous vous demandez ce qu'il vous arrive alors que des chiens "
+    "sauvages sont sur le point de vous attaquez... Une voix dans votre tête vous dit...";
+const std::string question = "Vous êtes un chat, mais lequel ? ";
+const std::string reflet = "Vous voyez votre reflet dans la rivière :";
+
+// n pauses of `ms` each.
+std::vector<std::int32_t> fois(std::size_t n, std::int32_t ms) {
+    return std::vector<std::int32_t>(n, ms);
+}
+
+std::vector<std::int32_t> operator+(std::vector<std::int32_t> a,
+                                    const std::vector<std::int32_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The story's pauses: one per character typed, and the three pauses between the texts.
+std::vector<std::int32_t> pausesDeLHistoire() {
+    return fois(172, 60) + fois(1, 1000) + fois(33, 60) + fois(1, 1000) + fois(41, 80) +
+           fois(1, 200);
+}
+
+struct race {
+    std::string choix;
+    std::string civil;
+    std::string ville;
+    std::string message;
+};
+
+const std::vector<race> races = {
+    {"1", "Donskoi", "Donskoier",
+     "La mémoire vous revient ! Vous êtes le dirigeant de la civilisation des Donskois !"},
+    {"2", "Toyger", "Toygerin",
+     "La mémoire vous revient ! Vous êtes le dirigeant de la civilisation des Toygers !"},
+    {"3", "Main Coon", "MainCooner",
+     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Main Coons"},
+    {"4", "Munchkin", "Munchkinois",
+     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Munchkins"},
+    {"5", "Bengal", "Bengalois",
+     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Bangals"},
+};
+
+// A breed is shown by its option in the test's messages.
+void PrintTo(const race& r, std::ostream* os) { *os << "choix " << r.choix; }
+
+class Race : public ::testing::Test {
+protected:
+    void SetUp() override {
+        couleurTexte(White);
+        e.menu = t.menuList[menuSelection];
+        e.jouer = true;
+        // Names from before, that only a breed chosen may replace.
+        e.civil = "ancienne";
+        e.ville = "ancienne ville";
+    }
+    Session s;
+    const tablesJeu t = construireTables();
+    etatPartie e;
+};
+
+TEST(RaceTextes, LesLongueursDeLHistoireEnCaracteres) {
+    // Characters, not bytes: each "é" or "ê" is one pause.
+    EXPECT_EQ(nombreCaracteres(histoire), 172U);
+    EXPECT_EQ(nombreCaracteres(question), 33U);
+    EXPECT_EQ(nombreCaracteres(reflet), 41U);
+    const std::vector<std::int32_t> p = pausesDeLHistoire();
+    // About 17.8 s in all.
+    EXPECT_EQ(std::accumulate(p.begin(), p.end(), 0), 17780);
+}
+
+TEST_F(Race, EcransDeReference) {
+    s.ajouterLignes({"3", ""});
+    menu05(e, t);
+    ASSERT_EQ(s.ecrans.size(), 2U);
+    verifierGolden("race_histoire", s.ecrans[0]);
+    verifierGolden("race_message_main_coon", s.ecrans[1]);
+}
+
+// Every cell of the screen is white on black: the text white, every background black.
+void blancSurNoir(const EcranVirtuel& ecran) {
+    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
+        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
+            // A blank shows only its background.
+            if (ecran.caractere(x, y) != " ") {
+                ASSERT_EQ(ecran.couleurTexte(x, y), White) << x << "," << y;
+            }
+            ASSERT_EQ(ecran.couleurFond(x, y), Black) << x << "," << y;
+        }
+    }
+}
+
+struct cellules {
+    int x;
+    int y;
+    std::string texte;
+};
+
+void verifierCellules(const EcranVirtuel& ecran, const std::vector<cellules>& attendues) {
+    for (const cellules& c : attendues) {
+        EXPECT_EQ(ecran.extrait(c.x, c.y, nombreCaracteres(c.texte)), c.texte) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(Race, LHistoireEtLesCinqOptionsASaPlace) {
+    // No line: the screen stays as the player sees it at the prompt.
+    EXPECT_NE(jouerJusquaLaFin([&] { menu05(e, t); }), "");
+    verifierCellules(
+        s.ecran,
+        {
+            // The story runs from (1, 3) to the last column, then wraps onto row 4.
+            {0, 3,
+             " Vous avez perdu la mémoire, vous vous demandez ce qu'il vous arrive alors que "
+             "des chiens sauvages sont sur le point de "},
+            {0, 4, "vous attaquez... Une voix dans votre tête vous dit..."},
+            // The double frame from (44, 8) to (80, 10) around the question.
+            {44, 8, "╒═"},
+            {79, 8, "═╖"},
+            {44, 9, "║" + question},
+            {80, 9, "║"},
+            {44, 10, "╙═"},
+            {79, 10, "═╛"},
+            {1, 13, reflet},
+            {3, 16, "1 - Vous n'avez pas de poils -> Le Donskoi"},
+            {3, 17, "2 - Vous ressemblez à un mini Tigre -> Le Toyger"},
+            {3, 18, "3 - Vous vous trouvez incroyablement grand -> Le Main coon"},
+            {3, 19, "4 - Vous êtes disproporsionné(e) -> Le Munchkin"},
+            {3, 20, "5 - Vous ressemblez à une mini panthère -> Le Bengal"},
+            {0, 29, "Choix :"},
+            {0, 30, "> "},
+        });
+    EXPECT_EQ(nombreCaracteres(s.ecran.ligne(4)), 172U - 119U);
+    EXPECT_EQ(s.ecran.ligne(5), "");
+    EXPECT_EQ(s.ecran.curseurX(), 2);
+    EXPECT_EQ(s.ecran.curseurY(), 30);
+    blancSurNoir(s.ecran);
+    // Nothing read yet, the whole story told.
+    EXPECT_EQ(s.pauses, pausesDeLHistoire());
+}
+
+class RaceChoisie : public Race, public ::testing::WithParamInterface<race> {};
+
+TEST_P(RaceChoisie, DonneLesDeuxNomsPuisLeMessageEtLeMenuPrincipal) {
+    const race& r = GetParam();
+    s.ajouterLignes({r.choix, "n'importe quoi"});
+    menu05(e, t);
+    EXPECT_EQ(e.civil, r.civil);
+    EXPECT_EQ(e.ville, r.ville);
+    EXPECT_EQ(e.menu, "Principal");
+    EXPECT_EQ(s.lignesRestantes(), 0U);
+    // The story, then the message typed at 60 ms a character, and nothing else.
+    EXPECT_EQ(s.pauses, pausesDeLHistoire() + fois(nombreCaracteres(r.message), 60));
+    ASSERT_EQ(s.ecrans.size(), 2U);
+    // The message screen, as the player saw it while Enter was awaited.
+    std::vector<std::string> lignes;
+    std::size_t debut = 0;
+    for (std::size_t fin; (fin = s.ecrans[1].find('\n', debut)) != std::string::npos;
+         debut = fin + 1) {
+        lignes.push_back(s.ecrans[1].substr(debut, fin - debut));
+    }
+    ASSERT_EQ(lignes.size(), 31U);
+    EXPECT_EQ(lignes[13], "         ║       " + r.message +
+                              std::string(110 - 17 - nombreCaracteres(r.message), ' ') + "║");
+    EXPECT_EQ(lignes[29], "Taper entrer pour continuer");
+    for (int y : {0, 10, 16, 28, 30}) {
+        EXPECT_EQ(lignes[static_cast<std::size_t>(y)], "") << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CinqRaces, RaceChoisie, ::testing::ValuesIn(races),
+                         [](const auto& info) { return "choix" + info.param.choix; });
+
+TEST_F(Race, LEcranDuMessageASaPlaceEtBlancSurNoir) {
+    // The Enter is never typed: the screen stays as it is while the game waits.
+    s.ajouterLignes({"3"});
+    EXPECT_NE(jouerJusquaLaFin([&] { menu05(e, t); }), "");
+    const std::string message = races[2].message;
+    verifierCellules(s.ecran, {
+                                  {9, 11, "╒═"},
+                                  {109, 11, "═╖"},
+                                  {9, 12, "║"},
+                                  {110, 14, "║"},
+                                  {9, 15, "╙═"},
+                                  {109, 15, "═╛"},
+                                  {17, 13, message},
+                                  {0, 29, "Taper entrer pour continuer"},
+                              });
+    EXPECT_EQ(s.ecran.ligne(3), "");
+    EXPECT_EQ(s.ecran.ligne(16), "");
+    // No line end after the prompt: the cursor waits behind it.
+    EXPECT_EQ(s.ecran.curseurX(), 27);
+    EXPECT_EQ(s.ecran.curseurY(), 29);
+    blancSurNoir(s.ecran);
+    // Names are set before the message shows.
+    EXPECT_EQ(e.civil, "Main Coon");
+    EXPECT_EQ(e.ville, "MainCooner");
+}
+
+TEST_F(Race, ToutAutreLigneLaisseLEcranVideEtRaconteDeNouveauLHistoire) {
+    const std::vector<std::string> lignes = {"",   "6",  "0",  "Bengal", "Main Coon",
+                                             " 1", "1 ", "12", "01"};
+    for (const std::string& l : lignes) {
+        s.pauses.clear();
+        s.ajouterLignes({l});
+        menu05(e, t);
+        EXPECT_EQ(e.menu, "Sélection") << "« " << l << " »";
+        EXPECT_EQ(e.civil, "ancienne") << "« " << l << " »";
+        EXPECT_EQ(e.ville, "ancienne ville") << "« " << l << " »";
+        // The whole story each time, pauses included, and no message.
+        EXPECT_EQ(s.pauses, pausesDeLHistoire()) << "« " << l << " »";
+        viderSortie();
+        EXPECT_EQ(s.ecran.texte(), std::string(31, '\n')) << "« " << l << " »";
+    }
+    EXPECT_EQ(s.ecrans.size(), lignes.size());
+    EXPECT_EQ(s.lignesRestantes(), 0U);
+}
+
+}  // namespace
