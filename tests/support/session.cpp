@@ -77,6 +77,8 @@ Session::~Session() {
 
 void Session::ajouterLignes(const std::vector<std::string>& lignes) {
     lignes_.insert(lignes_.end(), lignes.begin(), lignes.end());
+    // A stream that met the end of the script reads again once lines come.
+    entree_->clear();
 }
 
 void Session::ajouterTirages(const std::vector<std::int32_t>& valeurs) {
