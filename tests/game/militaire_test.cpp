@@ -1,0 +1,409 @@
+// The military screen: its drawing, the recruits and their refusals, the attack orders, and
+// leaving it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/GestionEcran.h"
+#include "game/principal.h"
+#include "golden.h"
+#include "session.h"
+
+namespace {
+
+// The fields that differ between two states, by name; empty when they are the same.
+std::string differences(const etatPartie& a, const etatPartie& b) {
+    std::string d;
+#define CHAMP(f)         \
+    if (!(a.f == b.f)) { \
+        d += #f " ";     \
+    }
+    CHAMP(menu)
+    CHAMP(jouer)
+    CHAMP(civil)
+    CHAMP(ville)
+    CHAMP(tour)
+    CHAMP(pop)
+    CHAMP(niv)
+    CHAMP(orDispo)
+    CHAMP(orPT)
+    CHAMP(food)
+    CHAMP(foodMax)
+    CHAMP(foodPT)
+    CHAMP(croissance)
+    CHAMP(croissanceOK)
+    CHAMP(nivConstructions)
+    CHAMP(qConstruction)
+    CHAMP(bConstruction)
+    CHAMP(work)
+    CHAMP(workMax)
+    CHAMP(workPT)
+    CHAMP(workPT_carriere)
+    CHAMP(workPT_mine)
+    CHAMP(workPT_bonheur)
+    CHAMP(nbSoldats)
+    CHAMP(nbCanons)
+    CHAMP(nbCavalerie)
+    CHAMP(prixSoldat)
+    CHAMP(prixCanon)
+    CHAMP(prixCavalerie)
+    CHAMP(ptsRecrut)
+    CHAMP(troupesPT)
+    CHAMP(attack)
+    CHAMP(ptsScience)
+    CHAMP(ferme)
+    CHAMP(mine)
+    CHAMP(carriere)
+    CHAMP(caserne)
+    CHAMP(etable)
+    CHAMP(marche)
+    CHAMP(parc)
+    CHAMP(bibliotheque)
+    CHAMP(bonheur)
+    CHAMP(solde)
+    CHAMP(ressourcesBonus)
+    CHAMP(condFermeNiv3)
+    CHAMP(qRecherche)
+    CHAMP(bonheurBonus)
+    CHAMP(bonheurSupp)
+    CHAMP(tourAvantFinRecherche)
+    CHAMP(cause)
+    CHAMP(charbon)
+    CHAMP(bois)
+    CHAMP(pierre)
+    CHAMP(taxeHab)
+    CHAMP(taxePT)
+    CHAMP(bonheurTaxe)
+#undef CHAMP
+    return d;
+}
+
+// A capital in the middle of a game, on the military screen. Its prices are those of two
+// levels of sales, so that a price written anywhere is the state's and not the new game's.
+etatPartie capitale(const tablesJeu& t) {
+    etatPartie e;
+    e.menu = t.menuList[menuGestionMilitaire];
+    e.jouer = true;
+    e.civil = "Main Coon";
+    e.ville = "MainCooner";
+    e.tour = 12;
+    e.pop = 6;
+    e.niv = 3;
+    e.orDispo = 1234;
+    e.orPT = 4;
+    e.food = 26;
+    e.foodMax = 500;
+    e.foodPT = 8;
+    e.croissance = 40;
+    e.croissanceOK = 2;
+    e.nivConstructions = 3;
+    e.qConstruction = "Pas de construction en cours";
+    e.bConstruction = "Caserne";
+    e.workMax = 80;
+    e.workPT = 7;
+    e.nbSoldats = 3;
+    e.nbCanons = 0;
+    e.nbCavalerie = 1;
+    e.prixSoldat = 8;
+    e.prixCanon = 40;
+    e.prixCavalerie = 80;
+    e.ptsRecrut = 6;
+    e.troupesPT = 4;
+    e.ptsScience = 14;
+    e.ferme = 1;
+    e.mine = 1;
+    e.caserne = 2;
+    e.bonheur = 96;
+    e.solde = 2;
+    e.qRecherche = "Pas de recherche en cours";
+    e.charbon = 31;
+    e.bois = 12;
+    e.pierre = 44;
+    e.taxeHab = 2;
+    e.taxePT = 30;
+    e.bonheurTaxe = 2;
+    return e;
+}
+
+class Militaire : public ::testing::Test {
+protected:
+    const tablesJeu t = construireTables();
+    etatPartie e = capitale(t);
+
+    // One run of the screen with these lines; fails when the screen asks for more of them.
+    void jouer(Session& s) {
+        const std::string fin = jouerJusquaLaFin([&] { menu03(e, t); });
+        EXPECT_EQ(fin, "") << "the screen read more lines than it was given";
+        EXPECT_EQ(s.lignesRestantes(), 0U) << "the screen left lines unread";
+    }
+};
+
+// Row 26 as it reads when only `message` is on it, starting at column x.
+std::string ligneMessage(int x, const std::string& message) {
+    return std::string(static_cast<std::size_t>(x), ' ') + message;
+}
+
+TEST_F(Militaire, EcranDessineAuxPlacesDuJeuBlancSurNoir) {
+    Session s({"7"});
+    jouer(s);
+    ASSERT_EQ(s.ecrans.size(), 1U);
+    verifierGolden("militaire_capitale", s.ecrans[0]);
+    // The frame leaves white on black and the screen sets no colour of its own.
+    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
+        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
+            if (s.ecran.caractere(x, y) != " ") {
+                EXPECT_EQ(s.ecran.couleurTexte(x, y), White) << x << "," << y;
+                EXPECT_EQ(s.ecran.couleurFond(x, y), Black) << x << "," << y;
+            }
+        }
+    }
+    // The prompt's cursor waits right after "> ".
+    EXPECT_EQ(s.ecran.curseurX(), 2);
+    EXPECT_EQ(s.ecran.curseurY(), 30);
+}
+
+// The counts and means on the screen are the state's, whatever their values.
+TEST_F(Militaire, EcranMontreLesValeursDeLEtat) {
+    e.civil = "Bengal";
+    e.tour = 1;
+    e.nbSoldats = 0;
+    e.nbCanons = 17;
+    e.nbCavalerie = 0;
+    e.prixSoldat = 10;
+    e.prixCanon = 50;
+    e.prixCavalerie = 100;
+    e.ptsRecrut = 0;
+    e.troupesPT = -1;
+    e.orDispo = 0;
+    Session s({""});
+    jouer(s);
+    const EcranVirtuel& v = s.ecran;
+    EXPECT_EQ(v.ligne(1).substr(1, 24), "Civilisation : Bengal   ");
+    EXPECT_EQ(v.extrait(110, 1, 8), "Tour : 1");
+    EXPECT_EQ(v.ligne(10),
+              "    - Chats combattants disponibles (nécessite 1pt de recrutement et 10 pièces "
+              "d'or) : 0");
+    EXPECT_EQ(v.ligne(11),
+              "    - Lances Croquettes disponibles  (nécessite 2pts et 50 pièces d'or) : 17");
+    EXPECT_EQ(v.ligne(12), "    - Chavaliers disponibles (nécessite 3pts et 100 pièces d'or) : 0");
+    EXPECT_EQ(v.ligne(14), "  Nombres de points de recrutements : 0 (1pt <=> 4food)");
+    EXPECT_EQ(v.ligne(15), "  Nombres recrutements disponible pour ce tour : -1");
+    EXPECT_EQ(v.ligne(16), "  Quantité d'or disponible : 0");
+}
+
+// One recruit order in one state: what it writes on row 26 and whether it is taken.
+struct casRecrue {
+    const char* nom;
+    std::string option;
+    std::int32_t caserne, mine, ptsRecrut, food, troupesPT, orDispo;
+    int colonne;
+    std::string message;
+    bool accepte;
+};
+
+const std::string tropPeuDePoints = "Vous n'avez pas assez de points de recrutement !";
+const std::string plusDeRecrues = "Vous ne pouvez plus recruter pendant ce tour !";
+const std::string pasAssezDOr = "Vous n'avez pas assez d'or pour recruter !";
+const std::string pasDeCaserne = "Vous n'avez pas de Caserne !";
+const std::string pasDeMine = "Vous n'avez pas de Mine !";
+const std::string pasDeCaserne2 = "Vous n'avez pas de Caserne au niveau 2 !";
+const std::string recrueChat =
+    "Vous avez recruté un chat combattant contre 1pt de recrutement et 8 pièces d'or !";
+const std::string recrueCanon =
+    "Vous avez recruté un lance croquette contre 2pt de recrutement et 40 pièces d'or !";
+const std::string recrueCavalier =
+    "Vous avez recruté un chavalier contre 3pt de recrutement et 80 pièces d'or !";
+
+// Prices of the state: cat 8, launcher 40, cavalier 80.
+// clang-format off
+const std::vector<casRecrue> casRecrues = {
+    // Exactly enough of each means.
+    {"chat au plus juste", "1", 1, 0, 1, 4, 1, 8, 25, recrueChat, true},
+    {"lance croquette au plus juste, sans caserne", "2", 0, 1, 2, 8, 1, 40, 20, recrueCanon, true},
+    {"chavalier au plus juste", "3", 2, 0, 3, 12, 1, 80, 20, recrueCavalier, true},
+    {"chat avec de larges moyens", "1", 3, 3, 40, 170, 8, 999, 25, recrueChat, true},
+    {"chavalier avec une caserne de niveau 3", "3", 3, 0, 9, 50, 2, 300, 20, recrueCavalier, true},
+    // One means short: the first reason that applies.
+    {"chavalier avec 2 points", "3", 2, 0, 2, 12, 1, 80, 45, tropPeuDePoints, false},
+    {"chavalier avec 11 de nourriture", "3", 2, 0, 3, 11, 1, 80, 45, tropPeuDePoints, false},
+    {"chat sans assez de nourriture", "1", 1, 0, 5, 3, 1, 8, 45, tropPeuDePoints, false},
+    {"lance croquette avec 1 point", "2", 0, 1, 1, 8, 1, 40, 45, tropPeuDePoints, false},
+    {"plus de recrues pour ce tour", "1", 1, 0, 5, 20, 0, 100, 45, plusDeRecrues, false},
+    {"plus de recrues ni assez d'or", "1", 1, 0, 5, 20, 0, 7, 45, plusDeRecrues, false},
+    {"plus de recrues, rien du tout", "2", 0, 1, 0, 0, 0, 0, 45, plusDeRecrues, false},
+    {"un or de moins que le prix", "2", 0, 1, 2, 8, 1, 39, 45, pasAssezDOr, false},
+    {"ni or ni points", "3", 2, 0, 0, 0, 1, 0, 45, pasAssezDOr, false},
+    {"recrues en dessous de 0", "1", 1, 0, 5, 20, -1, 100, 45, tropPeuDePoints, false},
+    {"recrues en dessous de 0 et pas assez d'or", "1", 1, 0, 5, 20, -1, 7, 45, pasAssezDOr,
+     false},
+    // The building comes before everything else.
+    {"chat sans caserne, avec tous les moyens", "1", 0, 3, 9, 50, 4, 500, 50, pasDeCaserne, false},
+    {"chat sans caserne et sans aucun moyen", "1", 0, 3, 0, 0, 0, 0, 50, pasDeCaserne, false},
+    {"lance croquette sans mine", "2", 3, 0, 9, 50, 4, 500, 50, pasDeMine, false},
+    {"chavalier avec une caserne de niveau 1", "3", 1, 3, 9, 50, 4, 500, 45, pasDeCaserne2, false},
+    {"chavalier sans caserne ni moyens", "3", 0, 3, 0, 0, 0, 0, 45, pasDeCaserne2, false},
+};
+// clang-format on
+
+TEST_F(Militaire, RecruterSelonLesMoyens) {
+    for (const casRecrue& c : casRecrues) {
+        SCOPED_TRACE(c.nom);
+        e = capitale(t);
+        e.caserne = c.caserne;
+        e.mine = c.mine;
+        e.ptsRecrut = c.ptsRecrut;
+        e.food = c.food;
+        e.troupesPT = c.troupesPT;
+        e.orDispo = c.orDispo;
+        etatPartie attendu = e;
+        if (c.accepte) {
+            const std::int32_t points = c.option == "1" ? 1 : c.option == "2" ? 2 : 3;
+            const std::int32_t prix = c.option == "1" ? 8 : c.option == "2" ? 40 : 80;
+            std::int32_t& nombre = c.option == "1"   ? attendu.nbSoldats
+                                   : c.option == "2" ? attendu.nbCanons
+                                                     : attendu.nbCavalerie;
+            nombre += 1;
+            attendu.ptsRecrut -= points;
+            attendu.food -= 4 * points;
+            attendu.troupesPT -= 1;
+            attendu.orDispo -= prix;
+        }
+        // The choice, then Enter under the message.
+        Session s({c.option, ""});
+        jouer(s);
+        EXPECT_EQ(differences(e, attendu), "");
+        ASSERT_EQ(s.ecrans.size(), 2U);
+        // The message is on the screen while the game waits for Enter.
+        EXPECT_EQ(s.ecran.ligne(26), ligneMessage(c.colonne, c.message));
+        EXPECT_EQ(s.ecrans[1], s.ecran.texte());
+        EXPECT_EQ(s.ecran.curseurY(), 26);
+    }
+}
+
+TEST_F(Militaire, RecruterAuPlusJusteMetLesQuatreMoyensAZero) {
+    e.caserne = 1;
+    e.ptsRecrut = 1;
+    e.food = 4;
+    e.troupesPT = 1;
+    e.orDispo = e.prixSoldat;
+    e.nbSoldats = 0;
+    Session s({"1", ""});
+    jouer(s);
+    EXPECT_EQ(e.nbSoldats, 1);
+    EXPECT_EQ(e.ptsRecrut, 0);
+    EXPECT_EQ(e.food, 0);
+    EXPECT_EQ(e.troupesPT, 0);
+    EXPECT_EQ(e.orDispo, 0);
+    EXPECT_EQ(e.menu, "Gestion Militaire");
+}
+
+// After a recruit the dispatcher draws the screen again with what is left.
+TEST_F(Militaire, EcranRedessineAvecLesMoyensRestants) {
+    Session s({"1", "", "3", "", "7"});
+    for (int i = 0; i < 3; ++i) {
+        executerEcran(e, t);
+    }
+    EXPECT_EQ(s.lignesRestantes(), 0U);
+    EXPECT_EQ(e.nbSoldats, 4);
+    EXPECT_EQ(e.nbCavalerie, 2);
+    EXPECT_EQ(s.ecran.ligne(10),
+              "    - Chats combattants disponibles (nécessite 1pt de recrutement et 8 pièces "
+              "d'or) : 4");
+    EXPECT_EQ(s.ecran.ligne(12),
+              "    - Chavaliers disponibles (nécessite 3pts et 80 pièces d'or) : 2");
+    EXPECT_EQ(s.ecran.ligne(14), "  Nombres de points de recrutements : 2 (1pt <=> 4food)");
+    EXPECT_EQ(s.ecran.ligne(15), "  Nombres recrutements disponible pour ce tour : 2");
+    EXPECT_EQ(s.ecran.ligne(16), "  Quantité d'or disponible : 1146");
+    // Each drawing starts from a cleared screen: the last message is gone.
+    EXPECT_EQ(s.ecran.ligne(26), "");
+}
+
+TEST_F(Militaire, AttaqueRefuseeSansAucuneTroupe) {
+    for (const std::string option : {"4", "5"}) {
+        SCOPED_TRACE(option);
+        e = capitale(t);
+        e.nbSoldats = 0;
+        e.nbCanons = 0;
+        e.nbCavalerie = 0;
+        const etatPartie avant = e;
+        Session s({option, ""});
+        jouer(s);
+        EXPECT_EQ(differences(e, avant), "");
+        EXPECT_EQ(s.ecran.ligne(26),
+                  ligneMessage(35,
+                               "Attaque impossible sans chat combattant, lances croquettes ou "
+                               "chavaleries..."));
+        ASSERT_EQ(s.ecrans.size(), 2U);
+        EXPECT_EQ(s.ecrans[1], s.ecran.texte());
+    }
+}
+
+TEST_F(Militaire, AttaqueAccepteeAvecUneSeuleUniteDeNImporteQuelType) {
+    struct armee {
+        std::int32_t soldats, canons, cavaliers;
+    };
+    const std::vector<armee> armees = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    struct ordre {
+        std::string option;
+        std::int32_t camp;
+        int colonne;
+        std::string message;
+    };
+    const std::vector<ordre> ordres = {
+        {"4", 1, 40, "Préparation de l'attaque d'un petit camps"},
+        {"5", 2, 45, "Préparation de l'attaque d'un grand camps"},
+    };
+    for (const armee& a : armees) {
+        for (const ordre& o : ordres) {
+            SCOPED_TRACE(o.option + " avec " + std::to_string(a.soldats) + "/" +
+                         std::to_string(a.canons) + "/" + std::to_string(a.cavaliers));
+            e = capitale(t);
+            e.nbSoldats = a.soldats;
+            e.nbCanons = a.canons;
+            e.nbCavalerie = a.cavaliers;
+            // Nothing is left to recruit with: the attack costs nothing and needs nothing.
+            e.troupesPT = 0;
+            e.orDispo = 0;
+            etatPartie attendu = e;
+            attendu.attack = o.camp;
+            attendu.menu = "Combat";
+            Session s({o.option, ""});
+            jouer(s);
+            EXPECT_EQ(differences(e, attendu), "");
+            EXPECT_EQ(s.ecran.ligne(26), ligneMessage(o.colonne, o.message));
+            ASSERT_EQ(s.ecrans.size(), 2U);
+            EXPECT_EQ(s.ecrans[1], s.ecran.texte());
+        }
+    }
+}
+
+TEST_F(Militaire, ZeroRetourneAuMenuPrincipalSansMessageNiAttente) {
+    etatPartie attendu = e;
+    attendu.menu = "Principal";
+    Session s({"0"});
+    jouer(s);
+    EXPECT_EQ(differences(e, attendu), "");
+    EXPECT_EQ(s.ecran.ligne(26), "");
+}
+
+// Anything but the six options leaves the screen as it was, without a word, and the
+// dispatcher draws it again.
+TEST_F(Militaire, LigneInconnueRedessineLEcran) {
+    for (const std::string ligne : {"1 ", " 1", "", "6", "9", "01", "4 ", "a", "00"}) {
+        SCOPED_TRACE("[" + ligne + "]");
+        e = capitale(t);
+        const etatPartie avant = e;
+        Session s({ligne, "0"});
+        executerEcran(e, t);
+        EXPECT_EQ(differences(e, avant), "");
+        EXPECT_EQ(s.ecran.ligne(26), "");
+        executerEcran(e, t);
+        ASSERT_EQ(s.ecrans.size(), 2U);
+        EXPECT_EQ(s.ecrans[1], s.ecrans[0]);
+        EXPECT_EQ(e.menu, "Principal");
+        EXPECT_EQ(s.lignesRestantes(), 0U);
+    }
+}
+
+}  // namespace
