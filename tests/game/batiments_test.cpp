@@ -1,0 +1,635 @@
+// The buildings screen: its drawing (with and without buildings), the six refusals in their
+// order, the launch of a construction with its price, leaving, and the end of turn that
+// completes what was launched here.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/GestionEcran.h"
+#include "game/principal.h"
+#include "golden.h"
+#include "session.h"
+
+namespace {
+
+const std::string libre = "Pas de construction en cours";
+const std::string enCours = "Construction : ";
+
+// The fields that differ between two states, by name; empty when they are the same.
+std::string differences(const etatPartie& a, const etatPartie& b) {
+    std::string d;
+    // clang-format off
+#define CHAMP(f)         \
+    if (!(a.f == b.f)) { \
+        d += #f " ";     \
+    }
+    CHAMP(menu) CHAMP(jouer) CHAMP(civil) CHAMP(ville) CHAMP(tour) CHAMP(pop) CHAMP(niv)
+    CHAMP(orDispo) CHAMP(orPT) CHAMP(food) CHAMP(foodMax) CHAMP(foodPT) CHAMP(croissance)
+    CHAMP(croissanceOK) CHAMP(nivConstructions) CHAMP(qConstruction) CHAMP(bConstruction)
+    CHAMP(work) CHAMP(workMax) CHAMP(workPT) CHAMP(workPT_carriere) CHAMP(workPT_mine)
+    CHAMP(workPT_bonheur) CHAMP(nbSoldats) CHAMP(nbCanons) CHAMP(nbCavalerie)
+    CHAMP(prixSoldat) CHAMP(prixCanon) CHAMP(prixCavalerie) CHAMP(ptsRecrut)
+    CHAMP(troupesPT) CHAMP(attack) CHAMP(ptsScience) CHAMP(ferme) CHAMP(mine)
+    CHAMP(carriere) CHAMP(caserne) CHAMP(etable) CHAMP(marche) CHAMP(parc)
+    CHAMP(bibliotheque) CHAMP(bonheur) CHAMP(solde) CHAMP(ressourcesBonus)
+    CHAMP(condFermeNiv3) CHAMP(qRecherche) CHAMP(bonheurBonus) CHAMP(bonheurSupp)
+    CHAMP(tourAvantFinRecherche) CHAMP(cause) CHAMP(charbon) CHAMP(bois) CHAMP(pierre)
+    CHAMP(taxeHab) CHAMP(taxePT) CHAMP(bonheurTaxe)
+#undef CHAMP
+    return d;
+}
+// clang-format on
+
+std::vector<std::string> rangees(const std::string& ecran) {
+    std::vector<std::string> r;
+    std::istringstream flux(ecran);
+    for (std::string ligne; std::getline(flux, ligne);) {
+        r.push_back(ligne);
+    }
+    r.resize(31);
+    return r;
+}
+
+// The screen as its layout describes it, built cell by cell: texts at their column and row,
+// frames glyph by glyph as the console draws them.
+class Maquette {
+public:
+    Maquette() {
+        for (auto& rangee : cases_) {
+            rangee.fill(" ");
+        }
+    }
+
+    void texte(int x, int y, const std::string& t) {
+        for (std::size_t i = 0; i < t.size(); ++x) {
+            std::size_t n = 1;
+            while (i + n < t.size() && (static_cast<unsigned char>(t[i + n]) & 0xC0) == 0x80) {
+                ++n;
+            }
+            ASSERT_LT(x, 120) << t;
+            cases_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t.substr(i, n);
+            i += n;
+        }
+    }
+
+    void cadre(int x, int y, int x2, int y2, bool double_) {
+        const std::array<std::string, 6> g =
+            double_ ? std::array<std::string, 6>{"╒", "═", "╖", "║", "╙", "╛"}
+                    : std::array<std::string, 6>{"┌", "─", "┐", "│", "└", "┘"};
+        const auto bord = [&](int ligne, const std::string& gauche, const std::string& droite) {
+            std::string s = gauche;
+            for (int i = x + 1; i < x2; ++i) {
+                s += g[1];
+            }
+            texte(x, ligne, s + droite);
+        };
+        bord(y, g[0], g[2]);
+        for (int i = y + 1; i < y2; ++i) {
+            texte(x, i, g[3]);
+            texte(x2, i, g[3]);
+        }
+        bord(y2, g[4], g[5]);
+    }
+
+    // The 31 rows, trailing blanks cut, as the terminal emulator gives them.
+    std::string rendu() const {
+        std::string s;
+        for (const auto& rangee : cases_) {
+            std::string l;
+            for (const std::string& c : rangee) {
+                l += c;
+            }
+            while (!l.empty() && l.back() == ' ') {
+                l.pop_back();
+            }
+            s += l + "\n";
+        }
+        return s;
+    }
+
+private:
+    std::array<std::array<std::string, 120>, 31> cases_;
+};
+
+// A row from column x on (columns are characters, not bytes).
+std::string depuis(const std::string& rangee, int x) {
+    std::size_t octet = 0;
+    for (int i = 0; i < x && octet < rangee.size(); ++i) {
+        ++octet;
+        while (octet < rangee.size() &&
+               (static_cast<unsigned char>(rangee[octet]) & 0xC0) == 0x80) {
+            ++octet;
+        }
+    }
+    return rangee.substr(octet);
+}
+
+void comparerRangees(const std::string& attendu, const std::string& vu) {
+    const auto a = rangees(attendu);
+    const auto v = rangees(vu);
+    for (std::size_t y = 0; y < 31; ++y) {
+        EXPECT_EQ(v[y], a[y]) << "rangée " << y;
+    }
+}
+
+struct textePanneau {
+    int x, y;
+    std::string texte;
+};
+
+// The buildings screen of the layout: the status panel, the list of what is built, the
+// menu and the prompt.
+Maquette ecranBatiments(const std::vector<textePanneau>& panneau,
+                        const std::vector<textePanneau>& construits) {
+    Maquette m;
+    m.cadre(0, 3, 119, 3, false);
+    m.cadre(1, 5, 118, 10, false);
+    m.cadre(23, 11, 95, 13, true);
+    for (const textePanneau& t : panneau) {
+        m.texte(t.x, t.y, t.texte);
+    }
+    for (const textePanneau& t : construits) {
+        m.texte(t.x, t.y, t.texte);
+    }
+    const std::vector<std::string> menu = {
+        "1 - Construire la ferme",   "2 - Construire la mine",         "3 - Construire la carrière",
+        "4 - Construire la caserne", "5 - Construire l'étable",        "6 - Construire le marché",
+        "7 - Construire un parc",    "8 - Construire la bibliothèque", "0 - Retour au menu"};
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        m.texte(2, 16 + static_cast<int>(i), menu[i]);
+    }
+    m.texte(0, 29, "Choix :");
+    m.texte(0, 30, "> ");
+    return m;
+}
+
+// A capital some turns in, with a farm at level 2 and a library, no construction running,
+// every stock different and high enough for any level.
+etatPartie capitale(const tablesJeu& t) {
+    etatPartie e;
+    e.menu = t.menuList[menuGestionCapitale];
+    e.jouer = true;
+    e.civil = "Bengal";
+    e.ville = "Bengalois";
+    e.tour = 15;
+    e.pop = 9;
+    e.niv = 8;
+    e.orDispo = 321;
+    e.orPT = -3;
+    e.food = 40;
+    e.foodMax = 2000;
+    e.foodPT = 12;
+    e.croissance = 120;
+    e.croissanceOK = 3;
+    e.nivConstructions = 3;
+    e.qConstruction = libre;
+    e.bConstruction = "Bibliothèque";
+    e.work = 0;
+    e.workMax = 80;
+    e.workPT = 9;
+    e.workPT_carriere = 0;
+    e.workPT_mine = 0;
+    e.workPT_bonheur = 3;
+    e.prixSoldat = 10;
+    e.prixCanon = 50;
+    e.prixCavalerie = 100;
+    e.troupesPT = 2;
+    e.ptsScience = 14;
+    e.ferme = 2;
+    e.bibliotheque = 1;
+    e.bonheur = 87;
+    e.qRecherche = "Pas de recherche en cours";
+    e.charbon = 47;
+    e.bois = 64;
+    e.pierre = 52;
+    e.taxeHab = 2;
+    e.taxePT = 30;
+    e.bonheurTaxe = 2;
+    return e;
+}
+
+// One run of the buildings screen: every line given is read, and no more.
+void lancerEcran(Session& s, etatPartie& e, const tablesJeu& t) {
+    EXPECT_EQ(jouerJusquaLaFin([&] { menu02(e, t); }), "") << "the screen read more lines";
+    EXPECT_EQ(s.lignesRestantes(), 0U) << "the screen left lines unread";
+}
+
+TEST(Batiments, EcranDUneNouvellePartieSansLaListeDesBatiments) {
+    Session s({"9"});
+    s.ajouterTirages({5, 10, 15});  // charbon 25, bois 30, pierre 35
+    const tablesJeu t = construireTables();
+    etatPartie e;
+    nouvellePartie(e, t);
+    e.civil = "Donskoi";
+    e.ville = "Donskoier";
+    e.menu = t.menuList[menuGestionCapitale];
+    couleurTexte(White);
+    lancerEcran(s, e, t);
+    ASSERT_EQ(s.ecrans.size(), 1U);
+    verifierGolden("batiments_nouvellePartie", s.ecrans[0]);
+    const Maquette m = ecranBatiments(
+        {
+            {1, 1, "Civilisation : Donskoi"},
+            {108, 1, "Tour : 1"},
+            {108, 2, "Niveau : 1"},
+            {3, 6, "Ville : Donskoier"},
+            {50, 6, "Nourriture : 0/10"},
+            {90, 6, "Travail par tour : 6"},
+            {3, 7, "Population : 1"},
+            {50, 7, "Nourriture par tour : 2 (Stock +1)"},
+            {90, 7, "Pas de construction en cours"},
+            {3, 8, "Or : 100"},
+            {50, 8, "Bonheur : 100%"},
+            {90, 8, "Pas de recherche en cours"},
+            {3, 9, "Temps avant croissance : 30"},
+            {25, 12, "Bois : 30               Charbon : 25               Pierre : 35"},
+        },
+        {});
+    comparerRangees(m.rendu(), s.ecrans[0]);
+    // White on black everywhere, and the line is read right after the prompt.
+    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
+        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
+            EXPECT_EQ(s.ecran.couleurFond(x, y), int{Black}) << x << "," << y;
+            if (s.ecran.caractere(x, y) != " ") {
+                EXPECT_EQ(s.ecran.couleurTexte(x, y), int{White}) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(s.ecran.curseurX(), 2);
+    EXPECT_EQ(s.ecran.curseurY(), 30);
+}
+
+TEST(Batiments, EcranAvecUneFermeAuNiveau2EtUneBibliotheque) {
+    const tablesJeu t = construireTables();
+    etatPartie e = capitale(t);
+    e.niv = 4;
+    e.qConstruction = enCours;
+    e.bConstruction = "Mine";
+    e.work = 12;
+    e.qRecherche = "Soldes";
+    e.tourAvantFinRecherche = 7;
+    Session s({""});
+    lancerEcran(s, e, t);
+    ASSERT_EQ(s.ecrans.size(), 1U);
+    verifierGolden("batiments_ferme2_bibliotheque1", s.ecrans[0]);
+    const Maquette m = ecranBatiments(
+        {
+            {1, 1, "Civilisation : Bengal"},
+            {108, 1, "Tour : 15"},
+            {108, 2, "Niveau : 4"},
+            {3, 6, "Ville : Bengalois"},
+            {50, 6, "Nourriture : 40/2000"},
+            {90, 6, "Travail par tour : 9"},
+            {3, 7, "Population : 9"},
+            {50, 7, "Nourriture par tour : 12 (Stock +3)"},
+            {3, 8, "Or : 321"},
+            {50, 8, "Bonheur : 87%"},
+            {90, 8, "Soldes (7 trs)"},
+            {3, 9, "Temps avant croissance : 120"},
+            {50, 9, "Construction : Mine niveau 1"},
+            {90, 9, "Travail accumulé : 12/80"},
+            {25, 12, "Bois : 64               Charbon : 47               Pierre : 52"},
+        },
+        {
+            {50, 15, "Bâtiments construits : "},
+            {50, 16, "   - Fermes <niv 2>"},
+            {50, 23, "   - Bibliothèque <niv 1>"},
+        });
+    comparerRangees(m.rendu(), s.ecrans[0]);
+}
+
+// Each building has its own row in the list, whatever else is built.
+TEST(Batiments, ChaqueBatimentConstruitSurSaRangee) {
+    const tablesJeu t = construireTables();
+    const std::vector<std::pair<std::int32_t etatPartie::*, std::string>> liste = {
+        {&etatPartie::ferme, "   - Fermes <niv "},
+        {&etatPartie::mine, "   - Mines <niv "},
+        {&etatPartie::carriere, "   - Carrières <niv "},
+        {&etatPartie::caserne, "   - Casernes <niv "},
+        {&etatPartie::etable, "   - Etables <niv "},
+        {&etatPartie::marche, "   - Marché <niv "},
+        {&etatPartie::parc, "   - Parc <niv "},
+        {&etatPartie::bibliotheque, "   - Bibliothèque <niv "},
+    };
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        SCOPED_TRACE(liste[i].second);
+        etatPartie e = capitale(t);
+        e.ferme = 0;
+        e.bibliotheque = 0;
+        e.*(liste[i].first) = 3;
+        Session s({"x"});
+        lancerEcran(s, e, t);
+        const auto r = rangees(s.ecrans.at(0));
+        EXPECT_EQ(r[15], std::string(50, ' ') + "Bâtiments construits :");
+        for (std::size_t j = 0; j < liste.size(); ++j) {
+            EXPECT_EQ(depuis(r[16 + j], 50), i == j ? liste[j].second + "3>" : "")
+                << "rangée " << 16 + j;
+        }
+    }
+}
+
+// One refused order: the state it is given in, what is written and where.
+struct casRefus {
+    const char* nom;
+    std::string option;
+    std::function<void(etatPartie&)> regler;
+    int x;
+    std::string message;
+};
+
+const std::string maximum = "Cette construction a déjà atteint le niveau maximum !";
+const std::string dejaEnCours = "Une construction est déjà en cours !";
+const std::string tropFaible = "Votre niveau est trop faible !";
+const std::string etableSansFerme =
+    "Augmentez votre niveau de ferme pour pouvoir construire l'étable !";
+const std::string ressources = "Vous n'avez pas assez de ressources";
+const std::string fermeNiv3 =
+    "Vous devez améliorer la recherche 'Plus de ressources ' pour améliorer la ferme au niveau 3";
+
+void stocks(etatPartie& e, std::int32_t bois, std::int32_t pierre, std::int32_t charbon) {
+    e.bois = bois;
+    e.pierre = pierre;
+    e.charbon = charbon;
+}
+
+// The refused order shows its message from (x, 26), with no line end, waits for Enter and
+// leaves every field as it was; the rest of the screen stays as drawn. A message too long for
+// the row goes on at the start of row 27, as the console wraps it at column 120.
+void verifierRefus(const tablesJeu& t, const casRefus& c) {
+    SCOPED_TRACE(c.nom);
+    etatPartie e = capitale(t);
+    c.regler(e);
+    const etatPartie avant = e;
+    Session s({c.option, "Entrée"});
+    lancerEcran(s, e, t);
+    EXPECT_EQ(differences(e, avant), "");
+    ASSERT_EQ(s.ecrans.size(), 2U);
+    auto attendu = rangees(s.ecrans[0]);
+    const auto refus = rangees(s.ecrans[1]);
+    const int place = 120 - c.x;
+    const int longueur = static_cast<int>(nombreCaracteres(c.message));
+    std::string suite = depuis(c.message, place);
+    attendu[26] = std::string(static_cast<std::size_t>(c.x), ' ') +
+                  c.message.substr(0, c.message.size() - suite.size());
+    if (!suite.empty()) {
+        attendu[27] = suite;
+    }
+    for (std::size_t y = 0; y < 31; ++y) {
+        EXPECT_EQ(refus[y], attendu[y]) << "rangée " << y;
+    }
+    EXPECT_EQ(s.ecran.curseurX(), longueur <= place ? c.x + longueur : longueur - place);
+    EXPECT_EQ(s.ecran.curseurY(), longueur <= place ? 26 : 27);
+}
+
+TEST(Batiments, LesSixRefusDansLeurOrdre) {
+    const tablesJeu t = construireTables();
+    const std::vector<casRefus> lesCas = {
+        {"maximum, while another construction runs, level too low and no stocks", "1",
+         [](etatPartie& e) {
+             e.ferme = 3;
+             e.nivConstructions = 4;
+             e.niv = 4;
+             e.qConstruction = enCours;
+             e.bConstruction = "Mine";
+             stocks(e, 0, 0, 0);
+         },
+         40, maximum},
+        {"maximum of the library", "8", [](etatPartie& e) { e.bibliotheque = 3; }, 40, maximum},
+        {"maximum of the stable, before the farm rule", "5",
+         [](etatPartie& e) {
+             e.etable = 3;
+             e.ferme = 3;
+         },
+         40, maximum},
+        {"running, level too low and no stocks", "2",
+         [](etatPartie& e) {
+             e.qConstruction = enCours;
+             e.bConstruction = "Ferme";
+             e.nivConstructions = e.niv;
+             stocks(e, 0, 0, 0);
+         },
+         45, dejaEnCours},
+        {"running, the stable without a farm", "5",
+         [](etatPartie& e) {
+             e.qConstruction = enCours;
+             e.ferme = 0;
+         },
+         45, dejaEnCours},
+        {"any text but the free one is a running construction", "3",
+         [](etatPartie& e) { e.qConstruction = ""; }, 45, dejaEnCours},
+        {"building total equal to the level, full stocks", "3",
+         [](etatPartie& e) { e.nivConstructions = e.niv; }, 45, tropFaible},
+        {"building total above the level", "7",
+         [](etatPartie& e) { e.nivConstructions = e.niv + 1; }, 45, tropFaible},
+        {"level checked before the stable rule and the stocks", "5",
+         [](etatPartie& e) {
+             e.ferme = 0;
+             e.nivConstructions = e.niv;
+             stocks(e, 0, 0, 0);
+         },
+         45, tropFaible},
+        {"stable without a farm, stocks short", "5",
+         [](etatPartie& e) {
+             e.ferme = 0;
+             stocks(e, 0, 0, 0);
+         },
+         40, etableSansFerme},
+        {"stable as high as the farm, stocks short", "5",
+         [](etatPartie& e) {
+             e.etable = 2;
+             stocks(e, 1, 1, 1);
+         },
+         40, etableSansFerme},
+        {"wood short by one", "2", [](etatPartie& e) { stocks(e, 9, 10, 10); }, 45, ressources},
+        {"stone short by one", "2", [](etatPartie& e) { stocks(e, 10, 9, 10); }, 45, ressources},
+        {"coal short by one", "2", [](etatPartie& e) { stocks(e, 10, 10, 9); }, 45, ressources},
+        {"level 1 to 2 costs 20", "4",
+         [](etatPartie& e) {
+             e.caserne = 1;
+             stocks(e, 20, 20, 19);
+         },
+         45, ressources},
+        {"stable 1 to 2 costs 20", "5",
+         [](etatPartie& e) {
+             e.etable = 1;
+             stocks(e, 19, 20, 20);
+         },
+         45, ressources},
+        {"farm 2 to 3 without the research, stone short: the stocks come first", "1",
+         [](etatPartie& e) { stocks(e, 30, 29, 30); }, 45, ressources},
+        {"farm 2 to 3 without the research, stocks enough", "1",
+         [](etatPartie& e) { stocks(e, 30, 30, 30); }, 35, fermeNiv3},
+    };
+    for (const casRefus& c : lesCas) {
+        verifierRefus(t, c);
+    }
+}
+
+// One launch: the building ordered, its state, what it is named while built and the stocks
+// that are left.
+struct casLancement {
+    std::string option;
+    std::function<void(etatPartie&)> regler;
+    std::string nom;
+    std::int32_t bois, pierre, charbon;
+};
+
+TEST(Batiments, LancementPayeEtOccupeLeChantierPuisToutOrdreEstRefuse) {
+    const tablesJeu t = construireTables();
+    // A young capital with exactly 10 of each stock: every building at level 0 can be
+    // ordered (the stable after a farm).
+    const auto jeune = [](bool ferme) {
+        return [ferme](etatPartie& e) {
+            e.ferme = ferme ? 1 : 0;
+            e.bibliotheque = 0;
+            e.nivConstructions = e.ferme;
+            e.niv = 2;
+            stocks(e, 10, 10, 10);
+        };
+    };
+    const std::vector<casLancement> lesCas = {
+        {"1", jeune(false), "Ferme", 0, 0, 0},
+        {"2", jeune(true), "Mine", 0, 0, 0},
+        {"3", jeune(true), "Carrière", 0, 0, 0},
+        {"4", jeune(true), "Caserne", 0, 0, 0},
+        {"5", jeune(true), "Etable", 0, 0, 0},
+        {"6", jeune(true), "Marche", 0, 0, 0},
+        {"7", jeune(true), "Parc", 0, 0, 0},
+        {"8", jeune(true), "Bibliothèque", 0, 0, 0},
+        {"2", [](etatPartie& e) { e.mine = 1; }, "Mine", 44, 32, 27},
+        {"1",
+         [](etatPartie& e) {
+             e.condFermeNiv3 = true;
+             stocks(e, 30, 31, 32);
+         },
+         "Ferme", 0, 1, 2},
+        {"5",
+         [](etatPartie& e) {
+             e.etable = 1;
+             stocks(e, 20, 21, 22);
+         },
+         "Etable", 0, 1, 2},
+    };
+    for (const casLancement& c : lesCas) {
+        SCOPED_TRACE(c.option + " " + c.nom);
+        etatPartie e = capitale(t);
+        c.regler(e);
+        e.work = 7;  // the screen leaves the work alone
+        etatPartie attendu = e;
+        attendu.qConstruction = "Construction : ";
+        attendu.bConstruction = c.nom;
+        attendu.bois = c.bois;
+        attendu.pierre = c.pierre;
+        attendu.charbon = c.charbon;
+
+        Session s({c.option, ""});
+        lancerEcran(s, e, t);
+        EXPECT_EQ(differences(e, attendu), "");
+        ASSERT_EQ(s.ecrans.size(), 2U);
+        EXPECT_EQ(rangees(s.ecrans[1])[26], std::string(50, ' ') + "Construction lancée !");
+        EXPECT_EQ(s.ecran.curseurX(), 50 + 21);
+        EXPECT_EQ(s.ecran.curseurY(), 26);
+
+        // The slot is taken: every order is now refused, and nothing more is paid.
+        for (const std::string option : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+            SCOPED_TRACE("puis " + option);
+            const etatPartie lance = e;
+            Session s2({option, ""});
+            lancerEcran(s2, e, t);
+            EXPECT_EQ(differences(e, lance), "");
+            ASSERT_EQ(s2.ecrans.size(), 2U);
+            EXPECT_EQ(rangees(s2.ecrans[1])[26], std::string(45, ' ') + dejaEnCours);
+        }
+    }
+}
+
+// Through the dispatcher, the screen comes back with the new state: the panel shows the
+// construction and the stocks that are left.
+TEST(Batiments, RedessineApresLeLancementAvecLeNouvelEtat) {
+    const tablesJeu t = construireTables();
+    etatPartie e = capitale(t);
+    Session s({"2", "", "0"});
+    EXPECT_EQ(jouerJusquaLaFin([&] {
+                  executerEcran(e, t);
+                  executerEcran(e, t);
+              }),
+              "");
+    EXPECT_EQ(s.lignesRestantes(), 0U);
+    ASSERT_EQ(s.ecrans.size(), 3U);
+    EXPECT_EQ(s.ecran.extrait(50, 9, 28), "Construction : Mine niveau 1");
+    EXPECT_EQ(s.ecran.extrait(90, 9, 23), "Travail accumulé : 0/80");
+    EXPECT_EQ(s.ecran.extrait(90, 7, 28), std::string(28, ' '));
+    EXPECT_EQ(s.ecran.extrait(25, 12, 62),
+              "Bois : 54               Charbon : 37               Pierre : 42");
+    EXPECT_EQ(s.ecran.ligne(26), "");
+    EXPECT_EQ(e.menu, "Principal");
+}
+
+TEST(Batiments, ZeroRameneAuMenuPrincipalSansAttendre) {
+    const tablesJeu t = construireTables();
+    etatPartie e = capitale(t);
+    etatPartie attendu = e;
+    attendu.menu = "Principal";
+    Session s({"0", "ligne suivante"});
+    EXPECT_EQ(jouerJusquaLaFin([&] { menu02(e, t); }), "");
+    EXPECT_EQ(differences(e, attendu), "");
+    EXPECT_EQ(s.ecrans.size(), 1U);
+    EXPECT_EQ(s.lignesRestantes(), 1U);  // no wait for Enter
+    EXPECT_EQ(s.ecran.ligne(26), "");
+}
+
+TEST(Batiments, UneLigneQuiNEstPasUnChoixRedessineSansMessage) {
+    const tablesJeu t = construireTables();
+    for (const std::string choix : {"9", "", "1 ", " 1", "01", "a", "10"}) {
+        SCOPED_TRACE("\"" + choix + "\"");
+        etatPartie e = capitale(t);
+        const etatPartie avant = e;
+        Session s({choix});
+        lancerEcran(s, e, t);
+        EXPECT_EQ(differences(e, avant), "");
+        EXPECT_EQ(s.ecrans.size(), 1U);
+        EXPECT_EQ(s.ecran.ligne(26), "");
+    }
+}
+
+// A farm ordered on the first turn is built by the fourth end of turn, and the screen then
+// lists it.
+TEST(Batiments, LaFinDeTourAcheveLaConstructionLancee) {
+    Session s({"1", ""});
+    s.ajouterTirages({5, 10, 15});
+    const tablesJeu t = construireTables();
+    etatPartie e;
+    nouvellePartie(e, t);
+    e.civil = "Donskoi";
+    e.ville = "Donskoier";
+    e.menu = t.menuList[menuGestionCapitale];
+    lancerEcran(s, e, t);
+    EXPECT_EQ(e.bConstruction, "Ferme");
+    const auto sansDefaite = [](const std::string& cause) { FAIL() << cause; };
+    for (int tour = 1; tour <= 3; ++tour) {
+        finDeTour(e, t, sansDefaite);
+        EXPECT_EQ(e.work, 6 * tour);
+        EXPECT_EQ(e.qConstruction, enCours);
+    }
+    finDeTour(e, t, sansDefaite);
+    EXPECT_EQ(e.ferme, 1);
+    EXPECT_EQ(e.work, 0);
+    EXPECT_EQ(e.qConstruction, libre);
+    EXPECT_EQ(e.bConstruction, "Ferme");
+    EXPECT_EQ(e.nivConstructions, 1);
+    EXPECT_EQ(e.workMax, 30);
+
+    s.ajouterLignes({"x"});
+    lancerEcran(s, e, t);
+    EXPECT_EQ(s.ecran.ligne(15), std::string(50, ' ') + "Bâtiments construits :");
+    EXPECT_EQ(s.ecran.ligne(16),
+              "  1 - Construire la ferme" + std::string(25, ' ') + "   - Fermes <niv 1>");
+    EXPECT_EQ(s.ecran.extrait(90, 7, 28), libre);
+    EXPECT_EQ(s.ecran.extrait(50, 9, 12), std::string(12, ' '));
+}
+
+}  // namespace

@@ -1,0 +1,456 @@
+// The finances screen: its drawing and its colours (on the terminal and in the bytes sent),
+// the seven rates with their effect on happiness, leaving, and the end of turn that turns the
+// rate into gold and happiness.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/GestionEcran.h"
+#include "game/principal.h"
+#include "golden.h"
+#include "session.h"
+
+namespace {
+
+// The fields that differ between two states, by name; empty when they are the same.
+std::string differences(const etatPartie& a, const etatPartie& b) {
+    std::string d;
+    // clang-format off
+#define CHAMP(f)         \
+    if (!(a.f == b.f)) { \
+        d += #f " ";     \
+    }
+    CHAMP(menu) CHAMP(jouer) CHAMP(civil) CHAMP(ville) CHAMP(tour) CHAMP(pop) CHAMP(niv)
+    CHAMP(orDispo) CHAMP(orPT) CHAMP(food) CHAMP(foodMax) CHAMP(foodPT) CHAMP(croissance)
+    CHAMP(croissanceOK) CHAMP(nivConstructions) CHAMP(qConstruction) CHAMP(bConstruction)
+    CHAMP(work) CHAMP(workMax) CHAMP(workPT) CHAMP(workPT_carriere) CHAMP(workPT_mine)
+    CHAMP(workPT_bonheur) CHAMP(nbSoldats) CHAMP(nbCanons) CHAMP(nbCavalerie)
+    CHAMP(prixSoldat) CHAMP(prixCanon) CHAMP(prixCavalerie) CHAMP(ptsRecrut)
+    CHAMP(troupesPT) CHAMP(attack) CHAMP(ptsScience) CHAMP(ferme) CHAMP(mine)
+    CHAMP(carriere) CHAMP(caserne) CHAMP(etable) CHAMP(marche) CHAMP(parc)
+    CHAMP(bibliotheque) CHAMP(bonheur) CHAMP(solde) CHAMP(ressourcesBonus)
+    CHAMP(condFermeNiv3) CHAMP(qRecherche) CHAMP(bonheurBonus) CHAMP(bonheurSupp)
+    CHAMP(tourAvantFinRecherche) CHAMP(cause) CHAMP(charbon) CHAMP(bois) CHAMP(pierre)
+    CHAMP(taxeHab) CHAMP(taxePT) CHAMP(bonheurTaxe)
+#undef CHAMP
+    return d;
+}
+// clang-format on
+
+std::vector<std::string> rangees(const std::string& ecran) {
+    std::vector<std::string> r;
+    std::istringstream flux(ecran);
+    for (std::string ligne; std::getline(flux, ligne);) {
+        r.push_back(ligne);
+    }
+    r.resize(31);
+    return r;
+}
+
+// The screen as its layout describes it, built cell by cell: texts at their column and row,
+// frames glyph by glyph as the console draws them.
+class Maquette {
+public:
+    Maquette() {
+        for (auto& rangee : cases_) {
+            rangee.fill(" ");
+        }
+    }
+
+    void texte(int x, int y, const std::string& t) {
+        for (std::size_t i = 0; i < t.size(); ++x) {
+            std::size_t n = 1;
+            while (i + n < t.size() && (static_cast<unsigned char>(t[i + n]) & 0xC0) == 0x80) {
+                ++n;
+            }
+            ASSERT_LT(x, 120) << t;
+            cases_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t.substr(i, n);
+            i += n;
+        }
+    }
+
+    void cadre(int x, int y, int x2, int y2, bool double_) {
+        const std::array<std::string, 6> g =
+            double_ ? std::array<std::string, 6>{"╒", "═", "╖", "║", "╙", "╛"}
+                    : std::array<std::string, 6>{"┌", "─", "┐", "│", "└", "┘"};
+        const auto bord = [&](int ligne, const std::string& gauche, const std::string& droite) {
+            std::string s = gauche;
+            for (int i = x + 1; i < x2; ++i) {
+                s += g[1];
+            }
+            texte(x, ligne, s + droite);
+        };
+        bord(y, g[0], g[2]);
+        for (int i = y + 1; i < y2; ++i) {
+            texte(x, i, g[3]);
+            texte(x2, i, g[3]);
+        }
+        bord(y2, g[4], g[5]);
+    }
+
+    // The 31 rows, trailing blanks cut, as the terminal emulator gives them.
+    std::string rendu() const {
+        std::string s;
+        for (const auto& rangee : cases_) {
+            std::string l;
+            for (const std::string& c : rangee) {
+                l += c;
+            }
+            while (!l.empty() && l.back() == ' ') {
+                l.pop_back();
+            }
+            s += l + "\n";
+        }
+        return s;
+    }
+
+private:
+    std::array<std::array<std::string, 120>, 31> cases_;
+};
+
+void comparerRangees(const std::string& attendu, const std::string& vu) {
+    const auto a = rangees(attendu);
+    const auto v = rangees(vu);
+    for (std::size_t y = 0; y < 31; ++y) {
+        EXPECT_EQ(v[y], a[y]) << "rangée " << y;
+    }
+}
+
+// The seven rates: the line of the rate, its effect and its colour, the option line.
+struct taux {
+    std::string ligneTaux;
+    std::string effet;
+    int couleur;
+    std::string ligneOption;
+};
+
+const std::vector<taux> lesTaux = {
+    {"1 or par habitant par tour  = ", "+3% de bonheur par tour", Green,
+     "1 - Passer les taxes à une pièce d'or par habitant par tour"},
+    {"2 or par habitant par tour  = ", "+2% de bonheur par tour", Green,
+     "2 - Passer les taxes à deux pièces d'or par habitant par tour"},
+    {"3 or par habitant par tour  = ", "+1% de bonheur par tour", Green,
+     "3 - Passer les taxes à trois pièces d'or par habitant par tour"},
+    {"4 or par habitant par tour  = ", "+0% de bonheur par tour", LightGray,
+     "4 - Passer les taxes à quatre pièces d'or par habitant par tour"},
+    {"5 or par habitant par tour  = ", "-1% de bonheur par tour", Red,
+     "5 - Passer les taxes à cinq pièces d'or par habitant par tour"},
+    {"6 or par habitant par tour  = ", "-2% de bonheur par tour", Red,
+     "6 - Passer les taxes à six pièces d'or par habitant par tour"},
+    {"7 or par habitant par tour  = ", "-3% de bonheur par tour", Red,
+     "7 - Passer les taxes à sept pièces d'or par habitant par tour"},
+};
+
+// The finances screen as its layout describes it.
+Maquette ecranFinances(const std::string& civil, int tour, int taxePT, int taxeHab) {
+    Maquette m;
+    m.cadre(46, 3, 75, 5, true);
+    m.cadre(0, 2, 119, 2, false);
+    m.texte(1, 1, "Civilisation : " + civil);
+    m.texte(110, 1, "Tour : " + std::to_string(tour));
+    m.texte(55, 4, "Les Finances");
+    m.texte(2, 7,
+            "Vous devez payer " + std::to_string(taxePT) +
+                " or d'entretient de votre civilization par tour");
+    m.texte(2, 8,
+            "Les taxes que vous prélevez à vos habitants s'élèvent à " + std::to_string(taxeHab) +
+                " or par tour");
+    for (std::size_t i = 0; i < lesTaux.size(); ++i) {
+        m.texte(33, 10 + static_cast<int>(i), lesTaux[i].ligneTaux);
+        m.texte(63, 10 + static_cast<int>(i), lesTaux[i].effet);
+        m.texte(2, 18 + static_cast<int>(i), lesTaux[i].ligneOption);
+    }
+    m.texte(2, 26, "0 - Retour au menu");
+    m.texte(0, 29, "Choix :");
+    m.texte(0, 30, "> ");
+    return m;
+}
+
+// A fresh game as the main menu hands it over.
+etatPartie nouvelle(Session& s, const tablesJeu& t) {
+    s.ajouterTirages({5, 10, 15});
+    etatPartie e;
+    nouvellePartie(e, t);
+    e.civil = "Donskoi";
+    e.ville = "Donskoier";
+    e.menu = t.menuList[menuFinances];
+    e.jouer = true;
+    return e;
+}
+
+// One run of the finances screen: every line given is read, and no more.
+void lancerEcran(Session& s, etatPartie& e, const tablesJeu& t) {
+    EXPECT_EQ(jouerJusquaLaFin([&] { menu07(e, t); }), "") << "the screen read more lines";
+    EXPECT_EQ(s.lignesRestantes(), 0U) << "the screen left lines unread";
+}
+
+TEST(Finances, EcranDUneNouvellePartie) {
+    const tablesJeu t = construireTables();
+    Session s({"8"});
+    etatPartie e = nouvelle(s, t);
+    couleurTexte(White);
+    lancerEcran(s, e, t);
+    ASSERT_EQ(s.ecrans.size(), 1U);
+    verifierGolden("finances_nouvellePartie", s.ecrans[0]);
+    comparerRangees(ecranFinances("Donskoi", 1, 0, 1).rendu(), s.ecrans[0]);
+    EXPECT_EQ(s.ecran.curseurX(), 2);
+    EXPECT_EQ(s.ecran.curseurY(), 30);
+}
+
+// Every cell in its colour: the effect texts in theirs, everything else White, all on Black.
+// The screen starts from another text colour, as the game may leave one, and sets its own.
+TEST(Finances, CouleursCelluleParCellule) {
+    const tablesJeu t = construireTables();
+    Session s({""});
+    etatPartie e = nouvelle(s, t);
+    couleurs(Yellow, Blue);
+    lancerEcran(s, e, t);
+    std::array<std::array<int, 120>, 31> attendue{};
+    for (auto& rangee : attendue) {
+        rangee.fill(White);
+    }
+    for (std::size_t i = 0; i < lesTaux.size(); ++i) {
+        for (std::size_t x = 0; x < nombreCaracteres(lesTaux[i].effet); ++x) {
+            attendue[10 + i][63 + x] = lesTaux[i].couleur;
+        }
+    }
+    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
+        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
+            EXPECT_EQ(s.ecran.couleurFond(x, y), int{Black}) << x << "," << y;
+            if (s.ecran.caractere(x, y) != " ") {
+                EXPECT_EQ(s.ecran.couleurTexte(x, y),
+                          attendue[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)])
+                    << x << "," << y;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < lesTaux.size(); ++i) {
+        const int y = 10 + static_cast<int>(i);
+        EXPECT_EQ(s.ecran.extrait(33, y, 30), lesTaux[i].ligneTaux) << y;
+        EXPECT_EQ(s.ecran.couleurTexte(33, y), White) << y;
+        EXPECT_EQ(s.ecran.extrait(63, y, 23), lesTaux[i].effet) << y;
+        EXPECT_EQ(s.ecran.couleurTexte(63, y), lesTaux[i].couleur) << y;
+        EXPECT_EQ(s.ecran.couleurTexte(2, 18 + static_cast<int>(i)), White) << 18 + i;
+    }
+    // The screen leaves White on Black for what follows it.
+    EXPECT_EQ(attributCourant(), (Black << 4) | White);
+}
+
+// What the bytes sent to the terminal say: the colour in force for each character, in the
+// console's numbering, read from the SGR sequences as a terminal would.
+struct segment {
+    int texte, fond;
+    std::string glyphes;           // the characters written in these colours, blanks left out
+    std::vector<std::string> sgr;  // the SGR sequences that led to these colours
+};
+
+int depuisAnsi(int a) { return ((a & 1) << 2) | (a & 2) | ((a & 4) >> 2); }
+
+std::vector<segment> segmentsColores(const std::string& octets) {
+    std::vector<segment> segments;
+    int texte = -1;
+    int fond = -1;
+    std::vector<std::string> sgr;
+    for (std::size_t i = 0; i < octets.size();) {
+        const auto c = static_cast<unsigned char>(octets[i]);
+        if (c == 0x1b && i + 1 < octets.size() && octets[i + 1] == '[') {
+            std::size_t j = i + 2;
+            while (j < octets.size() && !(static_cast<unsigned char>(octets[j]) >= 0x40 &&
+                                          static_cast<unsigned char>(octets[j]) <= 0x7e)) {
+                ++j;
+            }
+            if (j < octets.size() && octets[j] == 'm') {
+                const std::string params = octets.substr(i + 2, j - i - 2);
+                sgr.push_back(params);
+                std::istringstream flux(params.empty() ? "0" : params);
+                for (std::string p; std::getline(flux, p, ';');) {
+                    const int n = p.empty() ? 0 : std::stoi(p);
+                    if (n == 0) {
+                        texte = fond = -1;
+                    } else if (n >= 30 && n <= 37) {
+                        texte = depuisAnsi(n - 30);
+                    } else if (n >= 90 && n <= 97) {
+                        texte = 8 + depuisAnsi(n - 90);
+                    } else if (n == 39) {
+                        texte = -1;
+                    } else if (n >= 40 && n <= 47) {
+                        fond = depuisAnsi(n - 40);
+                    } else if (n >= 100 && n <= 107) {
+                        fond = 8 + depuisAnsi(n - 100);
+                    } else if (n == 49) {
+                        fond = -1;
+                    } else {
+                        ADD_FAILURE() << "SGR inattendu : " << p;
+                    }
+                }
+            }
+            i = j + 1;
+            continue;
+        }
+        std::size_t n = longueurCaractere(c);
+        if (c >= 0x20 && c != ' ') {
+            if (segments.empty() || segments.back().texte != texte ||
+                segments.back().fond != fond) {
+                segments.push_back({texte, fond, "", sgr});
+                sgr.clear();
+            }
+            segments.back().glyphes += octets.substr(i, n);
+        }
+        i += n;
+    }
+    return segments;
+}
+
+std::string sansBlancs(const std::string& t) {
+    std::string s;
+    for (const char c : t) {
+        if (c != ' ') {
+            s += c;
+        }
+    }
+    return s;
+}
+
+// In the bytes: everything up to the first effect text goes out White on Black, each effect
+// text in its own colour, and each rate line from the second on and the option lines White
+// again, as the rate 255 of the colour calls gives White; no other background than Black.
+TEST(Finances, CouleursDansLesOctetsEnvoyes) {
+    const tablesJeu t = construireTables();
+    Session s({""});
+    etatPartie e = nouvelle(s, t);
+    couleurTexte(White);
+    lancerEcran(s, e, t);
+    const std::vector<segment> segments = segmentsColores(s.sortie);
+    ASSERT_EQ(segments.size(), 15U);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(segments[i].fond, int{Black});
+        if (i % 2 == 1) {
+            const taux& r = lesTaux[i / 2];
+            EXPECT_EQ(segments[i].texte, r.couleur);
+            EXPECT_EQ(segments[i].glyphes, sansBlancs(r.effet));
+        } else {
+            EXPECT_EQ(segments[i].texte, int{White});
+        }
+    }
+    EXPECT_EQ(segments[0].glyphes.rfind(sansBlancs(lesTaux[0].ligneTaux)),
+              segments[0].glyphes.size() - sansBlancs(lesTaux[0].ligneTaux).size());
+    for (std::size_t i = 1; i < lesTaux.size(); ++i) {
+        EXPECT_EQ(segments[2 * i].glyphes, sansBlancs(lesTaux[i].ligneTaux)) << i;
+        // Only the text colour changes between an effect and the next rate line.
+        EXPECT_EQ(segments[2 * i].sgr, std::vector<std::string>{"97"}) << i;
+    }
+    std::string options;
+    for (const taux& r : lesTaux) {
+        options += sansBlancs(r.ligneOption);
+    }
+    EXPECT_EQ(segments[14].glyphes, options + sansBlancs("0 - Retour au menu") + "Choix:>");
+    EXPECT_EQ(segments[14].sgr, std::vector<std::string>{"97"});
+}
+
+TEST(Finances, ChaqueTauxEstValideEtLEcranRevientAvecLui) {
+    const tablesJeu t = construireTables();
+    for (std::int32_t n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        Session s;
+        etatPartie e = nouvelle(s, t);
+        e.taxeHab = 3;  // a rate chosen before, rate 3 chosen again among the cases
+        e.bonheurTaxe = 1;
+        e.taxePT = 40;
+        e.tour = 12;
+        etatPartie attendu = e;
+        attendu.taxeHab = n;
+        attendu.bonheurTaxe = 4 - n;
+
+        const std::string confirmation = "Choix " + std::to_string(n) + " Validé !";
+        s.ajouterLignes({std::to_string(n), "", "0"});
+        EXPECT_EQ(jouerJusquaLaFin([&] {
+                      executerEcran(e, t);
+                      attendu.menu = e.menu;  // still the finances
+                      EXPECT_EQ(differences(e, attendu), "");
+                      executerEcran(e, t);
+                  }),
+                  "");
+        EXPECT_EQ(s.lignesRestantes(), 0U);
+        ASSERT_EQ(s.ecrans.size(), 3U);
+        EXPECT_EQ(attendu.menu, "Finances");
+
+        // The confirmation on row 27, with no line end, over the screen as it was drawn.
+        const auto ecran = rangees(s.ecrans[0]);
+        const auto message = rangees(s.ecrans[1]);
+        for (std::size_t y = 0; y < 31; ++y) {
+            EXPECT_EQ(message[y], y == 27 ? std::string(55, ' ') + confirmation : ecran[y])
+                << "rangée " << y;
+        }
+        // Then drawn again with the new rate, and nothing else changed.
+        comparerRangees(ecranFinances("Donskoi", 12, 40, n).rendu(), s.ecrans[2]);
+        EXPECT_EQ(e.menu, "Principal");
+        EXPECT_EQ(e.taxeHab, n);
+        EXPECT_EQ(e.bonheurTaxe, 4 - n);
+    }
+}
+
+TEST(Finances, LaConfirmationAttendEntreeSansFinDeLigne) {
+    const tablesJeu t = construireTables();
+    Session s({"4", ""});
+    etatPartie e = nouvelle(s, t);
+    lancerEcran(s, e, t);
+    ASSERT_EQ(s.ecrans.size(), 2U);
+    EXPECT_EQ(s.ecran.extrait(55, 27, 16), "Choix 4 Validé !");
+    EXPECT_EQ(s.ecran.curseurX(), 55 + 16);
+    EXPECT_EQ(s.ecran.curseurY(), 27);
+    EXPECT_EQ(e.bonheurTaxe, 0);
+    EXPECT_EQ(e.menu, "Finances");
+}
+
+TEST(Finances, ZeroRameneAuMenuPrincipalSansAttendre) {
+    const tablesJeu t = construireTables();
+    Session s({"0", "ligne suivante"});
+    etatPartie e = nouvelle(s, t);
+    etatPartie attendu = e;
+    attendu.menu = "Principal";
+    EXPECT_EQ(jouerJusquaLaFin([&] { menu07(e, t); }), "");
+    EXPECT_EQ(differences(e, attendu), "");
+    EXPECT_EQ(s.ecrans.size(), 1U);
+    EXPECT_EQ(s.lignesRestantes(), 1U);  // no wait for Enter
+    EXPECT_EQ(s.ecran.ligne(27), "");
+}
+
+TEST(Finances, UneLigneQuiNEstPasUnChoixRedessineSansMessage) {
+    const tablesJeu t = construireTables();
+    for (const std::string choix : {"8", "", "1 ", " 1", "01", "a", "-1"}) {
+        SCOPED_TRACE("\"" + choix + "\"");
+        Session s({choix});
+        etatPartie e = nouvelle(s, t);
+        const etatPartie avant = e;
+        lancerEcran(s, e, t);
+        EXPECT_EQ(differences(e, avant), "");
+        EXPECT_EQ(s.ecrans.size(), 1U);
+        EXPECT_EQ(s.ecran.ligne(27), "");
+    }
+}
+
+// The rate chosen here takes effect at the next end of turn: rate 7 on one inhabitant brings
+// 7 gold and takes 3 happiness where rate 1 added 3; the upkeep shown is that of the last end
+// of turn.
+TEST(Finances, LaFinDeTourAppliqueLeTauxChoisi) {
+    const tablesJeu t = construireTables();
+    Session s({"7", ""});
+    etatPartie e = nouvelle(s, t);
+    lancerEcran(s, e, t);
+    e.ferme = 1;  // a farm built since: the upkeep on screen waits for the end of turn
+    s.ajouterLignes({""});
+    lancerEcran(s, e, t);
+    EXPECT_EQ(s.ecran.ligne(7),
+              "  Vous devez payer 0 or d'entretient de votre civilization par tour");
+    e.ferme = 0;
+    finDeTour(e, t, [](const std::string& cause) { FAIL() << cause; });
+    EXPECT_EQ(e.orPT, 7);
+    EXPECT_EQ(e.orDispo, 107);
+    EXPECT_EQ(e.bonheur, 97);
+}
+
+}  // namespace

@@ -1,0 +1,563 @@
+// The research screen: its drawing at the levels that change it, "Choix : " with its blank,
+// the three refusals in their order, the start of a research with its price and duration,
+// leaving, and the end of turn that completes what was started here.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/GestionEcran.h"
+#include "game/principal.h"
+#include "golden.h"
+#include "session.h"
+
+namespace {
+
+const std::string sansRecherche = "Pas de recherche en cours";
+
+// The fields that differ between two states, by name; empty when they are the same.
+std::string differences(const etatPartie& a, const etatPartie& b) {
+    std::string d;
+    // clang-format off
+#define CHAMP(f)         \
+    if (!(a.f == b.f)) { \
+        d += #f " ";     \
+    }
+    CHAMP(menu) CHAMP(jouer) CHAMP(civil) CHAMP(ville) CHAMP(tour) CHAMP(pop) CHAMP(niv)
+    CHAMP(orDispo) CHAMP(orPT) CHAMP(food) CHAMP(foodMax) CHAMP(foodPT) CHAMP(croissance)
+    CHAMP(croissanceOK) CHAMP(nivConstructions) CHAMP(qConstruction) CHAMP(bConstruction)
+    CHAMP(work) CHAMP(workMax) CHAMP(workPT) CHAMP(workPT_carriere) CHAMP(workPT_mine)
+    CHAMP(workPT_bonheur) CHAMP(nbSoldats) CHAMP(nbCanons) CHAMP(nbCavalerie)
+    CHAMP(prixSoldat) CHAMP(prixCanon) CHAMP(prixCavalerie) CHAMP(ptsRecrut)
+    CHAMP(troupesPT) CHAMP(attack) CHAMP(ptsScience) CHAMP(ferme) CHAMP(mine)
+    CHAMP(carriere) CHAMP(caserne) CHAMP(etable) CHAMP(marche) CHAMP(parc)
+    CHAMP(bibliotheque) CHAMP(bonheur) CHAMP(solde) CHAMP(ressourcesBonus)
+    CHAMP(condFermeNiv3) CHAMP(qRecherche) CHAMP(bonheurBonus) CHAMP(bonheurSupp)
+    CHAMP(tourAvantFinRecherche) CHAMP(cause) CHAMP(charbon) CHAMP(bois) CHAMP(pierre)
+    CHAMP(taxeHab) CHAMP(taxePT) CHAMP(bonheurTaxe)
+#undef CHAMP
+    return d;
+}
+// clang-format on
+
+std::vector<std::string> rangees(const std::string& ecran) {
+    std::vector<std::string> r;
+    std::istringstream flux(ecran);
+    for (std::string ligne; std::getline(flux, ligne);) {
+        r.push_back(ligne);
+    }
+    r.resize(31);
+    return r;
+}
+
+// The screen as its layout describes it, built cell by cell: texts at their column and row,
+// frames glyph by glyph as the console draws them.
+class Maquette {
+public:
+    Maquette() {
+        for (auto& rangee : cases_) {
+            rangee.fill(" ");
+        }
+    }
+
+    void texte(int x, int y, const std::string& t) {
+        for (std::size_t i = 0; i < t.size(); ++x) {
+            std::size_t n = 1;
+            while (i + n < t.size() && (static_cast<unsigned char>(t[i + n]) & 0xC0) == 0x80) {
+                ++n;
+            }
+            ASSERT_LT(x, 120) << t;
+            cases_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t.substr(i, n);
+            i += n;
+        }
+    }
+
+    void cadre(int x, int y, int x2, int y2, bool double_) {
+        const std::array<std::string, 6> g =
+            double_ ? std::array<std::string, 6>{"╒", "═", "╖", "║", "╙", "╛"}
+                    : std::array<std::string, 6>{"┌", "─", "┐", "│", "└", "┘"};
+        const auto bord = [&](int ligne, const std::string& gauche, const std::string& droite) {
+            std::string s = gauche;
+            for (int i = x + 1; i < x2; ++i) {
+                s += g[1];
+            }
+            texte(x, ligne, s + droite);
+        };
+        bord(y, g[0], g[2]);
+        for (int i = y + 1; i < y2; ++i) {
+            texte(x, i, g[3]);
+            texte(x2, i, g[3]);
+        }
+        bord(y2, g[4], g[5]);
+    }
+
+    // The 31 rows, trailing blanks cut, as the terminal emulator gives them.
+    std::string rendu() const {
+        std::string s;
+        for (const auto& rangee : cases_) {
+            std::string l;
+            for (const std::string& c : rangee) {
+                l += c;
+            }
+            while (!l.empty() && l.back() == ' ') {
+                l.pop_back();
+            }
+            s += l + "\n";
+        }
+        return s;
+    }
+
+private:
+    std::array<std::array<std::string, 120>, 31> cases_;
+};
+
+void comparerRangees(const std::string& attendu, const std::string& vu) {
+    const auto a = rangees(attendu);
+    const auto v = rangees(vu);
+    for (std::size_t y = 0; y < 31; ++y) {
+        EXPECT_EQ(v[y], a[y]) << "rangée " << y;
+    }
+}
+
+const std::string maxTexte = "Vous avez atteint le niveau maximum de cette recherche";
+
+// The research screen as its layout describes it; `textes` holds the texts that depend on
+// the state (rows 8, 10 to 13, 16 to 18 and 21).
+Maquette ecranRecherche(const std::vector<std::pair<int, std::pair<int, std::string>>>& textes) {
+    Maquette m;
+    m.cadre(38, 2, 80, 6, true);
+    m.texte(47, 4, "Recherche & Développement");
+    for (const auto& [y, t] : textes) {
+        m.texte(t.first, y, t.second);
+    }
+    m.texte(2, 15, "2 - Plus de ressources !");
+    m.texte(2, 20, "3 - Plus de bonheur (Permet d'augmenter votre bonheur !)");
+    m.texte(2, 23, "1 - Améliorer la recherche 'C'est les soldes !'");
+    m.texte(2, 24, "2 - Améliorer la recherche 'Plus de ressources !'");
+    m.texte(2, 25, "3 - Améliorer la recherche 'Plus de bonheur ! '");
+    m.texte(2, 26, "0 - Retour au menu");
+    m.texte(0, 29, "Choix : ");
+    m.texte(0, 30, "> ");
+    return m;
+}
+
+std::string ligneSoldes(int prix) {
+    return "1 - C'est les soldes ! (diminue la valeur en pièces d'or des unités de combat pour " +
+           std::to_string(prix) + " points de science)";
+}
+
+std::string ligneRessources(int prix) {
+    return "(Produit plus de ressources par tour. Au niveau 5, donne accès à la ferme de niveau 3 "
+           "pour " +
+           std::to_string(prix) + " points de science)";
+}
+
+const std::string ligneBois =
+    "- Permet de créer une unité de bois,pierre et charbon supplémentaire par tour";
+const std::string ligneFerme = "- Permet de débloquer la ferme de niveau 3";
+const std::string ligneBonheur =
+    "- Permet d'augmenter 1% par tour le bonheur de votre civilisation";
+
+// A capital with a library, between two researches.
+etatPartie capitale(const tablesJeu& t) {
+    etatPartie e;
+    e.menu = t.menuList[menuRecherches];
+    e.jouer = true;
+    e.civil = "Toyger";
+    e.ville = "Toygerin";
+    e.tour = 23;
+    e.pop = 7;
+    e.niv = 4;
+    e.orDispo = 212;
+    e.food = 30;
+    e.foodMax = 500;
+    e.foodPT = 10;
+    e.croissance = 80;
+    e.nivConstructions = 3;
+    e.qConstruction = "Pas de construction en cours";
+    e.bConstruction = "Bibliothèque";
+    e.workMax = 80;
+    e.workPT = 8;
+    e.prixSoldat = 10;
+    e.prixCanon = 50;
+    e.prixCavalerie = 100;
+    e.troupesPT = 2;
+    e.ptsScience = 20;
+    e.ferme = 2;
+    e.bibliotheque = 1;
+    e.bonheur = 93;
+    e.qRecherche = sansRecherche;
+    e.tourAvantFinRecherche = 0;
+    e.charbon = 41;
+    e.bois = 33;
+    e.pierre = 29;
+    e.taxeHab = 1;
+    e.taxePT = 30;
+    e.bonheurTaxe = 3;
+    return e;
+}
+
+// One run of the research screen: every line given is read, and no more.
+void lancerEcran(Session& s, etatPartie& e, const tablesJeu& t) {
+    EXPECT_EQ(jouerJusquaLaFin([&] { menu06(e, t); }), "") << "the screen read more lines";
+    EXPECT_EQ(s.lignesRestantes(), 0U) << "the screen left lines unread";
+}
+
+// The screen at the levels that change it, each against its layout, cell by cell.
+struct casEcran {
+    const char* golden;
+    std::function<void(etatPartie&)> regler;
+    std::vector<std::pair<int, std::pair<int, std::string>>> textes;
+};
+
+TEST(Recherche, EcranAuxNiveaux0_4Et5) {
+    const tablesJeu t = construireTables();
+    const std::vector<casEcran> lesCas = {
+        {"recherche_niveau0",
+         [&](etatPartie& e) {
+             Session tirages;
+             tirages.ajouterTirages({5, 10, 15});
+             nouvellePartie(e, t);  // prices 10, 50, 100 and 10 points
+             e.bibliotheque = 1;
+         },
+         {
+             {8, {2, "Vous possédez 10 points de sciences à dépenser dans les recherches"}},
+             {10, {2, ligneSoldes(1)}},
+             {11, {5, "- Prix soldat : 10 -> 9"}},
+             {12, {5, "- Prix lance croquette : 50 -> 45"}},
+             {13, {5, "- Prix cavalerie : 100 -> 90"}},
+             {16, {2, ligneRessources(1)}},
+             {17, {5, ligneBois}},
+             {21, {5, ligneBonheur}},
+         }},
+        {"recherche_niveau4",
+         [](etatPartie& e) {
+             e.solde = 4;
+             e.prixSoldat = 6;
+             e.prixCanon = 30;
+             e.prixCavalerie = 60;
+             e.ressourcesBonus = 4;
+             e.bonheurBonus = 4;
+             e.ptsScience = 4;
+         },
+         {
+             {8, {2, "Vous possédez 4 points de sciences à dépenser dans les recherches"}},
+             {10, {2, ligneSoldes(5)}},
+             {11, {5, "- Prix soldat : 6 -> 5"}},
+             {12, {5, "- Prix lance croquette : 30 -> 25"}},
+             {13, {5, "- Prix cavalerie : 60 -> 50"}},
+             {16, {2, ligneRessources(5)}},
+             {17, {5, ligneBois}},
+             {18, {5, ligneFerme}},
+             {21, {5, ligneBonheur}},
+         }},
+        {"recherche_niveau5",
+         [](etatPartie& e) {
+             e.solde = 5;
+             e.prixSoldat = 5;
+             e.prixCanon = 25;
+             e.prixCavalerie = 50;
+             e.ressourcesBonus = 5;
+             e.condFermeNiv3 = true;
+             e.bonheurBonus = 5;
+             e.bonheurSupp = 5;
+             e.ptsScience = 137;
+         },
+         {
+             {8, {2, "Vous possédez 137 points de sciences à dépenser dans les recherches"}},
+             {10, {2, ligneSoldes(6)}},
+             {11, {5, maxTexte}},
+             {16, {2, ligneRessources(6)}},
+             {18, {5, maxTexte}},
+             {21, {5, maxTexte}},
+         }},
+    };
+    for (const casEcran& c : lesCas) {
+        SCOPED_TRACE(c.golden);
+        etatPartie e = capitale(t);
+        c.regler(e);
+        e.menu = t.menuList[menuRecherches];
+        Session s({"4"});
+        couleurTexte(White);
+        lancerEcran(s, e, t);
+        ASSERT_EQ(s.ecrans.size(), 1U);
+        verifierGolden(c.golden, s.ecrans[0]);
+        comparerRangees(ecranRecherche(c.textes).rendu(), s.ecrans[0]);
+        for (int y = 0; y < EcranVirtuel::lignes; ++y) {
+            for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
+                EXPECT_EQ(s.ecran.couleurFond(x, y), int{Black}) << x << "," << y;
+                if (s.ecran.caractere(x, y) != " ") {
+                    EXPECT_EQ(s.ecran.couleurTexte(x, y), int{White}) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_EQ(s.ecran.curseurX(), 2);
+        EXPECT_EQ(s.ecran.curseurY(), 30);
+    }
+}
+
+// Rows 11 to 13, 17, 18 and 21 at each level from 0 to 5 of their research.
+TEST(Recherche, RangeesSelonLeNiveau) {
+    const tablesJeu t = construireTables();
+    for (std::int32_t niveau = 0; niveau <= 5; ++niveau) {
+        SCOPED_TRACE(niveau);
+        etatPartie e = capitale(t);
+        e.solde = niveau;
+        e.ressourcesBonus = niveau;
+        e.bonheurBonus = niveau;
+        Session s({""});
+        lancerEcran(s, e, t);
+        const EcranVirtuel& v = s.ecran;
+        EXPECT_EQ(v.ligne(10), "  " + ligneSoldes(niveau + 1));
+        EXPECT_EQ(v.ligne(11), niveau < 5 ? "     - Prix soldat : 10 -> 9" : "     " + maxTexte);
+        EXPECT_EQ(v.ligne(12), niveau < 5 ? "     - Prix lance croquette : 50 -> 45" : "");
+        EXPECT_EQ(v.ligne(13), niveau < 5 ? "     - Prix cavalerie : 100 -> 90" : "");
+        EXPECT_EQ(v.ligne(16), "  " + ligneRessources(niveau + 1));
+        EXPECT_EQ(v.ligne(17), niveau < 5 ? "     " + ligneBois : "");
+        EXPECT_EQ(v.ligne(18), niveau == 4   ? "     " + ligneFerme
+                               : niveau == 5 ? "     " + maxTexte
+                                             : "");
+        EXPECT_EQ(v.ligne(21), "     " + (niveau < 5 ? ligneBonheur : maxTexte));
+    }
+}
+
+// The prompt's label has a trailing blank: on a plain output every character goes out in
+// order, blanks included.
+TEST(Recherche, ChoixAvecSonBlancFinal) {
+    const tablesJeu t = construireTables();
+    etatPartie e = capitale(t);
+    Session s({""}, false);
+    lancerEcran(s, e, t);
+    const std::string fin = "0 - Retour au menu\nChoix : \n> ";
+    ASSERT_GE(s.sortie.size(), fin.size());
+    EXPECT_EQ(s.sortie.substr(s.sortie.size() - fin.size()), fin);
+}
+
+// One refused start: the state it is given in, what is written and where.
+struct casRefus {
+    const char* nom;
+    std::string option;
+    std::function<void(etatPartie&)> regler;
+    int x;
+    std::string message;
+};
+
+const std::string enCours = "Une recherche est en cours !";
+const std::string auMaximum = "Vous avez améliorer cette recherche au maximum";
+const std::string pasAssez =
+    "Vous n'avez pas assez de points de science pour réaliser cette amélioration";
+
+// The refused start shows its message on row 27, with no line end, waits for Enter and
+// leaves every field as it was; the rest of the screen stays as drawn.
+void verifierRefus(const tablesJeu& t, const casRefus& c) {
+    SCOPED_TRACE(c.nom);
+    etatPartie e = capitale(t);
+    c.regler(e);
+    const etatPartie avant = e;
+    Session s({c.option, "Entrée"});
+    lancerEcran(s, e, t);
+    EXPECT_EQ(differences(e, avant), "");
+    ASSERT_EQ(s.ecrans.size(), 2U);
+    const auto ecran = rangees(s.ecrans[0]);
+    const auto refus = rangees(s.ecrans[1]);
+    for (std::size_t y = 0; y < 31; ++y) {
+        EXPECT_EQ(refus[y],
+                  y == 27 ? std::string(static_cast<std::size_t>(c.x), ' ') + c.message : ecran[y])
+            << "rangée " << y;
+    }
+    EXPECT_EQ(s.ecran.curseurX(), c.x + static_cast<int>(nombreCaracteres(c.message)));
+    EXPECT_EQ(s.ecran.curseurY(), 27);
+}
+
+TEST(Recherche, LesTroisRefusDansLeurOrdre) {
+    const tablesJeu t = construireTables();
+    const auto enCoursDe = [](const char* nom, int tours) {
+        return [nom, tours](etatPartie& e) {
+            e.qRecherche = nom;
+            e.tourAvantFinRecherche = tours;
+        };
+    };
+    const std::vector<casRefus> lesCas = {
+        {"running, the research chosen at level 5", "1",
+         [&](etatPartie& e) {
+             enCoursDe("+ de bonheur", 12)(e);
+             e.solde = 5;
+         },
+         45, enCours},
+        {"running, no points at all", "2",
+         [&](etatPartie& e) {
+             enCoursDe("Soldes", 1)(e);
+             e.ptsScience = 0;
+         },
+         45, enCours},
+        {"running, the same research", "3", enCoursDe("+ de bonheur", 40), 45, enCours},
+        {"any text but the free one is a running research", "1", enCoursDe("", 3), 45, enCours},
+        {"sales at level 5, no points", "1",
+         [](etatPartie& e) {
+             e.solde = 5;
+             e.ptsScience = 0;
+         },
+         40, auMaximum},
+        {"resources at level 5", "2", [](etatPartie& e) { e.ressourcesBonus = 5; }, 35, auMaximum},
+        {"happiness at level 5", "3", [](etatPartie& e) { e.bonheurBonus = 5; }, 40, auMaximum},
+        {"no points, sales", "1", [](etatPartie& e) { e.ptsScience = 0; }, 35, pasAssez},
+        {"no points, resources", "2", [](etatPartie& e) { e.ptsScience = 0; }, 35, pasAssez},
+        {"no points, happiness", "3", [](etatPartie& e) { e.ptsScience = 0; }, 35, pasAssez},
+        {"2 points for a price of 3", "1",
+         [](etatPartie& e) {
+             e.ptsScience = 2;
+             e.solde = 2;
+         },
+         35, pasAssez},
+        {"4 points for a price of 5", "3",
+         [](etatPartie& e) {
+             e.ptsScience = 4;
+             e.bonheurBonus = 4;
+         },
+         35, pasAssez},
+        {"negative points", "2", [](etatPartie& e) { e.ptsScience = -1; }, 35, pasAssez},
+    };
+    for (const casRefus& c : lesCas) {
+        verifierRefus(t, c);
+    }
+}
+
+// One start: the research chosen, its level and the points; what is paid and for how long.
+struct casDepart {
+    std::string option;
+    std::int32_t etatPartie::*niveau;
+    std::int32_t valeurNiveau, points;
+    std::string nom;
+    std::int32_t pointsApres, tours;
+};
+
+TEST(Recherche, DepartPayeEtOccupeLaRecherchePuisToutDepartEstRefuse) {
+    const tablesJeu t = construireTables();
+    const std::vector<casDepart> lesCas = {
+        {"1", &etatPartie::solde, 2, 3, "Soldes", 0, 30},
+        {"1", &etatPartie::solde, 0, 20, "Soldes", 19, 10},
+        {"2", &etatPartie::ressourcesBonus, 0, 10, "Des ressources en +", 9, 10},
+        {"2", &etatPartie::ressourcesBonus, 4, 5, "Des ressources en +", 0, 50},
+        {"3", &etatPartie::bonheurBonus, 4, 12, "+ de bonheur", 7, 50},
+        {"3", &etatPartie::bonheurBonus, 1, 2, "+ de bonheur", 0, 20},
+    };
+    for (const casDepart& c : lesCas) {
+        SCOPED_TRACE(c.option + " niveau " + std::to_string(c.valeurNiveau));
+        etatPartie e = capitale(t);
+        e.*(c.niveau) = c.valeurNiveau;
+        e.ptsScience = c.points;
+        e.tourAvantFinRecherche = 3;  // left from an earlier research
+        etatPartie attendu = e;
+        attendu.ptsScience = c.pointsApres;
+        attendu.qRecherche = c.nom;
+        attendu.tourAvantFinRecherche = c.tours;
+
+        Session s({c.option, ""});
+        lancerEcran(s, e, t);
+        EXPECT_EQ(differences(e, attendu), "");
+        ASSERT_EQ(s.ecrans.size(), 2U);
+        EXPECT_EQ(rangees(s.ecrans[1])[27], std::string(45, ' ') + "Recherche lancée !");
+        EXPECT_EQ(s.ecran.curseurX(), 45 + 18);
+        EXPECT_EQ(s.ecran.curseurY(), 27);
+
+        // The slot is taken: every start is now refused, and nothing more is paid.
+        for (const std::string option : {"1", "2", "3"}) {
+            SCOPED_TRACE("puis " + option);
+            const etatPartie lancee = e;
+            Session s2({option, ""});
+            lancerEcran(s2, e, t);
+            EXPECT_EQ(differences(e, lancee), "");
+            ASSERT_EQ(s2.ecrans.size(), 2U);
+            EXPECT_EQ(rangees(s2.ecrans[1])[27], std::string(45, ' ') + enCours);
+        }
+    }
+}
+
+TEST(Recherche, ZeroRameneAuMenuPrincipalSansAttendre) {
+    const tablesJeu t = construireTables();
+    etatPartie e = capitale(t);
+    etatPartie attendu = e;
+    attendu.menu = "Principal";
+    Session s({"0", "ligne suivante"});
+    EXPECT_EQ(jouerJusquaLaFin([&] { menu06(e, t); }), "");
+    EXPECT_EQ(differences(e, attendu), "");
+    EXPECT_EQ(s.ecrans.size(), 1U);
+    EXPECT_EQ(s.lignesRestantes(), 1U);  // no wait for Enter
+    EXPECT_EQ(s.ecran.ligne(27), "");
+}
+
+TEST(Recherche, UneLigneQuiNEstPasUnChoixRedessineSansMessage) {
+    const tablesJeu t = construireTables();
+    for (const std::string choix : {"4", "", "1 ", " 1", "01", "a", "9"}) {
+        SCOPED_TRACE("\"" + choix + "\"");
+        etatPartie e = capitale(t);
+        const etatPartie avant = e;
+        Session s({choix});
+        lancerEcran(s, e, t);
+        EXPECT_EQ(differences(e, avant), "");
+        EXPECT_EQ(s.ecrans.size(), 1U);
+        EXPECT_EQ(s.ecran.ligne(27), "");
+    }
+}
+
+// Through the dispatcher, the screen comes back with the points left after a start.
+TEST(Recherche, RedessineApresLeDepartAvecLeNouvelEtat) {
+    const tablesJeu t = construireTables();
+    etatPartie e = capitale(t);
+    Session s({"3", "", "0"});
+    EXPECT_EQ(jouerJusquaLaFin([&] {
+                  executerEcran(e, t);
+                  executerEcran(e, t);
+              }),
+              "");
+    EXPECT_EQ(s.lignesRestantes(), 0U);
+    ASSERT_EQ(s.ecrans.size(), 3U);
+    EXPECT_EQ(rangees(s.ecrans[2])[8],
+              "  Vous possédez 19 points de sciences à dépenser dans les recherches");
+    EXPECT_EQ(rangees(s.ecrans[2])[27], "");
+    EXPECT_EQ(e.menu, "Principal");
+}
+
+// "Soldes" started on the first turn of a new game completes at the tenth end of turn; the
+// screen then shows the lowered prices and the next price.
+TEST(Recherche, LaFinDeTourAcheveLaRechercheLancee) {
+    Session s({"1", ""});
+    s.ajouterTirages({5, 10, 15});
+    const tablesJeu t = construireTables();
+    etatPartie e;
+    nouvellePartie(e, t);
+    e.civil = "Donskoi";
+    e.ville = "Donskoier";
+    e.bibliotheque = 1;
+    e.menu = t.menuList[menuRecherches];
+    lancerEcran(s, e, t);
+    EXPECT_EQ(e.ptsScience, 9);
+    const auto sansDefaite = [](const std::string& cause) { FAIL() << cause; };
+    for (int tour = 1; tour <= 9; ++tour) {
+        finDeTour(e, t, sansDefaite);
+        EXPECT_EQ(e.tourAvantFinRecherche, 10 - tour);
+        EXPECT_EQ(e.qRecherche, "Soldes");
+        EXPECT_EQ(e.solde, 0);
+    }
+    finDeTour(e, t, sansDefaite);
+    EXPECT_EQ(e.qRecherche, sansRecherche);
+    EXPECT_EQ(e.solde, 1);
+    EXPECT_EQ(e.prixSoldat, 9);
+    EXPECT_EQ(e.prixCanon, 45);
+    EXPECT_EQ(e.prixCavalerie, 90);
+
+    s.ajouterLignes({"x"});
+    lancerEcran(s, e, t);
+    const EcranVirtuel& v = s.ecran;
+    EXPECT_EQ(v.ligne(8), "  Vous possédez " + std::to_string(e.ptsScience) +
+                              " points de sciences à dépenser dans les recherches");
+    EXPECT_EQ(v.ligne(10), "  " + ligneSoldes(2));
+    EXPECT_EQ(v.ligne(11), "     - Prix soldat : 9 -> 8");
+    EXPECT_EQ(v.ligne(12), "     - Prix lance croquette : 45 -> 40");
+    EXPECT_EQ(v.ligne(13), "     - Prix cavalerie : 90 -> 80");
+}
+
+}  // namespace
