@@ -1,16 +1,115 @@
 // The real program in a real terminal: tmux with a window of 120 columns by 31 rows.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "processus.h"
 #include "tmux.h"
 
 namespace {
 
+const std::vector<TexteEnPlace> textesDuTitre = {
+    {25, 12, "Bienvenue dans Orvonia 0 ! Un jeu qui se passe dans un univers irréel. "},
+    {55, 14, "En Bref : "},
+    {33, 16, "Vous vous réveillez dans la forêt, près d'une rivière."},
+    {3, 17,
+     "Alors que vous ne vous savez plus qui vous êtes, vous entendez des cris. Vous voyez votre "
+     "reflet dans la rivière,"},
+    {17, 18,
+     "vous êtes un chat !  Et les ennemis qui attaque les villages voisins sont des chiens !"},
+    {7, 19,
+     "Choisissez votre civilisation de chat et combattez ces chiens tout en prenant soin de "
+     "votre civilisation."},
+    {10, 23, "1 - Débuter une nouvelle partie"},
+    {10, 24, "2 - Quitter"},
+    {0, 28, "Choix :"},
+    {0, 29, "> "},
+};
+
+// The title is drawn and waits at its prompt, the cursor right behind "> ".
+bool titrePret(const EcranVirtuel& e) {
+    return texteEn(e, 0, 28, "Choix :") && texteEn(e, 10, 24, "2 - Quitter");
+}
+
+// The banner as the program prints it without a terminal: its first eight lines.
+std::vector<std::string> banniereEnTexte() {
+    Lancement l;
+    l.debut = "2\n";
+    const Resultat r = lancer(l);
+    std::istringstream flux(r.sortie);
+    std::vector<std::string> lignes;
+    std::string ligne;
+    while (lignes.size() < 8 && std::getline(flux, ligne)) {
+        lignes.push_back(ligne);
+    }
+    return lignes;
+}
+
+TEST(Terminal, LeTitreOccupeSesCellulesEnBlancSurNoir) {
+    Tmux t;
+    const std::unique_ptr<EcranVirtuel> e = t.attendreEcran(titrePret);
+
+    EXPECT_TRUE(textesEn(*e, textesDuTitre));
+    for (const TexteEnPlace& attendu : textesDuTitre) {
+        for (int i = 0; i < static_cast<int>(nombreCaracteres(attendu.texte)); ++i) {
+            if (e->caractere(attendu.x + i, attendu.y) != " ") {
+                EXPECT_EQ(e->couleurTexte(attendu.x + i, attendu.y), 15);
+                EXPECT_EQ(e->couleurFond(attendu.x + i, attendu.y), 0);
+            }
+        }
+    }
+    EXPECT_TRUE(cadreEn(*e, 1, 11, 117, 20, glyphesSimples));
+    EXPECT_TRUE(cadreEn(*e, 8, 22, 44, 25, glyphesDoubles));
+    // Both frames are white on black, their inside included.
+    for (int y = 11; y <= 20; ++y) {
+        for (int x = 1; x <= 117; ++x) {
+            EXPECT_EQ(e->couleurFond(x, y), 0) << "(" << x << ", " << y << ")";
+        }
+        EXPECT_EQ(e->couleurTexte(1, y), 15);
+        EXPECT_EQ(e->couleurTexte(117, y), 15);
+        EXPECT_EQ(e->caractere(0, y), " ");
+        EXPECT_EQ(e->caractere(118, y), " ");
+    }
+    EXPECT_EQ(e->couleurTexte(8, 22), 15);
+    EXPECT_EQ(e->couleurFond(44, 25), 0);
+
+    // The banner: line k at column 5 of row k, the same eight lines as in plain text, all
+    // of one length within the frame's width, drawn with the six allowed characters only.
+    const std::vector<std::string> banniere = banniereEnTexte();
+    ASSERT_EQ(banniere.size(), 8U);
+    EXPECT_EQ(e->ligne(0), "");
+    for (int k = 1; k <= 8; ++k) {
+        const std::string& ligne = banniere[static_cast<std::size_t>(k - 1)];
+        SCOPED_TRACE("ligne " + std::to_string(k) + " de la bannière");
+        EXPECT_EQ(e->extrait(0, k, 5), "     ");
+        EXPECT_NE(e->ligne(k), "");
+        EXPECT_EQ(e->extrait(5, k, ligne.size()), ligne);
+        EXPECT_EQ(ligne.size(), banniere[0].size());
+        EXPECT_LE(ligne.size(), 107U);
+        EXPECT_EQ(ligne.find_first_not_of("$/|\\_ "), std::string::npos) << ligne;
+        for (std::size_t i = 0; i < ligne.size(); ++i) {
+            if (ligne[i] != ' ') {
+                EXPECT_EQ(e->couleurTexte(5 + static_cast<int>(i), k), 15);
+                EXPECT_EQ(e->couleurFond(5 + static_cast<int>(i), k), 0);
+            }
+        }
+    }
+    for (const int vide : {9, 10, 21, 26, 27, 30}) {
+        EXPECT_EQ(e->ligne(vide), "") << "ligne " << vide;
+    }
+    EXPECT_NE(banniere[0].find("$$"), std::string::npos);
+
+    // The player types behind the prompt.
+    EXPECT_EQ(t.curseurX(), 2);
+    EXPECT_EQ(t.curseurY(), 29);
+    EXPECT_TRUE(t.curseurVisible());
+}
+
 TEST(Terminal, LeTitreSAfficheEtDeuxQuitteAvecLeStatutZero) {
     Tmux t;
-    t.attendreTexte("2 - Quitter");
-    const std::vector<std::string> ecran = t.capturer();
-    EXPECT_EQ(ecran[23].find("1 - Débuter une nouvelle partie"), 12U);
-    EXPECT_EQ(ecran[28], "Choix :");
+    const std::unique_ptr<EcranVirtuel> e = t.attendreEcran(titrePret);
+    EXPECT_TRUE(texteEn(*e, 10, 23, "1 - Débuter une nouvelle partie"));
+    EXPECT_EQ(e->ligne(28), "Choix :");
     t.taper("2");
     EXPECT_EQ(t.attendreFin(), 0);
 }

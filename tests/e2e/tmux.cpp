@@ -1,10 +1,10 @@
 #include "tmux.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
+#include <atomic>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -33,24 +33,35 @@ std::string cite(const std::string& s) {
     return r + "'";
 }
 
-}  // namespace
-
-Tmux::Tmux(const std::string& commande)
-    : socket_("orvo-test-" + std::to_string(::getpid()) + "-" +
-              std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())) {
-    tmux("-f /dev/null new-session -d -s jeu -x 120 -y 31 " + cite(commande));
-    tmux("set-option -w -t jeu remain-on-exit on");
+std::string nomUnique() {
+    static std::atomic<int> compteur{0};
+    return "orvo-test-" + std::to_string(::getpid()) + "-" + std::to_string(++compteur) + "-" +
+           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-Tmux::~Tmux() { tmux("kill-server"); }
+}  // namespace
+
+Tmux::Tmux(const std::string& programme)
+    : socket_(nomUnique()), fichierPid_("/tmp/" + socket_ + ".pid") {
+    // The shell survives a Ctrl-C (its trap), the program starts with SIGINT at its default.
+    const std::string script = R"(trap : INT; sh -c 'echo $$ > "$1"; exec "$2"' orvo )" +
+                               cite(fichierPid_) + " " + cite(programme) +
+                               R"(; printf 'FIN %s\n' "$?"; exec sleep 3600)";
+    tmux("-f /dev/null new-session -d -s jeu -x 120 -y 31 " + cite("sh -c " + cite(script)));
+}
+
+Tmux::~Tmux() {
+    tmux("kill-server");
+    std::remove(fichierPid_.c_str());
+}
 
 std::string Tmux::tmux(const std::string& arguments) const {
     return executer("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
 }
 
 std::vector<std::string> Tmux::capturer(bool couleurs) const {
-    std::istringstream flux(tmux(std::string("capture-pane -p ") + (couleurs ? "-e " : "") +
-                                 "-t jeu"));
+    std::istringstream flux(
+        tmux(std::string("capture-pane -p ") + (couleurs ? "-e " : "") + "-t jeu"));
     std::vector<std::string> lignes;
     std::string ligne;
     while (std::getline(flux, ligne)) {
@@ -60,21 +71,35 @@ std::vector<std::string> Tmux::capturer(bool couleurs) const {
     return lignes;
 }
 
-void Tmux::attendreTexte(const std::string& texte, std::chrono::milliseconds delai) const {
+std::unique_ptr<EcranVirtuel> Tmux::ecran() const {
+    const std::vector<std::string> lignes = capturer(true);
+    auto e = std::make_unique<EcranVirtuel>();
+    for (std::size_t y = 0; y < lignes.size(); ++y) {
+        // Each row from its first cell, as tmux gave it; no line feed after the last one.
+        e->ecrire("\x1b[" + std::to_string(y + 1) + ";1H");
+        e->ecrire(lignes[y]);
+    }
+    return e;
+}
+
+std::unique_ptr<EcranVirtuel> Tmux::attendreEcran(
+    const std::function<bool(const EcranVirtuel&)>& condition,
+    std::chrono::milliseconds delai) const {
     const auto fin = std::chrono::steady_clock::now() + delai;
-    while (std::chrono::steady_clock::now() < fin) {
-        for (const std::string& l : capturer()) {
-            if (l.find(texte) != std::string::npos) {
-                return;
-            }
+    std::unique_ptr<EcranVirtuel> e = ecran();
+    while (!condition(*e)) {
+        if (std::chrono::steady_clock::now() >= fin) {
+            ADD_FAILURE() << "l'écran attendu n'est pas venu :\n" << e->texte();
+            return e;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        e = ecran();
     }
-    std::string ecran;
-    for (const std::string& l : capturer()) {
-        ecran += l + "\n";
-    }
-    FAIL() << "« " << texte << " » n'est pas venu à l'écran :\n" << ecran;
+    return e;
+}
+
+void Tmux::attendreTexte(const std::string& texte, std::chrono::milliseconds delai) const {
+    attendreEcran([&](const EcranVirtuel& e) { return ligneDe(e, texte) >= 0; }, delai);
 }
 
 void Tmux::taper(const std::string& ligne) const {
@@ -87,18 +112,113 @@ void Tmux::taper(const std::string& ligne) const {
 void Tmux::touche(const std::string& nom) const { tmux("send-keys -t jeu " + nom); }
 
 int Tmux::attendreFin(std::chrono::milliseconds delai) const {
-    const auto fin = std::chrono::steady_clock::now() + delai;
+    const std::unique_ptr<EcranVirtuel> e =
+        attendreEcran([](const EcranVirtuel& s) { return ligneDeFin(s) >= 0; }, delai);
+    const int y = ligneDeFin(*e);
+    return y < 0 ? -1 : std::stoi(e->ligne(y).substr(4));
+}
+
+pid_t Tmux::pid() const {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < fin) {
-        std::istringstream etat(tmux("display-message -p -t jeu '#{pane_dead} #{pane_dead_status} #{pane_dead_signal}'"));
-        int mort = 0;
-        int statut = -1;
-        int signal = 0;
-        etat >> mort >> statut >> signal;
-        if (mort == 1) {
-            return signal != 0 ? 128 + signal : statut;
+        std::ifstream f(fichierPid_);
+        pid_t p = 0;
+        if (f >> p && p > 0) {
+            return p;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    ADD_FAILURE() << "le programme ne s'est pas terminé";
+    ADD_FAILURE() << "le programme n'a pas démarré";
     return -1;
+}
+
+std::string Tmux::format(const std::string& f) const {
+    std::string r = tmux("display-message -p -t jeu " + cite(f));
+    while (!r.empty() && (r.back() == '\n' || r.back() == '\r')) {
+        r.pop_back();
+    }
+    return r;
+}
+
+int Tmux::curseurX() const { return std::stoi("0" + format("#{cursor_x}")); }
+int Tmux::curseurY() const { return std::stoi("0" + format("#{cursor_y}")); }
+bool Tmux::curseurVisible() const { return format("#{cursor_flag}") == "1"; }
+
+std::string caracteres(const std::string& texte, std::size_t debut, std::size_t n) {
+    std::string r;
+    std::size_t indice = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const bool suite = (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80;
+        if (!suite && i > 0) {
+            ++indice;
+        }
+        if (indice >= debut && (n == std::string::npos || indice - debut < n)) {
+            r += texte[i];
+        }
+    }
+    return r;
+}
+
+int ligneDeFin(const EcranVirtuel& e) {
+    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
+        const std::string l = e.ligne(y);
+        if (l.size() > 4 && l.compare(0, 4, "FIN ") == 0 &&
+            l.find_first_not_of("0123456789", 4) == std::string::npos) {
+            return y;
+        }
+    }
+    return -1;
+}
+
+bool texteEn(const EcranVirtuel& e, int x, int y, const std::string& texte) {
+    return e.extrait(x, y, nombreCaracteres(texte)) == texte;
+}
+
+::testing::AssertionResult textesEn(const EcranVirtuel& e,
+                                    const std::vector<TexteEnPlace>& textes) {
+    std::string fautes;
+    for (const TexteEnPlace& t : textes) {
+        const std::string lu = e.extrait(t.x, t.y, nombreCaracteres(t.texte));
+        if (lu != t.texte) {
+            fautes += "\n  (" + std::to_string(t.x) + ", " + std::to_string(t.y) + ") « " + lu +
+                      " » au lieu de « " + t.texte + " »";
+        }
+    }
+    if (fautes.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "textes déplacés :" << fautes << "\n" << e.texte();
+}
+
+int ligneDe(const EcranVirtuel& e, const std::string& texte) {
+    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
+        if (e.ligne(y).find(texte) != std::string::npos) {
+            return y;
+        }
+    }
+    return -1;
+}
+
+::testing::AssertionResult cadreEn(const EcranVirtuel& e, int x1, int y1, int x2, int y2,
+                                   const std::array<std::string, 6>& bords) {
+    auto glyphe = [&](int x, int y, const std::string& attendu) -> std::string {
+        const std::string c = e.caractere(x, y);
+        return c == attendu ? std::string()
+                            : "(" + std::to_string(x) + ", " + std::to_string(y) + ") « " + c +
+                                  " » au lieu de « " + attendu + " »; ";
+    };
+    std::string fautes;
+    fautes += glyphe(x1, y1, bords[0]) + glyphe(x2, y1, bords[2]) + glyphe(x1, y2, bords[4]) +
+              glyphe(x2, y2, bords[5]);
+    for (int x = x1 + 1; x < x2; ++x) {
+        fautes += glyphe(x, y1, bords[1]) + glyphe(x, y2, bords[1]);
+    }
+    for (int y = y1 + 1; y < y2; ++y) {
+        fautes += glyphe(x1, y, bords[3]) + glyphe(x2, y, bords[3]);
+    }
+    if (fautes.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "cadre (" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2 << ") : " << fautes;
 }
