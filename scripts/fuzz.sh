@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the fuzzer with clang and runs it for a number of seconds (60 by default) on a copy
+# of the seed games of tests/corpus/, which it never writes into. A crash or a broken rule of
+# the game ends the run with a non-zero status; the input that did it is kept under
+# build/fuzz/crashes/ and replays with: build/fuzz/fuzz/orvo_fuzz <file>
+#
+#   bash scripts/fuzz.sh [seconds]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+secondes="${1:-60}"
+if ! [[ "$secondes" =~ ^[0-9]+$ ]] || [ "$secondes" -eq 0 ]; then
+  echo "Durée invalide : « $secondes » (un nombre de secondes est attendu)" >&2
+  exit 2
+fi
+
+paquets=(clang-14 libclang-rt-14-dev cmake ninja-build)
+manquants=()
+for p in "${paquets[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || manquants+=("$p")
+done
+if [ ${#manquants[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Paquets manquants : ${manquants[*]} (lancez ce script en root pour les installer)" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${manquants[@]}"
+fi
+
+compilateur=$(command -v clang++-14 || command -v clang++)
+construction=build/fuzz
+cmake -S . -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER="$compilateur" -DORVO_FUZZ=ON -DORVO_TESTS=OFF >/dev/null
+cmake --build "$construction" --target orvo_fuzz
+
+# The fuzzer adds what it finds to its corpus: a copy, never tests/corpus/ itself.
+corpus="$construction/corpus"
+rm -rf "$corpus"
+mkdir -p "$corpus" "$construction/crashes"
+cp tests/corpus/* "$corpus"/
+
+"$construction/fuzz/orvo_fuzz" -max_total_time="$secondes" -max_len=20000 -timeout=20 \
+  -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$construction/crashes/" "$corpus"
