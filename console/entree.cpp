@@ -12,8 +12,8 @@ namespace {
 constexpr std::size_t longueurMaxLigne = 4096;
 
 // The terminal echoed the line after the prompt, then the Enter. On the last rows of the
-// terminal that scrolled the screen up; it is scrolled back so that what the screen writes
-// next, a message at its row, lands where it belongs.
+// terminal that scrolled the screen up; it is scrolled back before the screen writes again, so
+// that a message lands at its row (a clear makes that needless).
 void annulerDefilement(const std::string& ligne) {
     etatConsole& e = console();
     const std::int32_t lignes = plateforme().lignesTerminal ? plateforme().lignesTerminal() : 0;
@@ -22,7 +22,7 @@ void annulerDefilement(const std::string& ligne) {
                               static_cast<std::int64_t>(cellulesTexte(ligne));
         const std::int64_t derniere = e.curseur.y + cellules / largeurEcran + 1;
         if (derniere >= lignes) {
-            emettreCommande("\x1b[" + std::to_string(derniere - lignes + 1) + "T");
+            e.defilement = static_cast<std::int32_t>(derniere - lignes + 1);
         }
     }
     e.curseurConnu = false;

@@ -27,6 +27,7 @@ struct etatConsole {
     bool synchroOuverte = false;    // a synchronized-output frame is open in the buffer
     bool curseurCache = false;      // the cursor is hidden while a screen is drawn
     bool horsEcran = false;         // typewriter output, sent outside any frame
+    std::int32_t defilement = 0;    // rows the player's Enter scrolled, to scroll back
     // What the terminal shows, cell by cell, while it is known (empty when it is not): a
     // cell that already shows the right glyph is not sent again.
     std::vector<celluleEcran> ecran;

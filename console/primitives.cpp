@@ -11,17 +11,18 @@ void effacerEcran() {
     if (!plateforme().terminal) {
         return;
     }
+    e.defilement = 0;  // nothing of the old screen stays to be put back
     if (!e.curseurCache) {
         emettreCommande("\x1b[?25l");
         e.curseurCache = true;
     }
     // The erase takes the current background: black, as the game's screens expect.
     emettreAttribut();
-    emettreCommande("\x1b[2J\x1b[H");
+    emettreCommande("\x1b[2J");
     ecranEfface();
+    // The erase leaves the cursor where it was; the first text moves it.
     e.curseur = {0, 0};
-    e.curseurTerminal = e.curseur;
-    e.curseurConnu = true;
+    e.curseurConnu = false;
 }
 
 void deplacerCurseur(const coordonnees& position) {

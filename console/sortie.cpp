@@ -26,11 +26,16 @@ int sgrFond(std::uint8_t attribut) {
     return ((c & 8) != 0 ? 100 : 40) + couleurAnsi(c);
 }
 
+// Opens the frame, and scrolls back first what the player's Enter scrolled.
 void ouvrirSynchro() {
     etatConsole& e = console();
     if (!e.synchroOuverte && !e.horsEcran) {
         e.tampon += debutSynchro;
         e.synchroOuverte = true;
+    }
+    if (e.defilement > 0) {
+        e.tampon += "\x1b[" + std::to_string(e.defilement) + "T";
+        e.defilement = 0;
     }
 }
 
@@ -110,7 +115,8 @@ void emettreGlyphe(std::string_view glyphe) {
         }
     }
     celluleEcran* cellule = celluleSousCurseur();
-    if (cellule != nullptr && dejaAffiche(*cellule, glyphe, e.attribut)) {
+    // The typewriter shows every character, blanks included, each before its pause.
+    if (cellule != nullptr && !e.horsEcran && dejaAffiche(*cellule, glyphe, e.attribut)) {
         ++e.curseur.x;
         return;
     }
