@@ -144,19 +144,23 @@ public:
     }
 
     std::string_view cellule(int x, int y) const {
-        const auto& c = cellules_[static_cast<std::size_t>(y * largeur + x)];
+        const auto& c = cellules_[indice(x, y)];
         return {c.octets.data(), c.taille};
     }
 
     int x = 0;  // largeur: the next character goes to the start of the next row
     int y = 0;
     bool curseurVisible = true;
-    bool synchro = false;              // inside a synchronized-output frame
+    bool synchro = false;  // inside a synchronized-output frame
     std::uint64_t sequencesInconnues = 0;
     std::string derniereInconnue;
-    std::uint64_t utf8Invalides = 0;   // bytes that are no part of a whole character
+    std::uint64_t utf8Invalides = 0;  // bytes that are no part of a whole character
 
 private:
+    static std::size_t indice(int x, int y) {
+        return static_cast<std::size_t>(y) * largeur + static_cast<std::size_t>(x);
+    }
+
     struct cell {
         std::array<char, 4> octets{' '};
         std::uint8_t taille = 1;
@@ -170,13 +174,15 @@ private:
 
     void monter(int n) {  // the text goes up by n rows, blank rows at the bottom
         n = std::clamp(n, 0, hauteur);
-        std::move(cellules_.begin() + n * largeur, cellules_.end(), cellules_.begin());
+        const auto decalage = static_cast<std::ptrdiff_t>(indice(0, n));
+        std::move(cellules_.begin() + decalage, cellules_.end(), cellules_.begin());
         effacer((hauteur - n) * largeur, hauteur * largeur);
     }
 
     void descendre(int n) {  // the text goes down by n rows, blank rows at the top
         n = std::clamp(n, 0, hauteur);
-        std::move_backward(cellules_.begin(), cellules_.end() - n * largeur, cellules_.end());
+        const auto decalage = static_cast<std::ptrdiff_t>(indice(0, n));
+        std::move_backward(cellules_.begin(), cellules_.end() - decalage, cellules_.end());
         effacer(0, n * largeur);
     }
 
@@ -193,7 +199,7 @@ private:
             x = 0;
             sautDeLigne();
         }
-        cell& c = cellules_[static_cast<std::size_t>(y * largeur + x)];
+        cell& c = cellules_[indice(x, y)];
         c.taille = static_cast<std::uint8_t>(std::min<std::size_t>(glyphe.size(), 4));
         std::copy_n(glyphe.begin(), c.taille, c.octets.begin());
         ++x;
@@ -249,7 +255,10 @@ private:
         } else if (o < 0x80) {
             caractere(std::string_view(reinterpret_cast<const char*>(&o), 1));
         } else {
-            restants_ = (o & 0xE0) == 0xC0 ? 1 : (o & 0xF0) == 0xE0 ? 2 : (o & 0xF8) == 0xF0 ? 3 : 0;
+            restants_ = (o & 0xE0) == 0xC0   ? 1
+                        : (o & 0xF0) == 0xE0 ? 2
+                        : (o & 0xF8) == 0xF0 ? 3
+                                             : 0;
             if (restants_ == 0) {
                 ++utf8Invalides;
                 return;
@@ -290,7 +299,8 @@ private:
             }
             return;
         }
-        const std::vector<int> p = parametres(finale == 'J' || finale == 'K' || finale == 'm' ? 0 : 1);
+        const std::vector<int> p =
+            parametres(finale == 'J' || finale == 'K' || finale == 'm' ? 0 : 1);
         const int n = std::max(p[0], 1);
         const int colonne = std::min(x, largeur - 1);
         switch (finale) {
@@ -299,14 +309,29 @@ private:
                 y = std::clamp(p[0], 1, hauteur) - 1;
                 x = std::clamp(p.size() > 1 ? p[1] : 1, 1, largeur) - 1;
                 break;
-            case 'A': y = std::max(y - n, 0); x = colonne; break;
-            case 'B': y = std::min(y + n, hauteur - 1); x = colonne; break;
+            case 'A':
+                y = std::max(y - n, 0);
+                x = colonne;
+                break;
+            case 'B':
+                y = std::min(y + n, hauteur - 1);
+                x = colonne;
+                break;
             case 'C': x = std::min(colonne + n, largeur - 1); break;
             case 'D': x = std::max(colonne - n, 0); break;
-            case 'E': y = std::min(y + n, hauteur - 1); x = 0; break;
-            case 'F': y = std::max(y - n, 0); x = 0; break;
+            case 'E':
+                y = std::min(y + n, hauteur - 1);
+                x = 0;
+                break;
+            case 'F':
+                y = std::max(y - n, 0);
+                x = 0;
+                break;
             case 'G': x = std::clamp(p[0], 1, largeur) - 1; break;
-            case 'd': y = std::clamp(p[0], 1, hauteur) - 1; x = colonne; break;
+            case 'd':
+                y = std::clamp(p[0], 1, hauteur) - 1;
+                x = colonne;
+                break;
             case 'S': monter(n); break;
             case 'T': descendre(n); break;
             case 'm': break;
@@ -333,7 +358,7 @@ private:
     }
 
     enum class lecture : std::uint8_t { texte, echappement, csi, utf8 };
-    std::array<cell, static_cast<std::size_t>(largeur * hauteur)> cellules_{};
+    std::array<cell, static_cast<std::size_t>(largeur* hauteur)> cellules_{};
     lecture etat_ = lecture::texte;
     std::string sequence_;
     int restants_ = 0;
@@ -351,29 +376,39 @@ struct reponse {
 };
 
 inline constexpr std::array<reponse, 48> reponses = {{
-    {menuPrincipal, 25, 26, "Vous devez construire la bibliothèque pour accéder aux recherches !", "3"},
+    {menuPrincipal, 25, 26, "Vous devez construire la bibliothèque pour accéder aux recherches !",
+     "3"},
     {menuPrincipal, 35, 25, "    Motif de la défaite : votre civilisation s'est endettée !", "9"},
     {menuPrincipal, 35, 25, "    Motif de la défaite : tous vos travailleurs sont partis !", "9"},
-    {menuPrincipal, 35, 25, "    Motif de la défaite : votre civilisation est morte de dépression !", "9"},
-    {menuGestionCapitale, 40, 26, "Cette construction a déjà atteint le niveau maximum !", "12345678"},
+    {menuPrincipal, 35, 25,
+     "    Motif de la défaite : votre civilisation est morte de dépression !", "9"},
+    {menuGestionCapitale, 40, 26, "Cette construction a déjà atteint le niveau maximum !",
+     "12345678"},
     {menuGestionCapitale, 45, 26, "Une construction est déjà en cours !", "12345678"},
     {menuGestionCapitale, 45, 26, "Votre niveau est trop faible !", "12345678"},
-    {menuGestionCapitale, 40, 26, "Augmentez votre niveau de ferme pour pouvoir construire l'étable !", "5"},
+    {menuGestionCapitale, 40, 26,
+     "Augmentez votre niveau de ferme pour pouvoir construire l'étable !", "5"},
     {menuGestionCapitale, 45, 26, "Vous n'avez pas assez de ressources", "12345678"},
-    {menuGestionCapitale, 35, 26, "Vous devez améliorer la recherche 'Plus de ressources ' pour améliorer la ferme au niveau 3", "1"},
+    {menuGestionCapitale, 35, 26,
+     "Vous devez améliorer la recherche 'Plus de ressources ' pour améliorer la ferme au niveau 3",
+     "1"},
     {menuGestionCapitale, 50, 26, "Construction lancée !", "12345678"},
     {menuGestionMilitaire, 50, 26, "Vous n'avez pas de Caserne !", "1"},
     {menuGestionMilitaire, 50, 26, "Vous n'avez pas de Mine !", "2"},
     {menuGestionMilitaire, 45, 26, "Vous n'avez pas de Caserne au niveau 2 !", "3"},
-    {menuGestionMilitaire, 25, 26, "Vous avez recruté un chat combattant contre 1pt de recrutement et ", "1"},
-    {menuGestionMilitaire, 20, 26, "Vous avez recruté un lance croquette contre 2pt de recrutement et ", "2"},
-    {menuGestionMilitaire, 20, 26, "Vous avez recruté un chavalier contre 3pt de recrutement et ", "3"},
+    {menuGestionMilitaire, 25, 26,
+     "Vous avez recruté un chat combattant contre 1pt de recrutement et ", "1"},
+    {menuGestionMilitaire, 20, 26,
+     "Vous avez recruté un lance croquette contre 2pt de recrutement et ", "2"},
+    {menuGestionMilitaire, 20, 26, "Vous avez recruté un chavalier contre 3pt de recrutement et ",
+     "3"},
     {menuGestionMilitaire, 45, 26, "Vous ne pouvez plus recruter pendant ce tour !", "123"},
     {menuGestionMilitaire, 45, 26, "Vous n'avez pas assez d'or pour recruter !", "123"},
     {menuGestionMilitaire, 45, 26, "Vous n'avez pas assez de points de recrutement !", "123"},
     {menuGestionMilitaire, 40, 26, "Préparation de l'attaque d'un petit camps", "4"},
     {menuGestionMilitaire, 45, 26, "Préparation de l'attaque d'un grand camps", "5"},
-    {menuGestionMilitaire, 35, 26, "Attaque impossible sans chat combattant, lances croquettes ou chavaleries...", "45"},
+    {menuGestionMilitaire, 35, 26,
+     "Attaque impossible sans chat combattant, lances croquettes ou chavaleries...", "45"},
     {menuCombat, 50, 24, "Chance de victoire : ", "1"},
     {menuCombat, 45, 26, "Vous avez vaincus l'armée adverse !", "1"},
     {menuCombat, 0, 28, "Vous gagnez ", "1"},
@@ -381,16 +416,22 @@ inline constexpr std::array<reponse, 48> reponses = {{
     {menuCombat, 0, 28, "L'armée adverse vous dérobe ", "1"},
     {menuCombat, 45, 26, "Vous partez discrètement...", "2"},
     {menuCombat, 0, 28, "Un Ninchat ennemi s'est infiltré parmis vos troupes et vous dérobe ", "2"},
-    {menuSelection, 17, 13, "La mémoire vous revient ! Vous êtes le dirigeant de la civilisation des Donskois !", "1"},
-    {menuSelection, 17, 13, "La mémoire vous revient ! Vous êtes le dirigeant de la civilisation des Toygers !", "2"},
-    {menuSelection, 17, 13, "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Main Coons", "3"},
-    {menuSelection, 17, 13, "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Munchkins", "4"},
-    {menuSelection, 17, 13, "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Bangals", "5"},
+    {menuSelection, 17, 13,
+     "La mémoire vous revient ! Vous êtes le dirigeant de la civilisation des Donskois !", "1"},
+    {menuSelection, 17, 13,
+     "La mémoire vous revient ! Vous êtes le dirigeant de la civilisation des Toygers !", "2"},
+    {menuSelection, 17, 13,
+     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Main Coons", "3"},
+    {menuSelection, 17, 13,
+     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Munchkins", "4"},
+    {menuSelection, 17, 13,
+     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Bangals", "5"},
     {menuSelection, 0, 29, "Taper entrer pour continuer", "12345"},
     {menuRecherches, 45, 27, "Une recherche est en cours !", "123"},
     {menuRecherches, 40, 27, "Vous avez améliorer cette recherche au maximum", "13"},
     {menuRecherches, 35, 27, "Vous avez améliorer cette recherche au maximum", "2"},
-    {menuRecherches, 35, 27, "Vous n'avez pas assez de points de science pour réaliser cette amélioration", "123"},
+    {menuRecherches, 35, 27,
+     "Vous n'avez pas assez de points de science pour réaliser cette amélioration", "123"},
     {menuRecherches, 45, 27, "Recherche lancée !", "123"},
     {menuFinances, 55, 27, "Choix 1 Validé !", "1"},
     {menuFinances, 55, 27, "Choix 2 Validé !", "2"},
@@ -420,51 +461,85 @@ struct champTexte {
 };
 
 inline constexpr std::array<champEntier, 47> champsEntiers = {{
-    {"tour", &etatPartie::tour}, {"pop", &etatPartie::pop}, {"niv", &etatPartie::niv},
-    {"orDispo", &etatPartie::orDispo}, {"orPT", &etatPartie::orPT}, {"food", &etatPartie::food},
-    {"foodMax", &etatPartie::foodMax}, {"foodPT", &etatPartie::foodPT},
-    {"croissance", &etatPartie::croissance}, {"croissanceOK", &etatPartie::croissanceOK},
-    {"nivConstructions", &etatPartie::nivConstructions}, {"work", &etatPartie::work},
-    {"workMax", &etatPartie::workMax}, {"workPT", &etatPartie::workPT},
-    {"workPT_carriere", &etatPartie::workPT_carriere}, {"workPT_mine", &etatPartie::workPT_mine},
-    {"workPT_bonheur", &etatPartie::workPT_bonheur}, {"nbSoldats", &etatPartie::nbSoldats},
-    {"nbCanons", &etatPartie::nbCanons}, {"nbCavalerie", &etatPartie::nbCavalerie},
-    {"prixSoldat", &etatPartie::prixSoldat}, {"prixCanon", &etatPartie::prixCanon},
-    {"prixCavalerie", &etatPartie::prixCavalerie}, {"ptsRecrut", &etatPartie::ptsRecrut},
-    {"troupesPT", &etatPartie::troupesPT}, {"attack", &etatPartie::attack},
-    {"ptsScience", &etatPartie::ptsScience}, {"ferme", &etatPartie::ferme},
-    {"mine", &etatPartie::mine}, {"carriere", &etatPartie::carriere},
-    {"caserne", &etatPartie::caserne}, {"etable", &etatPartie::etable},
-    {"marche", &etatPartie::marche}, {"parc", &etatPartie::parc},
-    {"bibliotheque", &etatPartie::bibliotheque}, {"bonheur", &etatPartie::bonheur},
-    {"solde", &etatPartie::solde}, {"ressourcesBonus", &etatPartie::ressourcesBonus},
-    {"bonheurBonus", &etatPartie::bonheurBonus}, {"bonheurSupp", &etatPartie::bonheurSupp},
+    {"tour", &etatPartie::tour},
+    {"pop", &etatPartie::pop},
+    {"niv", &etatPartie::niv},
+    {"orDispo", &etatPartie::orDispo},
+    {"orPT", &etatPartie::orPT},
+    {"food", &etatPartie::food},
+    {"foodMax", &etatPartie::foodMax},
+    {"foodPT", &etatPartie::foodPT},
+    {"croissance", &etatPartie::croissance},
+    {"croissanceOK", &etatPartie::croissanceOK},
+    {"nivConstructions", &etatPartie::nivConstructions},
+    {"work", &etatPartie::work},
+    {"workMax", &etatPartie::workMax},
+    {"workPT", &etatPartie::workPT},
+    {"workPT_carriere", &etatPartie::workPT_carriere},
+    {"workPT_mine", &etatPartie::workPT_mine},
+    {"workPT_bonheur", &etatPartie::workPT_bonheur},
+    {"nbSoldats", &etatPartie::nbSoldats},
+    {"nbCanons", &etatPartie::nbCanons},
+    {"nbCavalerie", &etatPartie::nbCavalerie},
+    {"prixSoldat", &etatPartie::prixSoldat},
+    {"prixCanon", &etatPartie::prixCanon},
+    {"prixCavalerie", &etatPartie::prixCavalerie},
+    {"ptsRecrut", &etatPartie::ptsRecrut},
+    {"troupesPT", &etatPartie::troupesPT},
+    {"attack", &etatPartie::attack},
+    {"ptsScience", &etatPartie::ptsScience},
+    {"ferme", &etatPartie::ferme},
+    {"mine", &etatPartie::mine},
+    {"carriere", &etatPartie::carriere},
+    {"caserne", &etatPartie::caserne},
+    {"etable", &etatPartie::etable},
+    {"marche", &etatPartie::marche},
+    {"parc", &etatPartie::parc},
+    {"bibliotheque", &etatPartie::bibliotheque},
+    {"bonheur", &etatPartie::bonheur},
+    {"solde", &etatPartie::solde},
+    {"ressourcesBonus", &etatPartie::ressourcesBonus},
+    {"bonheurBonus", &etatPartie::bonheurBonus},
+    {"bonheurSupp", &etatPartie::bonheurSupp},
     {"tourAvantFinRecherche", &etatPartie::tourAvantFinRecherche},
-    {"charbon", &etatPartie::charbon}, {"bois", &etatPartie::bois},
-    {"pierre", &etatPartie::pierre}, {"taxeHab", &etatPartie::taxeHab},
-    {"taxePT", &etatPartie::taxePT}, {"bonheurTaxe", &etatPartie::bonheurTaxe},
+    {"charbon", &etatPartie::charbon},
+    {"bois", &etatPartie::bois},
+    {"pierre", &etatPartie::pierre},
+    {"taxeHab", &etatPartie::taxeHab},
+    {"taxePT", &etatPartie::taxePT},
+    {"bonheurTaxe", &etatPartie::bonheurTaxe},
 }};
 
 inline constexpr std::array<champTexte, 7> champsTextes = {{
-    {"menu", &etatPartie::menu}, {"civil", &etatPartie::civil}, {"ville", &etatPartie::ville},
-    {"qConstruction", &etatPartie::qConstruction}, {"bConstruction", &etatPartie::bConstruction},
-    {"qRecherche", &etatPartie::qRecherche}, {"cause", &etatPartie::cause},
+    {"menu", &etatPartie::menu},
+    {"civil", &etatPartie::civil},
+    {"ville", &etatPartie::ville},
+    {"qConstruction", &etatPartie::qConstruction},
+    {"bConstruction", &etatPartie::bConstruction},
+    {"qRecherche", &etatPartie::qRecherche},
+    {"cause", &etatPartie::cause},
 }};
 
 // The eight building levels, in the order of the buildings screen's options, with the name
 // a construction keeps in bConstruction.
 inline constexpr std::array<std::pair<std::int32_t etatPartie::*, std::string_view>, 8> niveaux = {{
-    {&etatPartie::ferme, "Ferme"}, {&etatPartie::mine, "Mine"},
-    {&etatPartie::carriere, "Carrière"}, {&etatPartie::caserne, "Caserne"},
-    {&etatPartie::etable, "Etable"}, {&etatPartie::marche, "Marche"},
-    {&etatPartie::parc, "Parc"}, {&etatPartie::bibliotheque, "Bibliothèque"},
+    {&etatPartie::ferme, "Ferme"},
+    {&etatPartie::mine, "Mine"},
+    {&etatPartie::carriere, "Carrière"},
+    {&etatPartie::caserne, "Caserne"},
+    {&etatPartie::etable, "Etable"},
+    {&etatPartie::marche, "Marche"},
+    {&etatPartie::parc, "Parc"},
+    {&etatPartie::bibliotheque, "Bibliothèque"},
 }};
 
 // The three researches, in the order of the research screen's options.
-inline constexpr std::array<std::pair<std::int32_t etatPartie::*, std::string_view>, 3> recherches = {{
-    {&etatPartie::solde, "Soldes"}, {&etatPartie::ressourcesBonus, "Des ressources en +"},
-    {&etatPartie::bonheurBonus, "+ de bonheur"},
-}};
+inline constexpr std::array<std::pair<std::int32_t etatPartie::*, std::string_view>, 3> recherches =
+    {{
+        {&etatPartie::solde, "Soldes"},
+        {&etatPartie::ressourcesBonus, "Des ressources en +"},
+        {&etatPartie::bonheurBonus, "+ de bonheur"},
+    }};
 
 inline constexpr std::string_view libre = "Pas de construction en cours";
 inline constexpr std::string_view enConstruction = "Construction : ";
@@ -490,10 +565,11 @@ inline bool peutChanger(indiceMenu ecran, const std::string& choix, std::string_
             }
             return champ == "menu";
         case menuGestionCapitale:
-            return parmi(champ, {"menu", "qConstruction", "bConstruction", "bois", "pierre", "charbon"});
+            return parmi(champ,
+                         {"menu", "qConstruction", "bConstruction", "bois", "pierre", "charbon"});
         case menuGestionMilitaire:
-            return parmi(champ, {"menu", "nbSoldats", "nbCanons", "nbCavalerie", "ptsRecrut", "food",
-                                 "troupesPT", "orDispo", "attack"});
+            return parmi(champ, {"menu", "nbSoldats", "nbCanons", "nbCavalerie", "ptsRecrut",
+                                 "food", "troupesPT", "orDispo", "attack"});
         case menuCombat: return parmi(champ, {"menu", "attack", "orDispo"});
         case menuSelection: return parmi(champ, {"menu", "civil", "ville"});
         case menuRecherches:
@@ -519,12 +595,12 @@ struct Bilan {
     std::uint64_t lignes = 0;
     std::uint64_t octets = 0;
     std::uint64_t ecritures = 0;
-    std::uint64_t parties = 0;        // new games
+    std::uint64_t parties = 0;  // new games
     std::uint64_t finsDeTour = 0;
-    std::uint64_t defaites = 0;       // lost games
+    std::uint64_t defaites = 0;             // lost games
     std::array<std::uint64_t, 3> causes{};  // debt, workers, depression
-    std::uint64_t abandons = 0;       // "0" on the main menu
-    std::uint64_t sorties = 0;        // "2" on the title
+    std::uint64_t abandons = 0;             // "0" on the main menu
+    std::uint64_t sorties = 0;              // "2" on the title
     std::uint64_t combats = 0;
     std::uint64_t fuites = 0;
     std::uint64_t recrues = 0;
@@ -553,7 +629,10 @@ public:
     using Graine = std::function<std::uint32_t(std::uint64_t)>;
 
     Banc(Source source, Graine graine)
-        : source_(std::move(source)), graine_(std::move(graine)), tampon_(*this), entree_(&tampon_) {
+        : source_(std::move(source)),
+          graine_(std::move(graine)),
+          tampon_(*this),
+          entree_(&tampon_) {
         plateformeConsole p;
         p.entree = &entree_;
         p.envoyer = [this](std::string_view octets) {
@@ -613,9 +692,9 @@ public:
     indiceMenu ecranEnCours = menuInitial;
     int lecturesEcran = 0;
     std::string choix;
-    bool partieEnCours = false;       // a new game has been set up
+    bool partieEnCours = false;  // a new game has been set up
     std::int32_t toursDansLaPartie = 0;
-    std::deque<Lecture> dernieres;    // the last lines, for a report
+    std::deque<Lecture> dernieres;  // the last lines, for a report
 
 private:
     class Entree : public std::streambuf {
@@ -686,7 +765,8 @@ private:
         if (numero == 0) {
             choix = vueParLeJeu(brut);
             const int invite = ecranEnCours == menuInitial ? 28 : 29;
-            const bool libelle = terminal.montre(0, invite, ecranEnCours == menuRecherches ? "Choix : " : "Choix :");
+            const bool libelle =
+                terminal.montre(0, invite, ecranEnCours == menuRecherches ? "Choix : " : "Choix :");
             if (!libelle || !terminal.montre(0, invite + 1, "> ") || terminal.x != 2 ||
                 terminal.y != invite + 1) {
                 ecart("l'invite n'est pas « Choix : » en (0, " + std::to_string(invite) +
@@ -707,9 +787,12 @@ private:
                 }
             }
             if (!une) {
-                ecart("une attente de la touche Entrée sans réponse connue à sa place ; lignes 24 à 29 :\n" +
-                      terminal.ligne(24) + "\n" + terminal.ligne(25) + "\n" + terminal.ligne(26) +
-                      "\n" + terminal.ligne(27) + "\n" + terminal.ligne(28) + "\n" + terminal.ligne(29));
+                ecart(
+                    "une attente de la touche Entrée sans réponse connue à sa place ; lignes 24 à "
+                    "29 :\n" +
+                    terminal.ligne(24) + "\n" + terminal.ligne(25) + "\n" + terminal.ligne(26) +
+                    "\n" + terminal.ligne(27) + "\n" + terminal.ligne(28) + "\n" +
+                    terminal.ligne(29));
             }
         }
         std::string_view tape = brut;
@@ -734,7 +817,8 @@ private:
 
     void egal(std::int64_t obtenu, std::int64_t voulu, const std::string& quoi) {
         if (obtenu != voulu) {
-            ecart(quoi + " vaut " + std::to_string(obtenu) + " au lieu de " + std::to_string(voulu));
+            ecart(quoi + " vaut " + std::to_string(obtenu) + " au lieu de " +
+                  std::to_string(voulu));
         }
     }
 
@@ -759,8 +843,8 @@ private:
         }
         for (const champTexte& f : champsTextes) {
             if (avant.*(f.champ) != e.*(f.champ) && !peutChanger(ecranEnCours, c, f.nom)) {
-                ecart(std::string(f.nom) + " a changé (« " + lisible(avant.*(f.champ)) + " » -> « " +
-                      lisible(e.*(f.champ)) + " »)");
+                ecart(std::string(f.nom) + " a changé (« " + lisible(avant.*(f.champ)) +
+                      " » -> « " + lisible(e.*(f.champ)) + " »)");
             }
         }
         attendu(avant.condFermeNiv3 == e.condFermeNiv3 || finDeTour ||
@@ -823,7 +907,8 @@ private:
             if (e.bonheur < 0) causes.push_back(reponseDepression);
             lectures = 1 + static_cast<int>(causes.size());
             suivant = causes.empty() ? menuPrincipal : menuInitial;
-            attendu(vues_ == causes, "les écrans de défaite ne montrent pas les causes du tour dans leur ordre");
+            attendu(vues_ == causes,
+                    "les écrans de défaite ne montrent pas les causes du tour dans leur ordre");
             if (!causes.empty()) {
                 ++bilan.defaites;
                 for (const std::size_t r : causes) {
@@ -874,31 +959,38 @@ private:
         attendu(e.etable <= e.ferme, "l'étable (" + std::to_string(e.etable) +
                                          ") dépasse la ferme (" + std::to_string(e.ferme) + ")");
         egal(e.nivConstructions, somme, "nivConstructions");
-        attendu(e.nivConstructions <= e.niv, "nivConstructions (" + std::to_string(e.nivConstructions) +
+        attendu(e.nivConstructions <= e.niv, "nivConstructions (" +
+                                                 std::to_string(e.nivConstructions) +
                                                  ") dépasse niv (" + std::to_string(e.niv) + ")");
-        attendu(e.niv <= e.nivConstructions + 2, "niv (" + std::to_string(e.niv) +
-                                                     ") a grandi sans bâtiment");
-        egal(e.workMax, tables.workMaxList[static_cast<std::size_t>(std::clamp(e.nivConstructions, 0, 24))],
+        attendu(e.niv <= e.nivConstructions + 2,
+                "niv (" + std::to_string(e.niv) + ") a grandi sans bâtiment");
+        egal(e.workMax,
+             tables.workMaxList[static_cast<std::size_t>(std::clamp(e.nivConstructions, 0, 24))],
              "workMax");
         egal(e.taxePT, 10 * std::int64_t{e.nivConstructions}, "taxePT");
         egal(e.foodPT, std::int64_t{e.pop} + 1 + e.ferme + e.etable, "foodPT");
         for (const auto& [niveau, nom] : recherches) {
-            attendu(e.*niveau >= 0 && e.*niveau <= 5,
-                    "la recherche " + std::string(nom) + " est au niveau " + std::to_string(e.*niveau));
+            attendu(
+                e.*niveau >= 0 && e.*niveau <= 5,
+                "la recherche " + std::string(nom) + " est au niveau " + std::to_string(e.*niveau));
         }
         egal(e.bonheurSupp, e.bonheurBonus, "bonheurSupp");
-        attendu(e.condFermeNiv3 == (e.ressourcesBonus == 5), "condFermeNiv3 ne suit pas ressourcesBonus");
+        attendu(e.condFermeNiv3 == (e.ressourcesBonus == 5),
+                "condFermeNiv3 ne suit pas ressourcesBonus");
         egal(e.prixSoldat, 10 - std::int64_t{e.solde}, "prixSoldat");
         egal(e.prixCanon, 50 - 5 * std::int64_t{e.solde}, "prixCanon");
         egal(e.prixCavalerie, 100 - 10 * std::int64_t{e.solde}, "prixCavalerie");
 
         const bool construit = e.qConstruction == enConstruction;
-        attendu(construit || e.qConstruction == libre, "qConstruction vaut « " + lisible(e.qConstruction) + " »");
-        attendu(!construit || std::any_of(niveaux.begin(), niveaux.end(),
-                                          [&](const auto& n) { return n.second == e.bConstruction; }),
-                "bConstruction vaut « " + lisible(e.bConstruction) + " » pendant une construction");
-        attendu(e.work >= 0 && e.work < e.workMax, "work (" + std::to_string(e.work) + ") hors de 0.." +
-                                                       std::to_string(e.workMax - 1));
+        attendu(construit || e.qConstruction == libre,
+                "qConstruction vaut « " + lisible(e.qConstruction) + " »");
+        attendu(
+            !construit || std::any_of(niveaux.begin(), niveaux.end(),
+                                      [&](const auto& n) { return n.second == e.bConstruction; }),
+            "bConstruction vaut « " + lisible(e.bConstruction) + " » pendant une construction");
+        attendu(
+            e.work >= 0 && e.work < e.workMax,
+            "work (" + std::to_string(e.work) + ") hors de 0.." + std::to_string(e.workMax - 1));
         attendu(construit || e.work == 0, "du travail reste sans construction");
         const bool cherche = e.qRecherche != sansRecherche;
         attendu(!cherche || std::any_of(recherches.begin(), recherches.end(),
@@ -916,25 +1008,38 @@ private:
                 "croissanceOK vaut " + std::to_string(e.croissanceOK));
         attendu(e.pop >= 1, "pop vaut " + std::to_string(e.pop));
 
-        for (const auto& [nom, valeur] : std::initializer_list<std::pair<std::string_view, std::int32_t>>{
-                 {"bois", e.bois}, {"pierre", e.pierre}, {"charbon", e.charbon},
-                 {"ptsScience", e.ptsScience}, {"ptsRecrut", e.ptsRecrut}, {"food", e.food},
-                 {"troupesPT", e.troupesPT}, {"nbSoldats", e.nbSoldats}, {"nbCanons", e.nbCanons},
+        for (const auto& [nom, valeur] :
+             std::initializer_list<std::pair<std::string_view, std::int32_t>>{
+                 {"bois", e.bois},
+                 {"pierre", e.pierre},
+                 {"charbon", e.charbon},
+                 {"ptsScience", e.ptsScience},
+                 {"ptsRecrut", e.ptsRecrut},
+                 {"food", e.food},
+                 {"troupesPT", e.troupesPT},
+                 {"nbSoldats", e.nbSoldats},
+                 {"nbCanons", e.nbCanons},
                  {"nbCavalerie", e.nbCavalerie}}) {
-            attendu(valeur >= 0, std::string(nom) + " est négatif (" + std::to_string(valeur) + ")");
+            attendu(valeur >= 0,
+                    std::string(nom) + " est négatif (" + std::to_string(valeur) + ")");
         }
         egal(e.ptsRecrut, e.food / 4, "ptsRecrut");
         attendu(e.food <= e.foodMax, "food (" + std::to_string(e.food) + ") dépasse foodMax (" +
                                          std::to_string(e.foodMax) + ")");
         if (toursDansLaPartie > 0) {
-            egal(e.foodMax, tables.foodMaxList[static_cast<std::size_t>(std::clamp(e.ferme, 0, 3))], "foodMax");
+            egal(e.foodMax, tables.foodMaxList[static_cast<std::size_t>(std::clamp(e.ferme, 0, 3))],
+                 "foodMax");
         }
         if (e.menu != tables.menuList[menuInitial]) {  // a game still going on
-            attendu(e.orDispo >= 0, "orDispo est négatif (" + std::to_string(e.orDispo) + ") en cours de partie");
-            attendu(e.bonheur >= 0, "bonheur est négatif (" + std::to_string(e.bonheur) + ") en cours de partie");
-            attendu(e.workPT >= 1, "workPT vaut " + std::to_string(e.workPT) + " en cours de partie");
+            attendu(e.orDispo >= 0,
+                    "orDispo est négatif (" + std::to_string(e.orDispo) + ") en cours de partie");
+            attendu(e.bonheur >= 0,
+                    "bonheur est négatif (" + std::to_string(e.bonheur) + ") en cours de partie");
+            attendu(e.workPT >= 1,
+                    "workPT vaut " + std::to_string(e.workPT) + " en cours de partie");
         }
-        attendu(e.attack == 0 || (e.menu == tables.menuList[menuCombat] && (e.attack == 1 || e.attack == 2)),
+        attendu(e.attack == 0 ||
+                    (e.menu == tables.menuList[menuCombat] && (e.attack == 1 || e.attack == 2)),
                 "attack vaut " + std::to_string(e.attack) + " sur l'écran « " + e.menu + " »");
     }
 
@@ -943,18 +1048,23 @@ private:
         const etatPartie& e = etat;
         egal(e.tour, std::int64_t{a.tour} + 1, "tour");
         egal(e.pop, std::int64_t{a.pop} + e.nivConstructions, "pop");
-        egal(e.orPT, std::int64_t{e.taxeHab} * e.pop + 3 * std::int64_t{e.marche} - e.taxePT, "orPT");
+        egal(e.orPT, std::int64_t{e.taxeHab} * e.pop + 3 * std::int64_t{e.marche} - e.taxePT,
+             "orPT");
         egal(e.orDispo, std::int64_t{a.orDispo} + e.orPT, "orDispo");
-        egal(e.food, std::min<std::int64_t>(std::int64_t{a.food} + 1 + e.ferme + e.etable, e.foodMax), "food");
+        egal(e.food,
+             std::min<std::int64_t>(std::int64_t{a.food} + 1 + e.ferme + e.etable, e.foodMax),
+             "food");
         egal(e.bois, std::int64_t{a.bois} + e.ferme + e.ressourcesBonus, "bois");
         egal(e.pierre, std::int64_t{a.pierre} + e.carriere + e.ressourcesBonus, "pierre");
         egal(e.charbon, std::int64_t{a.charbon} + e.mine + e.ressourcesBonus, "charbon");
         egal(e.workPT_bonheur, travailDuBonheur(a.bonheur), "workPT_bonheur");
-        egal(e.workPT, 1 + std::int64_t{e.workPT_carriere} + e.workPT_mine + e.workPT_bonheur, "workPT");
+        egal(e.workPT, 1 + std::int64_t{e.workPT_carriere} + e.workPT_mine + e.workPT_bonheur,
+             "workPT");
         egal(e.troupesPT, e.caserne >= 1 ? 2 + 2 * e.caserne : a.troupesPT, "troupesPT");
         // Each level brings science, but not the last growth, that of the 24 building levels.
         const bool derniere = e.croissance == -2 && a.croissance != -2;
-        egal(e.ptsScience, a.ptsScience + (!derniere && e.niv == a.niv + 1 ? 5 * std::int64_t{e.niv} : 0),
+        egal(e.ptsScience,
+             a.ptsScience + (!derniere && e.niv == a.niv + 1 ? 5 * std::int64_t{e.niv} : 0),
              "ptsScience");
 
         // At most one level more, that of the building under construction, and the slot freed.
@@ -962,25 +1072,29 @@ private:
         for (const auto& [niveau, nom] : niveaux) {
             const std::int64_t d = std::int64_t{e.*niveau} - a.*niveau;
             gagnes += d;
-            attendu(d == 0 || (d == 1 && nom == a.bConstruction && a.qConstruction == enConstruction),
-                    "le niveau de " + std::string(nom) + " passe de " + std::to_string(a.*niveau) +
-                        " à " + std::to_string(e.*niveau));
+            attendu(
+                d == 0 || (d == 1 && nom == a.bConstruction && a.qConstruction == enConstruction),
+                "le niveau de " + std::string(nom) + " passe de " + std::to_string(a.*niveau) +
+                    " à " + std::to_string(e.*niveau));
         }
         if (gagnes == 1) {
             ++bilan.constructions;
-            attendu(e.qConstruction == libre && e.work == 0, "la construction finie n'a pas libéré sa place");
+            attendu(e.qConstruction == libre && e.work == 0,
+                    "la construction finie n'a pas libéré sa place");
         }
         // The research counts its turns down; on the last one its level rises and the slot is free.
         const bool cherchait = a.qRecherche != sansRecherche;
         for (const auto& [niveau, nom] : recherches) {
             const bool finie = cherchait && a.tourAvantFinRecherche == 1 && nom == a.qRecherche;
-            egal(e.*niveau, a.*niveau + (finie ? 1 : 0), "le niveau de la recherche " + std::string(nom));
+            egal(e.*niveau, a.*niveau + (finie ? 1 : 0),
+                 "le niveau de la recherche " + std::string(nom));
             if (finie) {
                 ++bilan.recherches;
             }
         }
         if (cherchait) {
-            egal(e.tourAvantFinRecherche, std::int64_t{a.tourAvantFinRecherche} - 1, "tourAvantFinRecherche");
+            egal(e.tourAvantFinRecherche, std::int64_t{a.tourAvantFinRecherche} - 1,
+                 "tourAvantFinRecherche");
             attendu((e.qRecherche == sansRecherche) == (a.tourAvantFinRecherche == 1),
                     "la recherche ne finit pas à son dernier tour");
         }
@@ -998,7 +1112,8 @@ private:
             case menuGestionCapitale: {
                 if (option >= niveaux.size()) return;
                 const bool lancee = a.qConstruction == libre && e.qConstruction == enConstruction;
-                const std::int64_t cout = lancee ? 10 * (std::int64_t{a.*(niveaux[option].first)} + 1) : 0;
+                const std::int64_t cout =
+                    lancee ? 10 * (std::int64_t{a.*(niveaux[option].first)} + 1) : 0;
                 egal(e.bois, a.bois - cout, "bois");
                 egal(e.pierre, a.pierre - cout, "pierre");
                 egal(e.charbon, a.charbon - cout, "charbon");
@@ -1006,7 +1121,8 @@ private:
                         "la construction lancée est « " + e.bConstruction + " »");
                 attendu(lancee == vue(reponseConstructionLancee),
                         "« Construction lancée ! » ne répond pas à une construction lancée");
-                attendu(lancee || e.qConstruction == a.qConstruction, "une construction refusée a changé la place");
+                attendu(lancee || e.qConstruction == a.qConstruction,
+                        "une construction refusée a changé la place");
                 break;
             }
             case menuGestionMilitaire: {
@@ -1016,9 +1132,10 @@ private:
                     std::int32_t etatPartie::*prix;
                     std::int64_t points;
                 };
-                constexpr std::array<sorte, 3> sortes = {{{&etatPartie::nbSoldats, &etatPartie::prixSoldat, 1},
-                                                          {&etatPartie::nbCanons, &etatPartie::prixCanon, 2},
-                                                          {&etatPartie::nbCavalerie, &etatPartie::prixCavalerie, 3}}};
+                constexpr std::array<sorte, 3> sortes = {
+                    {{&etatPartie::nbSoldats, &etatPartie::prixSoldat, 1},
+                     {&etatPartie::nbCanons, &etatPartie::prixCanon, 2},
+                     {&etatPartie::nbCavalerie, &etatPartie::prixCavalerie, 3}}};
                 const sorte& s = sortes[option];
                 const std::int64_t r = std::int64_t{e.*(s.nombre)} - a.*(s.nombre);
                 attendu(r == 0 || r == 1, "le recrutement ajoute " + std::to_string(r) + " unités");
@@ -1032,9 +1149,11 @@ private:
             case menuCombat:
                 if (c == "1") {
                     ++bilan.combats;
-                    const bool gagne = e.orDispo >= std::int64_t{a.orDispo} + 50 && e.orDispo <= std::int64_t{a.orDispo} + 199;
+                    const bool gagne = e.orDispo >= std::int64_t{a.orDispo} + 50 &&
+                                       e.orDispo <= std::int64_t{a.orDispo} + 199;
                     attendu(gagne || e.orDispo == a.orDispo - a.orDispo / 10,
-                            "le combat change l'or de " + std::to_string(a.orDispo) + " en " + std::to_string(e.orDispo));
+                            "le combat change l'or de " + std::to_string(a.orDispo) + " en " +
+                                std::to_string(e.orDispo));
                 } else if (c == "2") {
                     ++bilan.fuites;
                     egal(e.orDispo, a.orDispo - a.orDispo / 20, "orDispo après la fuite");
@@ -1045,7 +1164,8 @@ private:
                 const bool lancee = a.qRecherche == sansRecherche && e.qRecherche != sansRecherche;
                 const std::int64_t prix = std::int64_t{a.*(recherches[option].first)} + 1;
                 egal(e.ptsScience, a.ptsScience - (lancee ? prix : 0), "ptsScience");
-                attendu(!lancee || (e.qRecherche == recherches[option].second && e.tourAvantFinRecherche == 10 * prix),
+                attendu(!lancee || (e.qRecherche == recherches[option].second &&
+                                    e.tourAvantFinRecherche == 10 * prix),
                         "la recherche lancée est « " + e.qRecherche + " » pour " +
                             std::to_string(e.tourAvantFinRecherche) + " tours");
                 attendu(lancee == vue(reponseRechercheLancee),
@@ -1056,9 +1176,12 @@ private:
                 if (option < 7) egal(e.taxeHab, static_cast<std::int64_t>(option) + 1, "taxeHab");
                 break;
             case menuSelection: {
-                constexpr std::array<std::pair<std::string_view, std::string_view>, 5> races = {{
-                    {"Donskoi", "Donskoier"}, {"Toyger", "Toygerin"}, {"Main Coon", "MainCooner"},
-                    {"Munchkin", "Munchkinois"}, {"Bengal", "Bengalois"}}};
+                constexpr std::array<std::pair<std::string_view, std::string_view>, 5> races = {
+                    {{"Donskoi", "Donskoier"},
+                     {"Toyger", "Toygerin"},
+                     {"Main Coon", "MainCooner"},
+                     {"Munchkin", "Munchkinois"},
+                     {"Bengal", "Bengalois"}}};
                 if (option < races.size()) {
                     attendu(e.civil == races[option].first && e.ville == races[option].second,
                             "la race choisie donne « " + e.civil + " » et « " + e.ville + " »");
@@ -1096,7 +1219,8 @@ inline Bilan jouerOctets(std::string_view octets, std::vector<std::string>* viol
                 return std::nullopt;
             }
             const std::size_t fin = octets.find('\n', position);
-            const std::size_t n = (fin == std::string_view::npos ? octets.size() : fin + 1) - position;
+            const std::size_t n =
+                (fin == std::string_view::npos ? octets.size() : fin + 1) - position;
             std::string ligne(octets.substr(position, n));
             position += n;
             return ligne;

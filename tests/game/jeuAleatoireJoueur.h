@@ -28,9 +28,10 @@ private:
     double u() { return std::uniform_real_distribution<double>(0.0, 1.0)(alea_); }
     int entier(int de, int a) { return std::uniform_int_distribution<int>(de, a)(alea_); }
     std::string un(std::string_view options) {
-        return std::string(1, options[static_cast<std::size_t>(entier(0, static_cast<int>(options.size()) - 1))]);
+        const auto i = static_cast<std::size_t>(entier(0, static_cast<int>(options.size()) - 1));
+        return std::string{options[i]};
     }
-    static std::string chiffre(std::size_t i) { return std::string(1, static_cast<char>('1' + i)); }
+    static std::string chiffre(std::size_t i) { return std::string{static_cast<char>('1' + i)}; }
 
     void nouveauStyle() {
         constexpr std::array<double, 4> guides = {0.15, 0.6, 0.9, 0.97};
@@ -115,7 +116,8 @@ private:
         if (u() < guide_) {
             if (const auto i = recruePossible(e); i && u() < 0.8) return chiffre(*i);
             if (u() < 0.1) return un("123");
-            if ((e.nbSoldats + e.nbCanons + e.nbCavalerie) > 0 && u() < 0.5) return u() < 0.7 ? "4" : "5";
+            if ((e.nbSoldats + e.nbCanons + e.nbCavalerie) > 0 && u() < 0.5)
+                return u() < 0.7 ? "4" : "5";
             return u() < 0.9 ? "0" : un("12345");
         }
         const double r = u();
@@ -153,7 +155,8 @@ private:
             const std::int32_t niveau = e.*(niveaux[i].first);
             const std::int32_t cout = 10 * (niveau + 1);
             return niveau < 3 && e.bois >= cout && e.pierre >= cout && e.charbon >= cout &&
-                   (i != 4 || e.etable < e.ferme) && (i != 0 || niveau < 2 || e.condFermeNiv3 || !regleFerme_);
+                   (i != 4 || e.etable < e.ferme) &&
+                   (i != 0 || niveau < 2 || e.condFermeNiv3 || !regleFerme_);
         };
         if (!regleFerme_ && possible(0)) return 0;
         if (e.bonheur < 75 && possible(6)) return 6;
@@ -192,7 +195,8 @@ private:
     // Taxes low when the cats are sad, high when the gold runs short.
     std::int32_t tauxVoulu(const etatPartie& e) const {
         if (prodigue_) return 1;
-        const std::int64_t orPT = std::int64_t{e.taxeHab} * e.pop + 3 * e.marche - 10 * std::int64_t{e.nivConstructions};
+        const std::int64_t orPT = std::int64_t{e.taxeHab} * e.pop + 3 * std::int64_t{e.marche} -
+                                  10 * std::int64_t{e.nivConstructions};
         if (e.bonheur < 35) return 1;
         if (e.bonheur < 60) return 3;
         if (e.orDispo < 80 || orPT < 0) return e.bonheur > 85 ? 7 : 5;
@@ -213,17 +217,23 @@ private:
     }
 
     std::string presque(const std::string& o) {
-        const std::array<std::string, 16> v = {" " + o, o + " ", "0" + o, o + "0", o + o, "\t" + o,
-                                               o + "\t", "-" + o, "+" + o, o + ".", "", "\r",
-                                               o + "\r\r", "\xef\xbc\x91", o + std::string(1, '\0'),
-                                               " " + o + " "};
+        const std::array<std::string, 16> v = {
+            " " + o,      o + " ",  "0" + o,    o + "0",        o + o,
+            "\t" + o,     o + "\t", "-" + o,    "+" + o,        o + ".",
+            "",           "\r",     o + "\r\r", "\xef\xbc\x91", o + std::string(1, '\0'),
+            " " + o + " "};
         return v[static_cast<std::size_t>(entier(0, static_cast<int>(v.size()) - 1))];
     }
 
     std::string mot() {
-        static const std::array<std::string, 16> mots = {
-            "oui", "non", "Quitter", "quitter", "Ferme", "1 - Construire la ferme", "neuf", "exit",
-            "\x1b[A", "\x1b[B", "é", "🐱", "-1", "2147483648", "%s%n%x", std::string("\0\0", 2)};
+        static const std::array<std::string, 16> mots = {"oui",     "non",
+                                                         "Quitter", "quitter",
+                                                         "Ferme",   "1 - Construire la ferme",
+                                                         "neuf",    "exit",
+                                                         "\x1b[A",  "\x1b[B",
+                                                         "é",       "🐱",
+                                                         "-1",      "2147483648",
+                                                         "%s%n%x",  std::string("\0\0", 2)};
         return mots[static_cast<std::size_t>(entier(0, static_cast<int>(mots.size()) - 1))];
     }
 
@@ -241,7 +251,10 @@ private:
         constexpr std::array<std::size_t, 6> tailles = {4095, 4096, 4097, 4100, 5000, 12000};
         const std::size_t n = tailles[static_cast<std::size_t>(entier(0, 5))];
         switch (entier(0, 3)) {
-            case 0: return std::string(n, o[0]);
+            case 0: {
+                std::string s(n, o[0]);
+                return s;
+            }
             case 1: return o + std::string(n - 1, ' ');
             case 2: {  // characters of two bytes cut at the 4096th byte
                 std::string s = "a";

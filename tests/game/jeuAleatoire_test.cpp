@@ -2,6 +2,8 @@
 // each screen, near misses, words, stray bytes and very long lines, with every rule of the
 // game checked after every screen. Also the bench's own checks, and the seed games of the
 // fuzzer, replayed.
+#include "jeuAleatoire.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,14 +18,13 @@
 #include <random>
 #include <sstream>
 
-#include "jeuAleatoire.h"
 #include "jeuAleatoireJoueur.h"
 
 namespace {
 
 using jeuAleatoire::Banc;
-using jeuAleatoire::Joueur;
 using jeuAleatoire::Bilan;
+using jeuAleatoire::Joueur;
 using jeuAleatoire::reponses;
 
 // A million lines in a release build; a hundred thousand under the sanitizers, and in a
@@ -43,9 +44,9 @@ std::uint64_t variable(const char* nom, std::uint64_t defaut) {
 
 std::string rapportEchec(const Banc& b, std::uint64_t graine) {
     std::ostringstream o;
-    o << "Graine " << graine << " (ORVO_JEU_ALEATOIRE_GRAINE=" << graine << " rejoue la même suite), partie "
-      << b.bilan.parties << ", tour " << b.etat.tour << ", écran " << b.bilan.ecrans << ", ligne "
-      << b.bilan.lignes << "\n";
+    o << "Graine " << graine << " (ORVO_JEU_ALEATOIRE_GRAINE=" << graine
+      << " rejoue la même suite), partie " << b.bilan.parties << ", tour " << b.etat.tour
+      << ", écran " << b.bilan.ecrans << ", ligne " << b.bilan.lignes << "\n";
     for (std::size_t i = 0; i < b.violations.size() && i < 12; ++i) {
         o << "  - " << b.violations[i] << "\n";
     }
@@ -58,20 +59,21 @@ std::string rapportEchec(const Banc& b, std::uint64_t graine) {
 
 void rapport(const Bilan& s, std::uint64_t graine, double secondes) {
     std::ostringstream o;
-    o << "Jeu au hasard, graine " << graine << " : " << s.lignes << " lignes, " << s.ecrans << " écrans, " << s.parties << " parties, "
-      << s.finsDeTour << " fins de tour, " << s.defaites << " défaites (dette " << s.causes[0]
-      << ", travailleurs " << s.causes[1] << ", dépression " << s.causes[2] << "), " << s.abandons
-      << " abandons, " << s.sorties << " fois « Quitter », " << s.constructions << " bâtiments finis, "
-      << s.recherches << " recherches finies, " << s.recrues << " recrues, " << s.combats << " combats, "
-      << s.fuites << " fuites ; tour le plus haut " << s.tourMax << ", niv " << s.nivMax << ", pop " << s.popMax
+    o << "Jeu au hasard, graine " << graine << " : " << s.lignes << " lignes, " << s.ecrans
+      << " écrans, " << s.parties << " parties, " << s.finsDeTour << " fins de tour, " << s.defaites
+      << " défaites (dette " << s.causes[0] << ", travailleurs " << s.causes[1] << ", dépression "
+      << s.causes[2] << "), " << s.abandons << " abandons, " << s.sorties << " fois « Quitter », "
+      << s.constructions << " bâtiments finis, " << s.recherches << " recherches finies, "
+      << s.recrues << " recrues, " << s.combats << " combats, " << s.fuites
+      << " fuites ; tour le plus haut " << s.tourMax << ", niv " << s.nivMax << ", pop " << s.popMax
       << ", bâtiments " << s.nivConstructionsMax << ", recherches " << s.rechercheMax[0] << "/"
-      << s.rechercheMax[1] << "/" << s.rechercheMax[2] << " ; " << s.octets << " octets en " << s.ecritures
-      << " écritures ; " << secondes << " s (" << static_cast<std::uint64_t>(static_cast<double>(s.lignes) / secondes)
-      << " lignes/s)\n";
+      << s.rechercheMax[1] << "/" << s.rechercheMax[2] << " ; " << s.octets << " octets en "
+      << s.ecritures << " écritures ; " << secondes << " s ("
+      << static_cast<std::uint64_t>(static_cast<double>(s.lignes) / secondes) << " lignes/s)\n";
     o << "Réponses du jeu vues :\n";
     for (std::size_t i = 0; i < reponses.size(); ++i) {
-        o << "  " << (s.reponsesVues[i] > 0 ? "" : "JAMAIS ") << s.reponsesVues[i] << " × " << reponses[i].texte
-          << "\n";
+        o << "  " << (s.reponsesVues[i] > 0 ? "" : "JAMAIS ") << s.reponsesVues[i] << " × "
+          << reponses[i].texte << "\n";
     }
     std::cout << o.str();
     ::testing::Test::RecordProperty("lignes", std::to_string(s.lignes));
@@ -94,7 +96,9 @@ const std::vector<std::size_t> profondes = [] {
         {"Vous avez améliorer cette recherche au maximum", 40},
         {"Vous avez améliorer cette recherche au maximum", 35},
         {"Cette construction a déjà atteint le niveau maximum !", 40},
-        {"Vous devez améliorer la recherche 'Plus de ressources ' pour améliorer la ferme au niveau 3", 35},
+        {"Vous devez améliorer la recherche 'Plus de ressources ' pour améliorer la ferme au "
+         "niveau 3",
+         35},
         {"Vous n'avez pas assez d'or pour recruter !", 45},
         {"    Motif de la défaite : votre civilisation s'est endettée !", 35},
         {"Vous n'avez pas assez de points de science pour réaliser cette amélioration", 35},
@@ -114,8 +118,10 @@ constexpr std::uint64_t nombreDeParts = 4;
 class JeuAleatoire : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(JeuAleatoire, DesPartiesEntieresAuHasardTiennentToutesLesReglesApresChaqueEcran) {
-    const std::uint64_t graine = variable("ORVO_JEU_ALEATOIRE_GRAINE", graineParDefaut) + GetParam();
-    const std::uint64_t lignes = variable("ORVO_JEU_ALEATOIRE_LIGNES", lignesParDefaut) / nombreDeParts;
+    const std::uint64_t graine =
+        variable("ORVO_JEU_ALEATOIRE_GRAINE", graineParDefaut) + GetParam();
+    const std::uint64_t lignes =
+        variable("ORVO_JEU_ALEATOIRE_LIGNES", lignesParDefaut) / nombreDeParts;
     Joueur joueur(graine);
     Banc banc(
         [&](const Banc& b) -> std::optional<std::string> {
@@ -125,7 +131,8 @@ TEST_P(JeuAleatoire, DesPartiesEntieresAuHasardTiennentToutesLesReglesApresChaqu
             return joueur.ligne(b);
         },
         [graine](std::uint64_t k) {
-            return static_cast<std::uint32_t>(jeuAleatoire::melange(graine ^ jeuAleatoire::melange(k)));
+            return static_cast<std::uint32_t>(
+                jeuAleatoire::melange(graine ^ jeuAleatoire::melange(k)));
         });
     const auto debut = std::chrono::steady_clock::now();
     try {
@@ -135,7 +142,8 @@ TEST_P(JeuAleatoire, DesPartiesEntieresAuHasardTiennentToutesLesReglesApresChaqu
     } catch (const std::exception& ex) {
         banc.violations.push_back(std::string("exception : ") + ex.what());
     }
-    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    const double secondes =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     rapport(banc.bilan, graine, secondes);
     ASSERT_TRUE(banc.violations.empty()) << rapportEchec(banc, graine);
 
@@ -166,10 +174,13 @@ TEST(BancDeJeu, VoitUneRegleEnfreinte) {
         const char* attendu;
     };
     const std::vector<cas> lesCas = {
-        {"l'étable dépasse la ferme", [](etatPartie& e) { e.etable = e.ferme + 1; }, "5\n", "étable"},
-        {"un écran qui n'existe pas", [](etatPartie& e) { e.menu = "Nulle part"; }, "x\n", "aucun des huit"},
+        {"l'étable dépasse la ferme", [](etatPartie& e) { e.etable = e.ferme + 1; }, "5\n",
+         "étable"},
+        {"un écran qui n'existe pas", [](etatPartie& e) { e.menu = "Nulle part"; }, "x\n",
+         "aucun des huit"},
         {"un stock négatif", [](etatPartie& e) { e.bois = -1; }, "0\n", "bois est négatif"},
-        {"la taxe sans son bonheur", [](etatPartie& e) { e.bonheurTaxe = 0; }, "0\n", "bonheurTaxe"},
+        {"la taxe sans son bonheur", [](etatPartie& e) { e.bonheurTaxe = 0; }, "0\n",
+         "bonheurTaxe"},
     };
     for (const cas& c : lesCas) {
         // The title, the breed and its wait; then the main menu reads the case's line.
@@ -185,7 +196,8 @@ TEST(BancDeJeu, VoitUneRegleEnfreinte) {
         c.casser(banc.etat);
         ASSERT_TRUE(banc.jouerEcran()) << c.regle;
         ASSERT_FALSE(banc.violations.empty()) << c.regle;
-        EXPECT_NE(banc.violations.front().find(c.attendu), std::string::npos) << c.regle << " : " << banc.violations.front();
+        EXPECT_NE(banc.violations.front().find(c.attendu), std::string::npos)
+            << c.regle << " : " << banc.violations.front();
     }
 }
 
@@ -193,7 +205,9 @@ TEST(BancDeJeu, VoitUneRegleEnfreinte) {
 // the wrap past the last column, the Enter echoed on the last row and the scroll back.
 TEST(BancDeJeu, LeTerminalSuitLesSequencesDeLaConsole) {
     jeuAleatoire::Terminal t;
-    t.ecrire("\x1b[?2026h\x1b[?25l\x1b[97;40mxyz\x1b[2J\x1b[H\x1b[27;46HVous\x1b[Cpartez\x1b[3Cé\r\nsuite");
+    t.ecrire(
+        "\x1b[?2026h\x1b[?25l\x1b[97;40mxyz\x1b[2J\x1b[H\x1b[27;46HVous\x1b[Cpartez\x1b["
+        "3Cé\r\nsuite");
     EXPECT_TRUE(t.montre(45, 26, "Vous partez   é"));
     EXPECT_TRUE(t.montre(0, 27, "suite"));
     EXPECT_TRUE(t.montre(0, 0, "   "));  // erased
@@ -232,25 +246,44 @@ TEST(BancDeJeu, LesPartiesDuCorpusDuFuzzeurTiennentLesReglesEtVontOuEllesDoivent
         std::int32_t x = -1;  // where two answers share a text
     };
     const std::map<std::string, std::vector<attendue>> corpus = {
-        {"batiments", {{"Construction lancée !"}, {"Une construction est déjà en cours !"},
-                       {"Votre niveau est trop faible !"}, {"Vous n'avez pas assez de ressources"}}},
-        {"recherche", {{"Vous devez construire la bibliothèque pour accéder aux recherches !"},
-                       {"Recherche lancée !"}, {"Une recherche est en cours !"}}},
-        {"bataille", {{"Vous avez recruté un chat combattant contre 1pt de recrutement et "},
-                      {"Préparation de l'attaque d'un petit camps"}, {"Chance de victoire : "},
-                      {"L'armée adverse vous a décimé !"}, {"Préparation de l'attaque d'un grand camps"},
-                      {"Vous partez discrètement..."}, {"Vous n'avez pas de Caserne au niveau 2 !"}}},
-        {"defaite", {{"Choix 7 Validé !"}, {"    Motif de la défaite : tous vos travailleurs sont partis !"}}},
-        {"finances", {{"Choix 1 Validé !"}, {"Choix 2 Validé !"}, {"Choix 3 Validé !"}, {"Choix 4 Validé !"},
-                      {"Choix 5 Validé !"}, {"Choix 6 Validé !"}, {"Choix 7 Validé !"}}},
-        {"lignes_limites", {{"La mémoire vous revient... vous êtes le dirigeant de la civilisation des Bangals"},
-                            {"Vous devez construire la bibliothèque pour accéder aux recherches !"},
-                            {"Choix 7 Validé !"}}},
+        {"batiments",
+         {{"Construction lancée !"},
+          {"Une construction est déjà en cours !"},
+          {"Votre niveau est trop faible !"},
+          {"Vous n'avez pas assez de ressources"}}},
+        {"recherche",
+         {{"Vous devez construire la bibliothèque pour accéder aux recherches !"},
+          {"Recherche lancée !"},
+          {"Une recherche est en cours !"}}},
+        {"bataille",
+         {{"Vous avez recruté un chat combattant contre 1pt de recrutement et "},
+          {"Préparation de l'attaque d'un petit camps"},
+          {"Chance de victoire : "},
+          {"L'armée adverse vous a décimé !"},
+          {"Préparation de l'attaque d'un grand camps"},
+          {"Vous partez discrètement..."},
+          {"Vous n'avez pas de Caserne au niveau 2 !"}}},
+        {"defaite",
+         {{"Choix 7 Validé !"}, {"    Motif de la défaite : tous vos travailleurs sont partis !"}}},
+        {"finances",
+         {{"Choix 1 Validé !"},
+          {"Choix 2 Validé !"},
+          {"Choix 3 Validé !"},
+          {"Choix 4 Validé !"},
+          {"Choix 5 Validé !"},
+          {"Choix 6 Validé !"},
+          {"Choix 7 Validé !"}}},
+        {"lignes_limites",
+         {{"La mémoire vous revient... vous êtes le dirigeant de la civilisation des Bangals"},
+          {"Vous devez construire la bibliothèque pour accéder aux recherches !"},
+          {"Choix 7 Validé !"}}},
         {"recherche_au_maximum", {{"Vous avez améliorer cette recherche au maximum", 40}}},
-        {"recherche_ressources_au_maximum", {{"Vous avez améliorer cette recherche au maximum", 35}}},
+        {"recherche_ressources_au_maximum",
+         {{"Vous avez améliorer cette recherche au maximum", 35}}},
         {"batiment_au_maximum", {{"Cette construction a déjà atteint le niveau maximum !"}}},
         {"ferme_niveau_3",
-         {{"Vous devez améliorer la recherche 'Plus de ressources ' pour améliorer la ferme au niveau 3"}}},
+         {{"Vous devez améliorer la recherche 'Plus de ressources ' pour améliorer la ferme au "
+           "niveau 3"}}},
         {"or_insuffisant", {{"Vous n'avez pas assez d'or pour recruter !"}}},
         {"dette", {{"    Motif de la défaite : votre civilisation s'est endettée !"}}},
         {"victoire", {{"Vous avez vaincus l'armée adverse !"}, {"Vous gagnez "}}},
@@ -262,12 +295,14 @@ TEST(BancDeJeu, LesPartiesDuCorpusDuFuzzeurTiennentLesReglesEtVontOuEllesDoivent
         ASSERT_FALSE(octets.empty()) << nom;
         std::vector<std::string> violations;
         const Bilan bilan = jeuAleatoire::jouerOctets(octets, &violations);
-        EXPECT_TRUE(violations.empty()) << nom << " : " << (violations.empty() ? "" : violations.front());
+        EXPECT_TRUE(violations.empty())
+            << nom << " : " << (violations.empty() ? "" : violations.front());
         EXPECT_GT(bilan.parties, 0U) << nom;
         for (const attendue& a : textes) {
-            const auto r = std::find_if(reponses.begin(), reponses.end(), [&](const jeuAleatoire::reponse& x) {
-                return x.texte == a.texte && (a.x < 0 || x.x == a.x);
-            });
+            const auto r =
+                std::find_if(reponses.begin(), reponses.end(), [&](const jeuAleatoire::reponse& x) {
+                    return x.texte == a.texte && (a.x < 0 || x.x == a.x);
+                });
             ASSERT_NE(r, reponses.end()) << a.texte;
             EXPECT_GT(bilan.reponsesVues[static_cast<std::size_t>(r - reponses.begin())], 0U)
                 << nom << " ne montre jamais « " << a.texte << " »";
@@ -278,11 +313,13 @@ TEST(BancDeJeu, LesPartiesDuCorpusDuFuzzeurTiennentLesReglesEtVontOuEllesDoivent
     }
     // Between them, the seed games reach the answers the random play is not sure to.
     for (const std::size_t i : profondes) {
-        if (reponses[i].texte != "Vous n'avez pas assez de points de science pour réaliser cette amélioration") {
+        if (reponses[i].texte !=
+            "Vous n'avez pas assez de points de science pour réaliser cette amélioration") {
             EXPECT_TRUE(vues[i]) << reponses[i].texte;
         }
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier), std::filesystem::directory_iterator()),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier),
+                            std::filesystem::directory_iterator()),
               static_cast<std::ptrdiff_t>(corpus.size()));
 }
 
