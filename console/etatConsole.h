@@ -11,6 +11,12 @@
 inline constexpr std::int32_t largeurEcran = 120;
 inline constexpr std::int32_t hauteurEcran = 31;
 
+// Where the cell (x, y) of the screen is kept, row after row.
+inline std::size_t indiceCellule(std::int32_t x, std::int32_t y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(largeurEcran) +
+           static_cast<std::size_t>(x);
+}
+
 // One cell as the terminal shows it.
 struct celluleEcran {
     std::string glyphe = " ";
@@ -18,16 +24,16 @@ struct celluleEcran {
 };
 
 struct etatConsole {
-    std::string tampon;             // bytes not yet sent: the screen being drawn
-    std::uint8_t attribut = 0x07;   // current attribute, as the program set it
-    int attributEmis = -1;          // attribute the terminal has; -1 when unknown
-    coordonnees curseur;            // where the program put the cursor
-    bool curseurConnu = false;      // whether the terminal's cursor is known to be there
-    coordonnees curseurTerminal;    // where the terminal's cursor is, when known
-    bool synchroOuverte = false;    // a synchronized-output frame is open in the buffer
-    bool curseurCache = false;      // the cursor is hidden while a screen is drawn
-    bool horsEcran = false;         // typewriter output, sent outside any frame
-    std::int32_t defilement = 0;    // rows the player's Enter scrolled, to scroll back
+    std::string tampon;            // bytes not yet sent: the screen being drawn
+    std::uint8_t attribut = 0x07;  // current attribute, as the program set it
+    int attributEmis = -1;         // attribute the terminal has; -1 when unknown
+    coordonnees curseur;           // where the program put the cursor
+    bool curseurConnu = false;     // whether the terminal's cursor is known to be there
+    coordonnees curseurTerminal;   // where the terminal's cursor is, when known
+    bool synchroOuverte = false;   // a synchronized-output frame is open in the buffer
+    bool curseurCache = false;     // the cursor is hidden while a screen is drawn
+    bool horsEcran = false;        // typewriter output, sent outside any frame
+    std::int32_t defilement = 0;   // rows the player's Enter scrolled, to scroll back
     // What the terminal shows, cell by cell, while it is known (empty when it is not): a
     // cell that already shows the right glyph is not sent again.
     std::vector<celluleEcran> ecran;

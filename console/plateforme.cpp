@@ -1,9 +1,10 @@
 // The platform in force and the console's own state.
+#include "console/plateforme.h"
+
 #include <cstdlib>
 #include <optional>
 
 #include "console/etatConsole.h"
-#include "console/plateforme.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <string_view>
 
 struct plateformeConsole {
-    std::istream* entree = nullptr;                       // the player's lines
-    std::function<bool(std::string_view)> envoyer;        // bytes to the console; false on failure
-    std::function<void(std::int32_t)> dormir;             // a pause of that many milliseconds
-    std::function<std::uint32_t()> graine;                // the seed Randomize takes
-    std::function<std::int32_t(std::int32_t)> tirage;     // when set, Random(n) comes from here
-    std::function<void(std::string_view)> terminer;       // ends the program with that message
-    std::function<std::int32_t()> lignesTerminal;         // the terminal's rows; 0 if unknown
-    bool terminal = false;                                // escape sequences, or plain text
+    std::istream* entree = nullptr;                    // the player's lines
+    std::function<bool(std::string_view)> envoyer;     // bytes to the console; false on failure
+    std::function<void(std::int32_t)> dormir;          // a pause of that many milliseconds
+    std::function<std::uint32_t()> graine;             // the seed Randomize takes
+    std::function<std::int32_t(std::int32_t)> tirage;  // when set, Random(n) comes from here
+    std::function<void(std::string_view)> terminer;    // ends the program with that message
+    std::function<std::int32_t()> lignesTerminal;      // the terminal's rows; 0 if unknown
+    bool terminal = false;                             // escape sequences, or plain text
 };
 
 // The platform in force: the operating system's unless a test installed its own.

@@ -35,7 +35,8 @@ bool ecrireTout(int fd, std::string_view octets) {
 // that the shell sees what happened.
 extern "C" void surSignal(int numero) {
     if (sortieTerminal != 0) {
-        const ssize_t n = ::write(STDOUT_FILENO, sequenceRestauration.data(), sequenceRestauration.size());
+        const ssize_t n =
+            ::write(STDOUT_FILENO, sequenceRestauration.data(), sequenceRestauration.size());
         static_cast<void>(n);
     }
     std::signal(numero, SIG_DFL);
@@ -92,11 +93,10 @@ plateformeConsole plateformeSysteme() {
     p.lignesTerminal = [] {
         winsize taille{};
         return ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &taille) == 0 ? std::int32_t{taille.ws_row}
-                                                                 : std::int32_t{0};
+                                                                : std::int32_t{0};
     };
     p.terminal = ::isatty(STDOUT_FILENO) == 1;
     sortieTerminal = p.terminal ? 1 : 0;
     installerSignaux();
     return p;
 }
-

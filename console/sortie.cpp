@@ -56,7 +56,7 @@ std::string cellulesARecopier(std::int32_t de, std::int32_t a, std::int32_t y) {
         return {};
     }
     for (std::int32_t x = de; x < a; ++x) {
-        const celluleEcran& c = e.ecran[static_cast<std::size_t>(y * largeurEcran + x)];
+        const celluleEcran& c = e.ecran[indiceCellule(x, y)];
         if (!dejaAffiche(c, c.glyphe, e.attribut)) {
             return {};
         }
@@ -97,7 +97,7 @@ celluleEcran* celluleSousCurseur() {
     if (e.ecran.empty() || e.curseur.y >= hauteurEcran) {
         return nullptr;
     }
-    return &e.ecran[static_cast<std::size_t>(e.curseur.y * largeurEcran + e.curseur.x)];
+    return &e.ecran[indiceCellule(e.curseur.x, e.curseur.y)];
 }
 
 // One character at the cursor; past the last column it goes on at the start of the next row,
@@ -229,8 +229,7 @@ bool envoyerTampon() {
 
 void ecranEfface() {
     etatConsole& e = console();
-    e.ecran.assign(static_cast<std::size_t>(largeurEcran * hauteurEcran),
-                   celluleEcran{" ", e.attribut});
+    e.ecran.assign(indiceCellule(0, hauteurEcran), celluleEcran{" ", e.attribut});
 }
 
 void ecrire(std::string_view texte) { emettreTexte(texte); }

@@ -4,7 +4,7 @@
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
 
-void ecriture(std::string texte, std::int32_t temps) {
+void ecriture(const std::string& texte, std::int32_t temps) {
     std::string_view reste = texte;
     while (!reste.empty()) {
         const std::size_t n =

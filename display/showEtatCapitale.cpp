@@ -14,9 +14,10 @@ std::int64_t niveauVise(const std::string& bConstruction, std::int32_t ferme, st
                         std::int32_t carriere, std::int32_t caserne, std::int32_t etable,
                         std::int32_t marche, std::int32_t parc, std::int32_t bibliotheque) {
     const std::pair<std::string_view, std::int32_t> niveaux[] = {
-        {"Ferme", ferme},     {"Mine", mine},     {"Carrière", carriere},
-        {"Caserne", caserne}, {"Etable", etable}, {"Marche", marche},
-        {"Parc", parc},       {"Bibliothèque", bibliotheque}};
+        {"Ferme", ferme},       {"Mine", mine},
+        {"Carrière", carriere}, {"Caserne", caserne},
+        {"Etable", etable},     {"Marche", marche},
+        {"Parc", parc},         {"Bibliothèque", bibliotheque}};
     for (const auto& [nom, niveau] : niveaux) {
         if (bConstruction == nom) {
             return std::int64_t{niveau} + 1;
@@ -27,16 +28,17 @@ std::int64_t niveauVise(const std::string& bConstruction, std::int32_t ferme, st
 
 }  // namespace
 
-void showEtatCapitale(std::string civil, std::string ville, std::string qConstruction,
-                      std::string bConstruction, std::string qRecherche, std::int32_t tour,
-                      std::int32_t pop, std::int32_t croissance, std::int32_t niv,
-                      std::int32_t food, std::int32_t foodMax, std::int32_t foodPT,
-                      std::int32_t work, std::int32_t workMax, std::int32_t workPT,
-                      std::int32_t ferme, std::int32_t mine, std::int32_t carriere,
-                      std::int32_t caserne, std::int32_t etable, std::int32_t marche,
-                      std::int32_t parc, std::int32_t bibliotheque, std::int32_t orDispo,
-                      std::int32_t bonheur, std::int32_t bois, std::int32_t charbon,
-                      std::int32_t pierre, std::int32_t tourAvantFinRecherche) {
+void showEtatCapitale(const std::string& civil, const std::string& ville,
+                      const std::string& qConstruction, const std::string& bConstruction,
+                      const std::string& qRecherche, std::int32_t tour, std::int32_t pop,
+                      std::int32_t croissance, std::int32_t niv, std::int32_t food,
+                      std::int32_t foodMax, std::int32_t foodPT, std::int32_t work,
+                      std::int32_t workMax, std::int32_t workPT, std::int32_t ferme,
+                      std::int32_t mine, std::int32_t carriere, std::int32_t caserne,
+                      std::int32_t etable, std::int32_t marche, std::int32_t parc,
+                      std::int32_t bibliotheque, std::int32_t orDispo, std::int32_t bonheur,
+                      std::int32_t bois, std::int32_t charbon, std::int32_t pierre,
+                      std::int32_t tourAvantFinRecherche) {
     dessinerCadreXY(0, 3, 119, 3, simple, White, Black);
     dessinerCadreXY(1, 5, 118, 10, simple, White, Black);
     dessinerCadreXY(23, 11, 95, 13, double_, White, Black);
@@ -50,17 +52,17 @@ void showEtatCapitale(std::string civil, std::string ville, std::string qConstru
     // The net gain is on 64 bits: foodPT - pop must not overflow on extreme values.
     texteA(50, 7,
            "Nourriture par tour : " + n(foodPT) +
-               (food >= foodMax
-                    ? std::string(" (Aucun stock)")
-                    : " (Stock +" + std::to_string(std::int64_t{foodPT} - pop) + ")"));
-    texteA(3, 9, croissance > 0 ? "Temps avant croissance : " + n(croissance)
-                                : std::string("Aucune croissance"));
+               (food >= foodMax ? std::string(" (Aucun stock)")
+                                : " (Stock +" + std::to_string(std::int64_t{foodPT} - pop) + ")"));
+    texteA(3, 9,
+           croissance > 0 ? "Temps avant croissance : " + n(croissance)
+                          : std::string("Aucune croissance"));
     texteA(90, 6, "Travail par tour : " + n(workPT));
     if (checkConstruction(qConstruction)) {
         texteA(50, 9,
                qConstruction + bConstruction + " niveau " +
-                   std::to_string(niveauVise(bConstruction, ferme, mine, carriere, caserne,
-                                             etable, marche, parc, bibliotheque)));
+                   std::to_string(niveauVise(bConstruction, ferme, mine, carriere, caserne, etable,
+                                             marche, parc, bibliotheque)));
         texteA(90, 9, "Travail accumulé : " + n(work) + "/" + n(workMax));
     } else {
         texteA(90, 7, qConstruction);

@@ -9,23 +9,24 @@
 inline constexpr std::string_view pasDeConstruction = "Pas de construction en cours";
 inline constexpr std::string_view pasDeRecherche = "Pas de recherche en cours";
 
-bool checkConstruction(std::string qConstruction);
-bool checkRecherche(std::string qRecherche);
+bool checkConstruction(const std::string& qConstruction);
+bool checkRecherche(const std::string& qRecherche);
 bool checkNivCOnstruction(std::int32_t nivConstructions, std::int32_t niv);
 
 // Writes the text one character at a time, each shown at once and followed by a pause.
-void ecriture(std::string texte, std::int32_t temps);
+void ecriture(const std::string& texte, std::int32_t temps);
 
-void showEtatCapitale(std::string civil, std::string ville, std::string qConstruction,
-                      std::string bConstruction, std::string qRecherche, std::int32_t tour,
-                      std::int32_t pop, std::int32_t croissance, std::int32_t niv,
-                      std::int32_t food, std::int32_t foodMax, std::int32_t foodPT,
-                      std::int32_t work, std::int32_t workMax, std::int32_t workPT,
-                      std::int32_t ferme, std::int32_t mine, std::int32_t carriere,
-                      std::int32_t caserne, std::int32_t etable, std::int32_t marche,
-                      std::int32_t parc, std::int32_t bibliotheque, std::int32_t orDispo,
-                      std::int32_t bonheur, std::int32_t bois, std::int32_t charbon,
-                      std::int32_t pierre, std::int32_t tourAvantFinRecherche);
+void showEtatCapitale(const std::string& civil, const std::string& ville,
+                      const std::string& qConstruction, const std::string& bConstruction,
+                      const std::string& qRecherche, std::int32_t tour, std::int32_t pop,
+                      std::int32_t croissance, std::int32_t niv, std::int32_t food,
+                      std::int32_t foodMax, std::int32_t foodPT, std::int32_t work,
+                      std::int32_t workMax, std::int32_t workPT, std::int32_t ferme,
+                      std::int32_t mine, std::int32_t carriere, std::int32_t caserne,
+                      std::int32_t etable, std::int32_t marche, std::int32_t parc,
+                      std::int32_t bibliotheque, std::int32_t orDispo, std::int32_t bonheur,
+                      std::int32_t bois, std::int32_t charbon, std::int32_t pierre,
+                      std::int32_t tourAvantFinRecherche);
 
 // A text at (x, y) followed by a line end.
 void texteA(std::int32_t x, std::int32_t y, std::string_view texte);

@@ -10,9 +10,9 @@
 
 struct batiment {
     std::string_view option;
-    std::string_view ligneMenu;    // column 2 of its row
-    std::string_view libelle;      // column 50 of its row, in the list of what is built
-    std::string_view nom;          // the value of bConstruction while it is built
+    std::string_view ligneMenu;  // column 2 of its row
+    std::string_view libelle;    // column 50 of its row, in the list of what is built
+    std::string_view nom;        // the value of bConstruction while it is built
     std::int32_t ligne;
     std::int32_t etatPartie::*niveau;
 };
@@ -22,8 +22,7 @@ inline constexpr std::array<batiment, 8> batiments = {{
     {"2", "2 - Construire la mine", "   - Mines <niv ", "Mine", 17, &etatPartie::mine},
     {"3", "3 - Construire la carrière", "   - Carrières <niv ", "Carrière", 18,
      &etatPartie::carriere},
-    {"4", "4 - Construire la caserne", "   - Casernes <niv ", "Caserne", 19,
-     &etatPartie::caserne},
+    {"4", "4 - Construire la caserne", "   - Casernes <niv ", "Caserne", 19, &etatPartie::caserne},
     {"5", "5 - Construire l'étable", "   - Etables <niv ", "Etable", 20, &etatPartie::etable},
     {"6", "6 - Construire le marché", "   - Marché <niv ", "Marche", 21, &etatPartie::marche},
     {"7", "7 - Construire un parc", "   - Parc <niv ", "Parc", 22, &etatPartie::parc},

@@ -121,8 +121,7 @@ void finDeTour(etatPartie& e, const tablesJeu& t, const procDefaite& defaite) {
 
     // On real numbers, then to the nearest integer with halves to the even neighbour.
     const double r = std::nearbyint(e.bonheur - e.pop / 30.0 + 20.0 * e.parc);
-    e.bonheur = borne(static_cast<i64>(std::clamp(r, -1e18, 1e18)) + e.bonheurSupp +
-                      e.bonheurTaxe);
+    e.bonheur = borne(static_cast<i64>(std::clamp(r, -1e18, 1e18)) + e.bonheurSupp + e.bonheurTaxe);
     if (e.bonheur > 100) {
         e.bonheur = 100;
     }

@@ -23,14 +23,12 @@ void menu01(etatPartie& etat, const tablesJeu& tables) {
         if (etat.bibliotheque > 0) {
             etat.menu = m[menuRecherches];
         } else {
-            messageA(25, 26,
-                     "Vous devez construire la bibliothèque pour accéder aux recherches !");
+            messageA(25, 26, "Vous devez construire la bibliothèque pour accéder aux recherches !");
         }
     } else if (choix == "4") {
         etat.menu = m[menuFinances];
     } else if (choix == "9") {
-        finDeTour(etat, tables,
-                  [&](const std::string& cause) { perdu(cause, etat.menu, m); });
+        finDeTour(etat, tables, [&](const std::string& cause) { perdu(cause, etat.menu, m); });
     } else if (choix == "0") {
         etat.menu = m[menuInitial];
     }

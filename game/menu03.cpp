@@ -12,13 +12,13 @@ struct troupe {
     std::string_view option;
     std::int32_t etatPartie::*nombre;
     std::int32_t etatPartie::*prix;
-    std::int32_t points;                // food is four times the points
+    std::int32_t points;  // food is four times the points
     std::int32_t etatPartie::*batiment;
     std::int32_t niveauRequis;
-    std::int32_t colonneRefus;          // where the missing building is named
+    std::int32_t colonneRefus;  // where the missing building is named
     std::string_view refusBatiment;
     std::int32_t colonneRecrue;
-    std::string_view recrue;            // the confirmation, before the price
+    std::string_view recrue;  // the confirmation, before the price
 };
 
 constexpr std::array<troupe, 3> troupes = {{
@@ -43,8 +43,8 @@ void dessiner(const etatPartie& e) {
     texteA(1, 6, " Listes des troupes diponibles :");
     texteA(0, 7, "_________________________________");
     texteA(4, 10,
-           "- Chats combattants disponibles (nécessite 1pt de recrutement et " +
-               n(e.prixSoldat) + " pièces d'or) : " + n(e.nbSoldats));
+           "- Chats combattants disponibles (nécessite 1pt de recrutement et " + n(e.prixSoldat) +
+               " pièces d'or) : " + n(e.nbSoldats));
     texteA(4, 11,
            "- Lances Croquettes disponibles  (nécessite 2pts et " + n(e.prixCanon) +
                " pièces d'or) : " + n(e.nbCanons));

@@ -29,10 +29,10 @@ std::int32_t leverArme(std::int32_t cbt, std::int32_t nombre, std::int32_t multi
 
 // The dice of one arm's comparison; in the rows with two draws the left one comes first.
 struct bareme {
-    std::int32_t base1, a1, b1;    // n > 2e: base + R(a) + R(b)
-    std::int32_t base2, a2, b2;    // n > e
-    std::int32_t ecrase;           // 2n < e: -R(ecrase)
-    std::int32_t domine;           // e <= 2n: -R(domine)
+    std::int32_t base1, a1, b1;  // n > 2e: base + R(a) + R(b)
+    std::int32_t base2, a2, b2;  // n > e
+    std::int32_t ecrase;         // 2n < e: -R(ecrase)
+    std::int32_t domine;         // e <= 2n: -R(domine)
 };
 
 constexpr bareme baremeChats{15, 22, 22, 10, 19, 19, 6, 18};

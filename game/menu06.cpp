@@ -8,22 +8,22 @@ namespace {
 
 std::string n(std::int64_t valeur) { return std::to_string(valeur); }
 
-constexpr std::string_view maximumAtteint = "Vous avez atteint le niveau maximum de cette recherche";
+constexpr std::string_view maximumAtteint =
+    "Vous avez atteint le niveau maximum de cette recherche";
 
 void dessiner(const etatPartie& e) {
     effacerEcran();
     dessinerCadreXY(38, 2, 80, 6, double_, White, Black);
     texteA(47, 4, "Recherche & Développement");
-    texteA(2, 8,
-           "Vous possédez " + n(e.ptsScience) +
-               " points de sciences à dépenser dans les recherches");
+    texteA(
+        2, 8,
+        "Vous possédez " + n(e.ptsScience) + " points de sciences à dépenser dans les recherches");
     texteA(2, 10,
            "1 - C'est les soldes ! (diminue la valeur en pièces d'or des unités de combat pour " +
                n(std::int64_t{e.solde} + 1) + " points de science)");
     if (e.solde < niveauMaxRecherche) {
         texteA(5, 11, "- Prix soldat : " + n(e.prixSoldat) + " -> " + n(e.prixSoldat - 1LL));
-        texteA(5, 12,
-               "- Prix lance croquette : " + n(e.prixCanon) + " -> " + n(e.prixCanon - 5LL));
+        texteA(5, 12, "- Prix lance croquette : " + n(e.prixCanon) + " -> " + n(e.prixCanon - 5LL));
         texteA(5, 13,
                "- Prix cavalerie : " + n(e.prixCavalerie) + " -> " + n(e.prixCavalerie - 10LL));
     } else {

@@ -6,7 +6,7 @@
 #include "display/supplements.h"
 #include "game/principal.h"
 
-void perdu(std::string cause, std::string& menu, const tabMenuList& menuList) {
+void perdu(const std::string& cause, std::string& menu, const tabMenuList& menuList) {
     constexpr std::array<std::string_view, 6> banniere = {
         R"( ______            _         _ )", R"( | ___ \          | |       | |)",
         R"( | |_/ /__ _ __ __| |_   _  | |)", R"( |  __/ _ \ '__/ _` | | | | | |)",

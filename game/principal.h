@@ -89,20 +89,20 @@ void play(etatPartie etat, const tablesJeu& tables);
 // One turn of the dispatcher's loop: the screen that `menu` names.
 void executerEcran(etatPartie& etat, const tablesJeu& tables);
 
-void menu00(etatPartie& etat, const tablesJeu& tables);  // title
-void menu01(etatPartie& etat, const tablesJeu& tables);  // main menu
-void menu02(etatPartie& etat, const tablesJeu& tables);  // buildings
-void menu03(etatPartie& etat, const tablesJeu& tables);  // military
+void menu00(etatPartie& etat, const tablesJeu& tables);                    // title
+void menu01(etatPartie& etat, const tablesJeu& tables);                    // main menu
+void menu02(etatPartie& etat, const tablesJeu& tables);                    // buildings
+void menu03(etatPartie& etat, const tablesJeu& tables);                    // military
 void menu04(std::int32_t cbt, etatPartie& etat, const tablesJeu& tables);  // combat
-void menu05(etatPartie& etat, const tablesJeu& tables);  // choice of breed
-void menu06(etatPartie& etat, const tablesJeu& tables);  // research
-void menu07(etatPartie& etat, const tablesJeu& tables);  // finances
+void menu05(etatPartie& etat, const tablesJeu& tables);                    // choice of breed
+void menu06(etatPartie& etat, const tablesJeu& tables);                    // research
+void menu07(etatPartie& etat, const tablesJeu& tables);                    // finances
 
 // The title screen's "1": every value of a new game.
 void nouvellePartie(etatPartie& etat, const tablesJeu& tables);
 
 // The defeat screen, shown by the end of turn for each cause of defeat.
-void perdu(std::string cause, std::string& menu, const tabMenuList& menuList);
+void perdu(const std::string& cause, std::string& menu, const tabMenuList& menuList);
 
 // The end of turn: twenty steps over the state. Each defeat is handed at once to
 // `defaite`, with the cause, and the turn goes on after it.

@@ -1,6 +1,7 @@
 // What each completed level of research brings.
-#include "game/arithmetique.h"
 #include "game/recherches.h"
+
+#include "game/arithmetique.h"
 
 void appliquerRecherche(etatPartie& e, std::string_view nom) {
     if (nom == "Soldes") {

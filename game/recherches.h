@@ -10,9 +10,9 @@
 
 struct recherche {
     std::string_view option;
-    std::string_view nom;              // the value of qRecherche while it runs
+    std::string_view nom;  // the value of qRecherche while it runs
     std::int32_t etatPartie::*niveau;
-    std::int32_t colonneMaximum;       // where "already at the maximum" is written
+    std::int32_t colonneMaximum;  // where "already at the maximum" is written
 };
 
 inline constexpr std::array<recherche, 3> recherches = {{

@@ -13,7 +13,7 @@ tablesJeu construireTables() {
     t.menuList[menuFinances] = "Finances";
     // Work a construction needs, by the total of building levels; 2000 to 3500 is the
     // one irregular step.
-    t.workMaxList = {20,  30,  50,  80,   100,  120,  150,  180,  200,  250,  300,  400, 500,
+    t.workMaxList = {20,  30,  50,   80,   100,  120,  150,  180,  200,  250,  300,  400, 500,
                      600, 750, 1000, 1500, 2000, 3500, 4000, 5000, 6000, 7000, 8000, 9000};
     t.foodMaxList = {50, 500, 2000, 5000};
     // Growth targets: 30, 60, 100, then 200 and 50 more at each step.
