@@ -12,20 +12,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-paquets=(g++ cmake ninja-build pkg-config libvterm-dev strace)
-manquants=()
-for p in "${paquets[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || manquants+=("$p")
-done
-if [ ${#manquants[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${manquants[*]} (run this script as root to install them)" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${manquants[@]}" >/dev/null
-fi
+source scripts/paquets.sh
+installer_paquets g++ cmake ninja-build pkg-config libvterm-dev strace
 
 build=${ORVO_BENCH_BUILD:-build/bench}
 generateur=()

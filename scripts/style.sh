@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The static checks: every C++ file laid out by .clang-format, and the game and its tests clean
+# under .clang-tidy. Needs a build with compile_commands.json (the tests preset's by default).
+#
+#   bash scripts/style.sh [build dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/paquets.sh
+installer_paquets clang-format-14 clang-tidy-14
+
+construction="${1:-build/tests}"
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+
+echo "=== clang-format ==="
+clang-format-14 --dry-run --Werror "${sources[@]}"
+
+echo "=== clang-tidy ==="
+[ -f "$construction/compile_commands.json" ] || {
+  echo "Pas de $construction/compile_commands.json : construisez d'abord les tests." >&2
+  exit 1
+}
+rapport=$(run-clang-tidy-14 -p "$construction" -quiet -j "$(nproc)" \
+  "$PWD/(console|display|game|tests)/|$PWD/ORVO\.cpp" 2>&1) || {
+  echo "$rapport" | grep -E "(warning|error):" -A3 >&2 || echo "$rapport" >&2
+  exit 1
+}
+echo "clang-tidy : aucune remarque"
