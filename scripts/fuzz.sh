@@ -14,20 +14,8 @@ if ! [[ "$secondes" =~ ^[0-9]+$ ]] || [ "$secondes" -eq 0 ]; then
   exit 2
 fi
 
-paquets=(clang-14 libclang-rt-14-dev cmake ninja-build)
-manquants=()
-for p in "${paquets[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || manquants+=("$p")
-done
-if [ ${#manquants[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Paquets manquants : ${manquants[*]} (lancez ce script en root pour les installer)" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${manquants[@]}"
-fi
+source scripts/paquets.sh
+installer_paquets clang-14 libclang-rt-14-dev cmake ninja-build
 
 compilateur=$(command -v clang++-14 || command -v clang++)
 construction=build/fuzz
