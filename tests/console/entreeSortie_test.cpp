@@ -67,8 +67,7 @@ TEST(Sortie, QuitterRendLeTerminalDansSonEtatParDefaut) {
     couleurs(Red, Blue);
     ecrire("x");
     quitterConsole();
-    EXPECT_EQ(s.sortie.substr(s.sortie.size() - sequenceRestauration.size()),
-              sequenceRestauration);
+    EXPECT_EQ(s.sortie.substr(s.sortie.size() - sequenceRestauration.size()), sequenceRestauration);
     EXPECT_TRUE(s.ecran.curseurVisible());
     EXPECT_EQ(s.ecran.curseurX(), 0);
     EXPECT_EQ(s.ecran.curseurY(), 30);

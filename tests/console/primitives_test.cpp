@@ -203,7 +203,8 @@ TEST(Economie, UneCelluleQuiMontreDejaSonGlypheNEstPasRenvoyee) {
     // The top edge of a one-row frame is covered by its bottom edge: its eight middle glyphs
     // go out once; the blanks inside the second frame were blank already.
     std::size_t traits = 0;
-    for (std::size_t i = s.sortie.find("─"); i != std::string::npos; i = s.sortie.find("─", i + 1)) {
+    for (std::size_t i = s.sortie.find("─"); i != std::string::npos;
+         i = s.sortie.find("─", i + 1)) {
         ++traits;
     }
     EXPECT_EQ(traits, 8U + 8U * 2U);

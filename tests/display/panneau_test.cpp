@@ -6,7 +6,9 @@
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
+#include "ecransAttendus.h"
 #include "golden.h"
+#include "maquette.h"
 #include "session.h"
 
 namespace {
@@ -86,31 +88,11 @@ void dessiner(const valeursPanneau& v, std::uint8_t couleurAvant = White) {
 
 // The cells from (x, y) on, cut of their trailing blanks.
 std::string lu(const EcranVirtuel& ecran, int x, int y) {
-    std::string s = ecran.ligne(y);
-    std::size_t octet = 0;
-    for (int i = 0; i < x && octet < s.size(); ++i) {
-        ++octet;
-        while (octet < s.size() && (static_cast<unsigned char>(s[octet]) & 0xC0) == 0x80) {
-            ++octet;
-        }
-    }
-    return s.substr(octet);
-}
-
-struct cellules {
-    int x;
-    int y;
-    std::string texte;
-};
-
-void verifierCellules(const EcranVirtuel& ecran, const std::vector<cellules>& attendues) {
-    for (const cellules& c : attendues) {
-        EXPECT_EQ(ecran.extrait(c.x, c.y, nombreCaracteres(c.texte)), c.texte) << c.x << "," << c.y;
-    }
+    return caracteres(ecran.ligne(y), static_cast<std::size_t>(x));
 }
 
 // The rule, the two frames and the blanks they leave: the same in every state.
-const std::vector<cellules> cadres = {
+const std::vector<TexteEnPlace> cadres = {
     {0, 3, "└──"},  {117, 3, "──┘"}, {0, 5, " ┌─"},    {117, 5, "─┐ "}, {0, 6, " │"},
     {118, 9, "│ "}, {0, 10, " └─"},  {117, 10, "─┘ "}, {22, 11, " ╒═"}, {94, 11, "═╖ "},
     {22, 12, " ║"}, {95, 12, "║ "},  {22, 13, " ╙═"},  {94, 13, "═╛ "},
@@ -120,24 +102,8 @@ TEST(Panneau, NouvellePartie) {
     Session s;
     dessiner(valeursPanneau{});
     verifierGolden("panneau_nouvelle_partie", s.ecran.texte());
-    verifierCellules(s.ecran, cadres);
-    verifierCellules(s.ecran,
-                     {
-                         {1, 1, "Civilisation : Main Coon"},
-                         {108, 1, "Tour : 1"},
-                         {108, 2, "Niveau : 1"},
-                         {3, 6, "Ville : MainCooner"},
-                         {3, 7, "Population : 1"},
-                         {3, 8, "Or : 100"},
-                         {3, 9, "Temps avant croissance : 30"},
-                         {50, 6, "Nourriture : 0/10"},
-                         {50, 7, "Nourriture par tour : 2 (Stock +1)"},
-                         {50, 8, "Bonheur : 100%"},
-                         {90, 6, "Travail par tour : 6"},
-                         {90, 7, "Pas de construction en cours"},
-                         {90, 8, "Pas de recherche en cours"},
-                         {25, 12, "Bois : 20               Charbon : 25               Pierre : 59"},
-                     });
+    EXPECT_TRUE(textesEn(s.ecran, cadres));
+    EXPECT_TRUE(textesEn(s.ecran, panneauNouvellePartie("Main Coon", "MainCooner", {20, 25, 59})));
     // No construction: row 9 holds nothing from column 50 to the frame.
     EXPECT_EQ(lu(s.ecran, 50, 9), std::string(68, ' ') + "│");
     EXPECT_EQ(s.ecran.ligne(0), "");
@@ -152,23 +118,23 @@ TEST(Panneau, ConstructionEtRechercheEnCours) {
     Session s;
     dessiner(enChantier());
     verifierGolden("panneau_construction_recherche", s.ecran.texte());
-    verifierCellules(s.ecran, cadres);
-    verifierCellules(s.ecran,
-                     {
-                         {108, 1, "Tour : 14"},
-                         {108, 2, "Niveau : 3"},
-                         {3, 7, "Population : 4"},
-                         {3, 8, "Or : 257"},
-                         {3, 9, "Temps avant croissance : 23"},
-                         {50, 6, "Nourriture : 41/50"},
-                         {50, 7, "Nourriture par tour : 6 (Stock +2)"},
-                         {50, 8, "Bonheur : 88%"},
-                         {50, 9, "Construction : Ferme niveau 2"},
-                         {90, 6, "Travail par tour : 9"},
-                         {90, 8, "Soldes (7 trs)"},
-                         {90, 9, "Travail accumulé : 12/30"},
-                         {25, 12, "Bois : 33               Charbon : 47               Pierre : 52"},
-                     });
+    EXPECT_TRUE(textesEn(s.ecran, cadres));
+    EXPECT_TRUE(textesEn(
+        s.ecran, {
+                     {108, 1, "Tour : 14"},
+                     {108, 2, "Niveau : 3"},
+                     {3, 7, "Population : 4"},
+                     {3, 8, "Or : 257"},
+                     {3, 9, "Temps avant croissance : 23"},
+                     {50, 6, "Nourriture : 41/50"},
+                     {50, 7, "Nourriture par tour : 6 (Stock +2)"},
+                     {50, 8, "Bonheur : 88%"},
+                     {50, 9, "Construction : Ferme niveau 2"},
+                     {90, 6, "Travail par tour : 9"},
+                     {90, 8, "Soldes (7 trs)"},
+                     {90, 9, "Travail accumulé : 12/30"},
+                     {25, 12, "Bois : 33               Charbon : 47               Pierre : 52"},
+                 }));
     // While a construction runs nothing is written at (90, 7): the frame's blanks stay.
     EXPECT_EQ(s.ecran.extrait(90, 7, 28), std::string(28, ' '));
     EXPECT_EQ(lu(s.ecran, 50, 7),
@@ -328,12 +294,12 @@ TEST(Panneau, LesValeursNegativesGardentLeurSigne) {
     v.workPT = -1;
     v.bois = -7;
     dessiner(v);
-    verifierCellules(s.ecran, {
-                                  {3, 8, "Or : -5 "},
-                                  {50, 8, "Bonheur : -3% "},
-                                  {90, 6, "Travail par tour : -1 "},
-                                  {25, 12, "Bois : -7               Charbon : 25"},
-                              });
+    EXPECT_TRUE(textesEn(s.ecran, {
+                                      {3, 8, "Or : -5 "},
+                                      {50, 8, "Bonheur : -3% "},
+                                      {90, 6, "Travail par tour : -1 "},
+                                      {25, 12, "Bois : -7               Charbon : 25"},
+                                  }));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ecransAttendus.h"
 #include "lent.h"
+#include "maquette.h"
 #include "tmux.h"
 
 namespace {
@@ -25,17 +27,11 @@ Condition et(const Condition& a, const Condition& b) {
 
 // A screen is complete once its prompt is there: the game writes it last.
 const Condition inviteMenu = et(texteA(0, 29, "Choix :"), texteA(0, 30, "> "));
-const Condition titrePret = et(texteA(0, 28, "Choix :"), texteA(10, 24, "2 - Quitter"));
 const Condition menuPret = et(inviteMenu, texteA(2, 22, "0 - Quitter la partie"));
 const Condition batimentsPrets = et(inviteMenu, texteA(2, 24, "0 - Retour au menu"));
 const Condition financesPretes = et(inviteMenu, texteA(55, 4, "Les Finances"));
 const Condition militairePret = et(inviteMenu, texteA(2, 24, "0 - Retour au menu principal"));
 const Condition sansMessage = [](const EcranVirtuel& e) { return e.ligne(26).empty(); };
-
-const std::string histoire1 =
-    "Vous avez perdu la mémoire, vous vous demandez ce qu'il vous arrive alors que des "
-    "chiens sauvages sont sur le point de vous attaquez... Une voix dans votre tête vous "
-    "dit...";
 
 // A message answers a choice at its cell, the cursor right behind it, while the screen it
 // answers stays where it was (the Enter typed on the last row must not have moved it).
@@ -59,18 +55,6 @@ const std::vector<TexteEnPlace> militaireEnPlace = {{1, 1, "Civilisation : Main 
                                                     {40, 3, "     Ecran de gestion militaire"},
                                                     {2, 24, "0 - Retour au menu principal"}};
 
-struct Stocks {
-    int bois = 0;
-    int charbon = 0;
-    int pierre = 0;
-};
-
-std::string ligneDesStocks(const Stocks& s) {
-    return "Bois : " + std::to_string(s.bois) +
-           "               Charbon : " + std::to_string(s.charbon) +
-           "               Pierre : " + std::to_string(s.pierre);
-}
-
 Stocks lireStocks(const EcranVirtuel& e) {
     Stocks s;
     const std::string l = e.extrait(25, 12, 70);
@@ -93,17 +77,7 @@ double histoireJusquALInvite(const Tmux& t, std::unique_ptr<EcranVirtuel>& e) {
 
 void verifierHistoire(const EcranVirtuel& e) {
     // The first sentence runs from (1, 3) to the edge and wraps onto row 4.
-    EXPECT_TRUE(textesEn(e, {{1, 3, caracteres(histoire1, 0, 119)},
-                             {0, 4, caracteres(histoire1, 119)},
-                             {45, 9, "Vous êtes un chat, mais lequel ? "},
-                             {1, 13, "Vous voyez votre reflet dans la rivière :"},
-                             {3, 16, "1 - Vous n'avez pas de poils -> Le Donskoi"},
-                             {3, 17, "2 - Vous ressemblez à un mini Tigre -> Le Toyger"},
-                             {3, 18, "3 - Vous vous trouvez incroyablement grand -> Le Main coon"},
-                             {3, 19, "4 - Vous êtes disproporsionné(e) -> Le Munchkin"},
-                             {3, 20, "5 - Vous ressemblez à une mini panthère -> Le Bengal"},
-                             {0, 29, "Choix :"},
-                             {0, 30, "> "}}));
+    EXPECT_TRUE(textesEn(e, textesDuChoixDeLaRace()));
     EXPECT_TRUE(cadreEn(e, 44, 8, 80, 10, glyphesDoubles));
     EXPECT_EQ(e.couleurTexte(1, 3), 15);
     EXPECT_EQ(e.couleurFond(1, 3), 0);
@@ -131,24 +105,6 @@ void verifierMenuPrincipal(const EcranVirtuel& e, const std::vector<TexteEnPlace
         EXPECT_EQ(e.couleurTexte(t.x, t.y), 15) << t.texte;
         EXPECT_EQ(e.couleurFond(t.x, t.y), 0) << t.texte;
     }
-}
-
-std::vector<TexteEnPlace> panneauNouvellePartie(const std::string& civil, const std::string& ville,
-                                                const Stocks& s) {
-    return {{1, 1, "Civilisation : " + civil},
-            {108, 1, "Tour : 1"},
-            {108, 2, "Niveau : 1"},
-            {3, 6, "Ville : " + ville},
-            {3, 7, "Population : 1"},
-            {3, 8, "Or : 100"},
-            {3, 9, "Temps avant croissance : 30"},
-            {50, 6, "Nourriture : 0/10"},
-            {50, 7, "Nourriture par tour : 2 (Stock +1)"},
-            {50, 8, "Bonheur : 100%"},
-            {90, 6, "Travail par tour : 6"},
-            {90, 7, "Pas de construction en cours"},
-            {90, 8, "Pas de recherche en cours"},
-            {25, 12, ligneDesStocks(s)}};
 }
 
 void verifierNouveauxStocks(const Stocks& s) {
@@ -205,14 +161,7 @@ TEST(PartieComplete, DuTitreALaDefaiteEtAUneSecondePartieLent) {
     // The buildings: none built yet; a farm is ordered and paid, a second order refused.
     t.taper("1");
     e = t.attendreEcran(batimentsPrets);
-    EXPECT_TRUE(textesEn(*e, {{2, 16, "1 - Construire la ferme"},
-                              {2, 17, "2 - Construire la mine"},
-                              {2, 18, "3 - Construire la carrière"},
-                              {2, 19, "4 - Construire la caserne"},
-                              {2, 20, "5 - Construire l'étable"},
-                              {2, 21, "6 - Construire le marché"},
-                              {2, 22, "7 - Construire un parc"},
-                              {2, 23, "8 - Construire la bibliothèque"}}));
+    EXPECT_TRUE(textesEn(*e, optionsDesBatiments));
     EXPECT_EQ(e->extrait(50, 15, 23), std::string(23, ' '));
     t.taper("1");
     message(t, 50, 26, "Construction lancée !", batimentsEnPlace);
@@ -302,7 +251,7 @@ TEST(PartieComplete, DuTitreALaDefaiteEtAUneSecondePartieLent) {
     t.attendreEcran(menuPret);
 
     // Turns. The farm is done at the fourth end of turn.
-    const Condition banniere = texteA(45, 10, " ______            _         _ ");
+    const Condition banniere = texteA(45, 10, banniereDeDefaite[0]);
     int defaite = 0;
     for (int tour = 1; tour <= 30 && defaite == 0; ++tour) {
         t.taper("9");
@@ -343,12 +292,11 @@ TEST(PartieComplete, DuTitreALaDefaiteEtAUneSecondePartieLent) {
     EXPECT_EQ(defaite, 21);
     e = t.attendreEcran(
         texteA(35, 25, "    Motif de la défaite : tous vos travailleurs sont partis !"), 15s);
-    EXPECT_TRUE(textesEn(*e, {{45, 10, " ______            _         _ "},
-                              {45, 11, " | ___ \\          | |       | |"},
-                              {45, 12, " | |_/ /__ _ __ __| |_   _  | |"},
-                              {45, 13, " |  __/ _ \\ '__/ _` | | | | | |"},
-                              {45, 14, " | | |  __/ | | (_| | |_| | |_|"},
-                              {45, 15, " \\_|  \\___|_|  \\__,_|\\__,_| (_)"}}));
+    std::vector<TexteEnPlace> banniereEnPlace;
+    for (std::size_t k = 0; k < banniereDeDefaite.size(); ++k) {
+        banniereEnPlace.push_back({45, 10 + static_cast<int>(k), banniereDeDefaite[k]});
+    }
+    EXPECT_TRUE(textesEn(*e, banniereEnPlace));
     EXPECT_EQ(e->ligne(29), "");
     EXPECT_EQ(e->couleurTexte(39, 25), 15);
 

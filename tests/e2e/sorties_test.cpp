@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "maquette.h"
 #include "processus.h"
 #include "tmux.h"
 
@@ -34,9 +35,7 @@ class SortieDuJeu : public ::testing::TestWithParam<Issue> {};
 TEST_P(SortieDuJeu, RendLeTerminalCommeIlEtait) {
     const Issue& issue = GetParam();
     Tmux t;
-    t.attendreEcran([](const EcranVirtuel& e) {
-        return texteEn(e, 0, 28, "Choix :") && texteEn(e, 10, 24, "2 - Quitter");
-    });
+    t.attendreEcran(titrePret);
     // Where a landmark of the game's screen stands before the program ends.
     std::string repere = "Choix :";
     int ligneRepere = 28;

@@ -3,33 +3,12 @@
 
 #include <sstream>
 
+#include "ecransAttendus.h"
+#include "maquette.h"
 #include "processus.h"
 #include "tmux.h"
 
 namespace {
-
-const std::vector<TexteEnPlace> textesDuTitre = {
-    {25, 12, "Bienvenue dans Orvonia 0 ! Un jeu qui se passe dans un univers irréel. "},
-    {55, 14, "En Bref : "},
-    {33, 16, "Vous vous réveillez dans la forêt, près d'une rivière."},
-    {3, 17,
-     "Alors que vous ne vous savez plus qui vous êtes, vous entendez des cris. Vous voyez votre "
-     "reflet dans la rivière,"},
-    {17, 18,
-     "vous êtes un chat !  Et les ennemis qui attaque les villages voisins sont des chiens !"},
-    {7, 19,
-     "Choisissez votre civilisation de chat et combattez ces chiens tout en prenant soin de "
-     "votre civilisation."},
-    {10, 23, "1 - Débuter une nouvelle partie"},
-    {10, 24, "2 - Quitter"},
-    {0, 28, "Choix :"},
-    {0, 29, "> "},
-};
-
-// The title is drawn and waits at its prompt, the cursor right behind "> ".
-bool titrePret(const EcranVirtuel& e) {
-    return texteEn(e, 0, 28, "Choix :") && texteEn(e, 10, 24, "2 - Quitter");
-}
 
 // The banner as the program prints it without a terminal: its first eight lines.
 std::vector<std::string> banniereEnTexte() {

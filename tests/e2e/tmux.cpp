@@ -1,12 +1,16 @@
 #include "tmux.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include "maquette.h"
 
 namespace {
 
@@ -144,21 +148,6 @@ int Tmux::curseurX() const { return std::stoi("0" + format("#{cursor_x}")); }
 int Tmux::curseurY() const { return std::stoi("0" + format("#{cursor_y}")); }
 bool Tmux::curseurVisible() const { return format("#{cursor_flag}") == "1"; }
 
-std::string caracteres(const std::string& texte, std::size_t debut, std::size_t n) {
-    std::string r;
-    std::size_t indice = 0;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        const bool suite = (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80;
-        if (!suite && i > 0) {
-            ++indice;
-        }
-        if (indice >= debut && (n == std::string::npos || indice - debut < n)) {
-            r += texte[i];
-        }
-    }
-    return r;
-}
-
 int ligneDeFin(const EcranVirtuel& e) {
     for (int y = 0; y < EcranVirtuel::lignes; ++y) {
         const std::string l = e.ligne(y);
@@ -170,26 +159,6 @@ int ligneDeFin(const EcranVirtuel& e) {
     return -1;
 }
 
-bool texteEn(const EcranVirtuel& e, int x, int y, const std::string& texte) {
-    return e.extrait(x, y, nombreCaracteres(texte)) == texte;
-}
-
-::testing::AssertionResult textesEn(const EcranVirtuel& e,
-                                    const std::vector<TexteEnPlace>& textes) {
-    std::string fautes;
-    for (const TexteEnPlace& t : textes) {
-        const std::string lu = e.extrait(t.x, t.y, nombreCaracteres(t.texte));
-        if (lu != t.texte) {
-            fautes += "\n  (" + std::to_string(t.x) + ", " + std::to_string(t.y) + ") « " + lu +
-                      " » au lieu de « " + t.texte + " »";
-        }
-    }
-    if (fautes.empty()) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "textes déplacés :" << fautes << "\n" << e.texte();
-}
-
 int ligneDe(const EcranVirtuel& e, const std::string& texte) {
     for (int y = 0; y < EcranVirtuel::lignes; ++y) {
         if (e.ligne(y).find(texte) != std::string::npos) {
@@ -199,26 +168,6 @@ int ligneDe(const EcranVirtuel& e, const std::string& texte) {
     return -1;
 }
 
-::testing::AssertionResult cadreEn(const EcranVirtuel& e, int x1, int y1, int x2, int y2,
-                                   const std::array<std::string, 6>& bords) {
-    auto glyphe = [&](int x, int y, const std::string& attendu) -> std::string {
-        const std::string c = e.caractere(x, y);
-        return c == attendu ? std::string()
-                            : "(" + std::to_string(x) + ", " + std::to_string(y) + ") « " + c +
-                                  " » au lieu de « " + attendu + " »; ";
-    };
-    std::string fautes;
-    fautes += glyphe(x1, y1, bords[0]) + glyphe(x2, y1, bords[2]) + glyphe(x1, y2, bords[4]) +
-              glyphe(x2, y2, bords[5]);
-    for (int x = x1 + 1; x < x2; ++x) {
-        fautes += glyphe(x, y1, bords[1]) + glyphe(x, y2, bords[1]);
-    }
-    for (int y = y1 + 1; y < y2; ++y) {
-        fautes += glyphe(x1, y, bords[3]) + glyphe(x2, y, bords[3]);
-    }
-    if (fautes.empty()) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "cadre (" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2 << ") : " << fautes;
+bool titrePret(const EcranVirtuel& e) {
+    return texteEn(e, 0, 28, "Choix :") && texteEn(e, 10, 24, "2 - Quitter");
 }

@@ -5,10 +5,8 @@
 // so that the pane, its cursor and the colours of the shell's own text can still be read.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <sys/types.h>
 
-#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -60,30 +58,9 @@ private:
     std::string fichierPid_;
 };
 
-// A text expected at a cell: column, row, text.
-struct TexteEnPlace {
-    int x;
-    int y;
-    std::string texte;
-};
-// Every text at its cell; the failure names each one that is not.
-::testing::AssertionResult textesEn(const EcranVirtuel& e, const std::vector<TexteEnPlace>& textes);
-
-// Part of a UTF-8 text, counted in characters (one cell each), not in bytes.
-std::string caracteres(const std::string& texte, std::size_t debut,
-                       std::size_t n = std::string::npos);
-
 // The row where the shell printed "FIN <status>", or -1.
 int ligneDeFin(const EcranVirtuel& e);
-// The text `texte` is at (x, y), cell by cell.
-bool texteEn(const EcranVirtuel& e, int x, int y, const std::string& texte);
 // The row of the first line that holds the text, or -1.
 int ligneDe(const EcranVirtuel& e, const std::string& texte);
-
-// The frame's six glyphs, in the order top-left, top, top-right, side, bottom-left,
-// bottom-right.
-inline const std::array<std::string, 6> glyphesSimples = {"┌", "─", "┐", "│", "└", "┘"};
-inline const std::array<std::string, 6> glyphesDoubles = {"╒", "═", "╖", "║", "╙", "╛"};
-// Every edge cell of the frame from (x1, y1) to (x2, y2) holds its glyph.
-::testing::AssertionResult cadreEn(const EcranVirtuel& e, int x1, int y1, int x2, int y2,
-                                   const std::array<std::string, 6>& bords);
+// The title is drawn and waits at its prompt.
+bool titrePret(const EcranVirtuel& e);

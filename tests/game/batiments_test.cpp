@@ -3,15 +3,17 @@
 // completes what was launched here.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "ecransAttendus.h"
+#include "etatTest.h"
 #include "game/principal.h"
 #include "golden.h"
+#include "maquette.h"
+#include "reglesDesEcrans.h"
 #include "session.h"
 
 namespace {
@@ -19,149 +21,17 @@ namespace {
 const std::string libre = "Pas de construction en cours";
 const std::string enCours = "Construction : ";
 
-// The fields that differ between two states, by name; empty when they are the same.
-std::string differences(const etatPartie& a, const etatPartie& b) {
-    std::string d;
-    // clang-format off
-#define CHAMP(f)         \
-    if (!(a.f == b.f)) { \
-        d += #f " ";     \
-    }
-    CHAMP(menu) CHAMP(jouer) CHAMP(civil) CHAMP(ville) CHAMP(tour) CHAMP(pop) CHAMP(niv)
-    CHAMP(orDispo) CHAMP(orPT) CHAMP(food) CHAMP(foodMax) CHAMP(foodPT) CHAMP(croissance)
-    CHAMP(croissanceOK) CHAMP(nivConstructions) CHAMP(qConstruction) CHAMP(bConstruction)
-    CHAMP(work) CHAMP(workMax) CHAMP(workPT) CHAMP(workPT_carriere) CHAMP(workPT_mine)
-    CHAMP(workPT_bonheur) CHAMP(nbSoldats) CHAMP(nbCanons) CHAMP(nbCavalerie)
-    CHAMP(prixSoldat) CHAMP(prixCanon) CHAMP(prixCavalerie) CHAMP(ptsRecrut)
-    CHAMP(troupesPT) CHAMP(attack) CHAMP(ptsScience) CHAMP(ferme) CHAMP(mine)
-    CHAMP(carriere) CHAMP(caserne) CHAMP(etable) CHAMP(marche) CHAMP(parc)
-    CHAMP(bibliotheque) CHAMP(bonheur) CHAMP(solde) CHAMP(ressourcesBonus)
-    CHAMP(condFermeNiv3) CHAMP(qRecherche) CHAMP(bonheurBonus) CHAMP(bonheurSupp)
-    CHAMP(tourAvantFinRecherche) CHAMP(cause) CHAMP(charbon) CHAMP(bois) CHAMP(pierre)
-    CHAMP(taxeHab) CHAMP(taxePT) CHAMP(bonheurTaxe)
-#undef CHAMP
-    return d;
-}
-// clang-format on
-
-std::vector<std::string> rangees(const std::string& ecran) {
-    std::vector<std::string> r;
-    std::istringstream flux(ecran);
-    for (std::string ligne; std::getline(flux, ligne);) {
-        r.push_back(ligne);
-    }
-    r.resize(31);
-    return r;
-}
-
-// The screen as its layout describes it, built cell by cell: texts at their column and row,
-// frames glyph by glyph as the console draws them.
-class Maquette {
-public:
-    Maquette() {
-        for (auto& rangee : cases_) {
-            rangee.fill(" ");
-        }
-    }
-
-    void texte(int x, int y, const std::string& t) {
-        for (std::size_t i = 0; i < t.size(); ++x) {
-            std::size_t n = 1;
-            while (i + n < t.size() && (static_cast<unsigned char>(t[i + n]) & 0xC0) == 0x80) {
-                ++n;
-            }
-            ASSERT_LT(x, 120) << t;
-            cases_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t.substr(i, n);
-            i += n;
-        }
-    }
-
-    void cadre(int x, int y, int x2, int y2, bool double_) {
-        const std::array<std::string, 6> g =
-            double_ ? std::array<std::string, 6>{"╒", "═", "╖", "║", "╙", "╛"}
-                    : std::array<std::string, 6>{"┌", "─", "┐", "│", "└", "┘"};
-        const auto bord = [&](int ligne, const std::string& gauche, const std::string& droite) {
-            std::string s = gauche;
-            for (int i = x + 1; i < x2; ++i) {
-                s += g[1];
-            }
-            texte(x, ligne, s + droite);
-        };
-        bord(y, g[0], g[2]);
-        for (int i = y + 1; i < y2; ++i) {
-            texte(x, i, g[3]);
-            texte(x2, i, g[3]);
-        }
-        bord(y2, g[4], g[5]);
-    }
-
-    // The 31 rows, trailing blanks cut, as the terminal emulator gives them.
-    std::string rendu() const {
-        std::string s;
-        for (const auto& rangee : cases_) {
-            std::string l;
-            for (const std::string& c : rangee) {
-                l += c;
-            }
-            while (!l.empty() && l.back() == ' ') {
-                l.pop_back();
-            }
-            s += l + "\n";
-        }
-        return s;
-    }
-
-private:
-    std::array<std::array<std::string, 120>, 31> cases_;
-};
-
-// A row from column x on (columns are characters, not bytes).
-std::string depuis(const std::string& rangee, int x) {
-    std::size_t octet = 0;
-    for (int i = 0; i < x && octet < rangee.size(); ++i) {
-        ++octet;
-        while (octet < rangee.size() &&
-               (static_cast<unsigned char>(rangee[octet]) & 0xC0) == 0x80) {
-            ++octet;
-        }
-    }
-    return rangee.substr(octet);
-}
-
-void comparerRangees(const std::string& attendu, const std::string& vu) {
-    const auto a = rangees(attendu);
-    const auto v = rangees(vu);
-    for (std::size_t y = 0; y < 31; ++y) {
-        EXPECT_EQ(v[y], a[y]) << "rangée " << y;
-    }
-}
-
-struct textePanneau {
-    int x, y;
-    std::string texte;
-};
-
 // The buildings screen of the layout: the status panel, the list of what is built, the
 // menu and the prompt.
-Maquette ecranBatiments(const std::vector<textePanneau>& panneau,
-                        const std::vector<textePanneau>& construits) {
+Maquette ecranBatiments(const std::vector<TexteEnPlace>& panneau,
+                        const std::vector<TexteEnPlace>& construits) {
     Maquette m;
-    m.cadre(0, 3, 119, 3, false);
-    m.cadre(1, 5, 118, 10, false);
-    m.cadre(23, 11, 95, 13, true);
-    for (const textePanneau& t : panneau) {
-        m.texte(t.x, t.y, t.texte);
-    }
-    for (const textePanneau& t : construits) {
-        m.texte(t.x, t.y, t.texte);
-    }
-    const std::vector<std::string> menu = {
-        "1 - Construire la ferme",   "2 - Construire la mine",         "3 - Construire la carrière",
-        "4 - Construire la caserne", "5 - Construire l'étable",        "6 - Construire le marché",
-        "7 - Construire un parc",    "8 - Construire la bibliothèque", "0 - Retour au menu"};
-    for (std::size_t i = 0; i < menu.size(); ++i) {
-        m.texte(2, 16 + static_cast<int>(i), menu[i]);
-    }
+    m.cadre(0, 3, 119, 3, glyphesSimples);
+    m.cadre(1, 5, 118, 10, glyphesSimples);
+    m.cadre(23, 11, 95, 13, glyphesDoubles);
+    m.textes(panneau);
+    m.textes(construits);
+    m.textes(optionsDesBatiments);
     m.texte(0, 29, "Choix :");
     m.texte(0, 30, "> ");
     return m;
@@ -214,51 +84,22 @@ etatPartie capitale(const tablesJeu& t) {
 
 // One run of the buildings screen: every line given is read, and no more.
 void lancerEcran(Session& s, etatPartie& e, const tablesJeu& t) {
-    EXPECT_EQ(jouerJusquaLaFin([&] { menu02(e, t); }), "") << "the screen read more lines";
-    EXPECT_EQ(s.lignesRestantes(), 0U) << "the screen left lines unread";
+    jouerExactement(s, [&] { menu02(e, t); });
 }
 
 TEST(Batiments, EcranDUneNouvellePartieSansLaListeDesBatiments) {
     Session s({"9"});
-    s.ajouterTirages({5, 10, 15});  // charbon 25, bois 30, pierre 35
     const tablesJeu t = construireTables();
-    etatPartie e;
-    nouvellePartie(e, t);
-    e.civil = "Donskoi";
-    e.ville = "Donskoier";
-    e.menu = t.menuList[menuGestionCapitale];
+    etatPartie e = partieDonskoi(s, t, menuGestionCapitale);
     couleurTexte(White);
     lancerEcran(s, e, t);
     ASSERT_EQ(s.ecrans.size(), 1U);
     verifierGolden("batiments_nouvellePartie", s.ecrans[0]);
-    const Maquette m = ecranBatiments(
-        {
-            {1, 1, "Civilisation : Donskoi"},
-            {108, 1, "Tour : 1"},
-            {108, 2, "Niveau : 1"},
-            {3, 6, "Ville : Donskoier"},
-            {50, 6, "Nourriture : 0/10"},
-            {90, 6, "Travail par tour : 6"},
-            {3, 7, "Population : 1"},
-            {50, 7, "Nourriture par tour : 2 (Stock +1)"},
-            {90, 7, "Pas de construction en cours"},
-            {3, 8, "Or : 100"},
-            {50, 8, "Bonheur : 100%"},
-            {90, 8, "Pas de recherche en cours"},
-            {3, 9, "Temps avant croissance : 30"},
-            {25, 12, "Bois : 30               Charbon : 25               Pierre : 35"},
-        },
-        {});
-    comparerRangees(m.rendu(), s.ecrans[0]);
+    const Maquette m =
+        ecranBatiments(panneauNouvellePartie("Donskoi", "Donskoier", {30, 25, 35}), {});
+    EXPECT_TRUE(rangeesEgales(m.rendu(), s.ecrans[0]));
     // White on black everywhere, and the line is read right after the prompt.
-    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
-        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
-            EXPECT_EQ(s.ecran.couleurFond(x, y), int{Black}) << x << "," << y;
-            if (s.ecran.caractere(x, y) != " ") {
-                EXPECT_EQ(s.ecran.couleurTexte(x, y), int{White}) << x << "," << y;
-            }
-        }
-    }
+    EXPECT_TRUE(blancSurNoir(s.ecran));
     EXPECT_EQ(s.ecran.curseurX(), 2);
     EXPECT_EQ(s.ecran.curseurY(), 30);
 }
@@ -299,7 +140,7 @@ TEST(Batiments, EcranAvecUneFermeAuNiveau2EtUneBibliotheque) {
             {50, 16, "   - Fermes <niv 2>"},
             {50, 23, "   - Bibliothèque <niv 1>"},
         });
-    comparerRangees(m.rendu(), s.ecrans[0]);
+    EXPECT_TRUE(rangeesEgales(m.rendu(), s.ecrans[0]));
 }
 
 // Each building has its own row in the list, whatever else is built.
@@ -326,7 +167,7 @@ TEST(Batiments, ChaqueBatimentConstruitSurSaRangee) {
         const auto r = rangees(s.ecrans.at(0));
         EXPECT_EQ(r[15], std::string(50, ' ') + "Bâtiments construits :");
         for (std::size_t j = 0; j < liste.size(); ++j) {
-            EXPECT_EQ(depuis(r[16 + j], 50), i == j ? liste[j].second + "3>" : "")
+            EXPECT_EQ(caracteres(r[16 + j], 50), i == j ? liste[j].second + "3>" : "")
                 << "rangée " << 16 + j;
         }
     }
@@ -363,26 +204,8 @@ void verifierRefus(const tablesJeu& t, const casRefus& c) {
     SCOPED_TRACE(c.nom);
     etatPartie e = capitale(t);
     c.regler(e);
-    const etatPartie avant = e;
-    Session s({c.option, "Entrée"});
-    lancerEcran(s, e, t);
-    EXPECT_EQ(differences(e, avant), "");
-    ASSERT_EQ(s.ecrans.size(), 2U);
-    auto attendu = rangees(s.ecrans[0]);
-    const auto refus = rangees(s.ecrans[1]);
-    const int place = 120 - c.x;
-    const int longueur = static_cast<int>(nombreCaracteres(c.message));
-    std::string suite = depuis(c.message, place);
-    attendu[26] = std::string(static_cast<std::size_t>(c.x), ' ') +
-                  c.message.substr(0, c.message.size() - suite.size());
-    if (!suite.empty()) {
-        attendu[27] = suite;
-    }
-    for (std::size_t y = 0; y < 31; ++y) {
-        EXPECT_EQ(refus[y], attendu[y]) << "rangée " << y;
-    }
-    EXPECT_EQ(s.ecran.curseurX(), longueur <= place ? c.x + longueur : longueur - place);
-    EXPECT_EQ(s.ecran.curseurY(), longueur <= place ? 26 : 27);
+    verifierOrdreRefuse(
+        e, [&](etatPartie& p) { menu02(p, t); }, c.option, c.x, 26, c.message);
 }
 
 TEST(Batiments, LesSixRefusDansLeurOrdre) {
@@ -537,12 +360,8 @@ TEST(Batiments, LancementPayeEtOccupeLeChantierPuisToutOrdreEstRefuse) {
         // The slot is taken: every order is now refused, and nothing more is paid.
         for (const std::string option : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
             SCOPED_TRACE("puis " + option);
-            const etatPartie lance = e;
-            Session s2({option, ""});
-            lancerEcran(s2, e, t);
-            EXPECT_EQ(differences(e, lance), "");
-            ASSERT_EQ(s2.ecrans.size(), 2U);
-            EXPECT_EQ(rangees(s2.ecrans[1])[26], std::string(45, ' ') + dejaEnCours);
+            verifierOrdreRefuse(
+                e, [&](etatPartie& p) { menu02(p, t); }, option, 45, 26, dejaEnCours);
         }
     }
 }
@@ -571,45 +390,25 @@ TEST(Batiments, RedessineApresLeLancementAvecLeNouvelEtat) {
 
 TEST(Batiments, ZeroRameneAuMenuPrincipalSansAttendre) {
     const tablesJeu t = construireTables();
-    etatPartie e = capitale(t);
-    etatPartie attendu = e;
-    attendu.menu = "Principal";
-    Session s({"0", "ligne suivante"});
-    EXPECT_EQ(jouerJusquaLaFin([&] { menu02(e, t); }), "");
-    EXPECT_EQ(differences(e, attendu), "");
-    EXPECT_EQ(s.ecrans.size(), 1U);
-    EXPECT_EQ(s.lignesRestantes(), 1U);  // no wait for Enter
-    EXPECT_EQ(s.ecran.ligne(26), "");
+    verifierRetourAuMenuPrincipal(
+        capitale(t), [&](etatPartie& e) { menu02(e, t); }, 26);
 }
 
 TEST(Batiments, UneLigneQuiNEstPasUnChoixRedessineSansMessage) {
     const tablesJeu t = construireTables();
-    for (const std::string choix : {"9", "", "1 ", " 1", "01", "a", "10"}) {
-        SCOPED_TRACE("\"" + choix + "\"");
-        etatPartie e = capitale(t);
-        const etatPartie avant = e;
-        Session s({choix});
-        lancerEcran(s, e, t);
-        EXPECT_EQ(differences(e, avant), "");
-        EXPECT_EQ(s.ecrans.size(), 1U);
-        EXPECT_EQ(s.ecran.ligne(26), "");
-    }
+    verifierLignesSansEffet(
+        capitale(t), [&](etatPartie& e) { menu02(e, t); }, {"9", "", "1 ", " 1", "01", "a", "10"},
+        26);
 }
 
 // A farm ordered on the first turn is built by the fourth end of turn, and the screen then
 // lists it.
 TEST(Batiments, LaFinDeTourAcheveLaConstructionLancee) {
     Session s({"1", ""});
-    s.ajouterTirages({5, 10, 15});
     const tablesJeu t = construireTables();
-    etatPartie e;
-    nouvellePartie(e, t);
-    e.civil = "Donskoi";
-    e.ville = "Donskoier";
-    e.menu = t.menuList[menuGestionCapitale];
+    etatPartie e = partieDonskoi(s, t, menuGestionCapitale);
     lancerEcran(s, e, t);
     EXPECT_EQ(e.bConstruction, "Ferme");
-    const auto sansDefaite = [](const std::string& cause) { FAIL() << cause; };
     for (int tour = 1; tour <= 3; ++tour) {
         finDeTour(e, t, sansDefaite);
         EXPECT_EQ(e.work, 6 * tour);

@@ -7,80 +7,15 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "etatTest.h"
 #include "game/principal.h"
 #include "golden.h"
+#include "maquette.h"
 #include "session.h"
 
 namespace {
 
 using tirages = std::vector<std::int32_t>;
-
-// The fields that differ between two states, by name; empty when they are the same.
-std::string differences(const etatPartie& a, const etatPartie& b) {
-    std::string d;
-#define CHAMP(f)         \
-    if (!(a.f == b.f)) { \
-        d += #f " ";     \
-    }
-    CHAMP(menu)
-    CHAMP(jouer)
-    CHAMP(civil)
-    CHAMP(ville)
-    CHAMP(tour)
-    CHAMP(pop)
-    CHAMP(niv)
-    CHAMP(orDispo)
-    CHAMP(orPT)
-    CHAMP(food)
-    CHAMP(foodMax)
-    CHAMP(foodPT)
-    CHAMP(croissance)
-    CHAMP(croissanceOK)
-    CHAMP(nivConstructions)
-    CHAMP(qConstruction)
-    CHAMP(bConstruction)
-    CHAMP(work)
-    CHAMP(workMax)
-    CHAMP(workPT)
-    CHAMP(workPT_carriere)
-    CHAMP(workPT_mine)
-    CHAMP(workPT_bonheur)
-    CHAMP(nbSoldats)
-    CHAMP(nbCanons)
-    CHAMP(nbCavalerie)
-    CHAMP(prixSoldat)
-    CHAMP(prixCanon)
-    CHAMP(prixCavalerie)
-    CHAMP(ptsRecrut)
-    CHAMP(troupesPT)
-    CHAMP(attack)
-    CHAMP(ptsScience)
-    CHAMP(ferme)
-    CHAMP(mine)
-    CHAMP(carriere)
-    CHAMP(caserne)
-    CHAMP(etable)
-    CHAMP(marche)
-    CHAMP(parc)
-    CHAMP(bibliotheque)
-    CHAMP(bonheur)
-    CHAMP(solde)
-    CHAMP(ressourcesBonus)
-    CHAMP(condFermeNiv3)
-    CHAMP(qRecherche)
-    CHAMP(bonheurBonus)
-    CHAMP(bonheurSupp)
-    CHAMP(tourAvantFinRecherche)
-    CHAMP(cause)
-    CHAMP(charbon)
-    CHAMP(bois)
-    CHAMP(pierre)
-    CHAMP(taxeHab)
-    CHAMP(taxePT)
-    CHAMP(bonheurTaxe)
-#undef CHAMP
-    return d;
-}
 
 struct troupes {
     std::int32_t soldats, canons, cavaliers;
@@ -160,9 +95,7 @@ protected:
     // One entry of the screen with camp size `cbt`; fails when it asks for more lines than
     // given or leaves some unread.
     void entrer(Session& s, std::int32_t cbt, etatPartie& e) {
-        const std::string fin = jouerJusquaLaFin([&] { menu04(cbt, e, t); });
-        EXPECT_EQ(fin, "") << "the screen read more lines than it was given";
-        EXPECT_EQ(s.lignesRestantes(), 0U) << "the screen left lines unread";
+        jouerExactement(s, [&] { menu04(cbt, e, t); });
     }
 };
 
@@ -437,14 +370,7 @@ TEST_F(Combat, EcransAvantEtApresUneVictoire) {
     verifierGolden("combat_avant", s.ecrans[0]);
     verifierGolden("combat_victoire", s.ecrans[1]);
     EXPECT_EQ(e.orDispo, 377);
-    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
-        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
-            if (s.ecran.caractere(x, y) != " ") {
-                EXPECT_EQ(s.ecran.couleurTexte(x, y), White) << x << "," << y;
-                EXPECT_EQ(s.ecran.couleurFond(x, y), Black) << x << "," << y;
-            }
-        }
-    }
+    EXPECT_TRUE(blancSurNoir(s.ecran));
 }
 
 // A whole game through the dispatcher: a new game, a barracks ordered and finished after
@@ -480,12 +406,8 @@ TEST(PartieMilitaire, DeLaCaserneALaVictoire) {
 
     // Four ends of turn: gold 101, 102, 103, then 95 with the barracks' upkeep; food 4 makes
     // one recruitment point, and the barracks allows four recruits.
-    const auto ligne = [&](std::size_t ecran, int y) {
-        std::size_t debut = 0;
-        for (int i = 0; i < y; ++i) {
-            debut = s.ecrans[ecran].find('\n', debut) + 1;
-        }
-        return s.ecrans[ecran].substr(debut, s.ecrans[ecran].find('\n', debut) - debut);
+    const auto ligne = [&](std::size_t ecran, std::size_t y) {
+        return rangees(s.ecrans[ecran])[y];
     };
     EXPECT_EQ(ligne(12, 3),
               "                                             Ecran de gestion militaire");

@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "ecransAttendus.h"
 #include "game/principal.h"
 #include "golden.h"
+#include "maquette.h"
 #include "session.h"
 
 namespace {
-
-const std::vector<std::string> banniere = {
-    R"( ______            _         _ )", R"( | ___ \          | |       | |)",
-    R"( | |_/ /__ _ __ __| |_   _  | |)", R"( |  __/ _ \ '__/ _` | | | | | |)",
-    R"( | | |  __/ | | (_| | |_| | |_|)", R"( \_|  \___|_|  \__,_|\__,_| (_))"};
 
 const std::string dette = "votre civilisation s'est endettée !";
 const std::string ligneDette = "    Motif de la défaite : votre civilisation s'est endettée !";
@@ -37,14 +34,14 @@ TEST_F(Defaite, EcranDeReference) {
 TEST_F(Defaite, LaBanniereEnColonne45PuisLeMotifTapeDepuis35_25) {
     // Enter never comes: the screen stays as the player sees it during the wait.
     EXPECT_NE(jouerJusquaLaFin([&] { perdu(dette, menu, t.menuList); }), "");
-    for (std::size_t k = 0; k < banniere.size(); ++k) {
-        ASSERT_EQ(banniere[k].size(), 31U);
+    for (std::size_t k = 0; k < banniereDeDefaite.size(); ++k) {
+        ASSERT_EQ(banniereDeDefaite[k].size(), 31U);
         const int y = 10 + static_cast<int>(k);
-        EXPECT_EQ(s.ecran.extrait(44, y, 32), " " + banniere[k]) << y;
+        EXPECT_EQ(s.ecran.extrait(44, y, 32), " " + banniereDeDefaite[k]) << y;
         // Trailing blanks of the banner are written, nothing after them.
-        EXPECT_EQ(
-            s.ecran.ligne(y),
-            std::string(45, ' ') + banniere[k].substr(0, banniere[k].find_last_not_of(' ') + 1));
+        EXPECT_EQ(s.ecran.ligne(y),
+                  std::string(45, ' ') + banniereDeDefaite[k].substr(
+                                             0, banniereDeDefaite[k].find_last_not_of(' ') + 1));
     }
     EXPECT_EQ(s.ecran.ligne(9), "");
     EXPECT_EQ(s.ecran.ligne(16), "");
@@ -56,13 +53,8 @@ TEST_F(Defaite, LaBanniereEnColonne45PuisLeMotifTapeDepuis35_25) {
         if (y != 25 && (y < 10 || y > 15)) {
             EXPECT_EQ(s.ecran.ligne(y), "") << y;
         }
-        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
-            if (s.ecran.caractere(x, y) != " ") {
-                ASSERT_EQ(s.ecran.couleurTexte(x, y), White) << x << "," << y;
-            }
-            ASSERT_EQ(s.ecran.couleurFond(x, y), Black) << x << "," << y;
-        }
     }
+    EXPECT_TRUE(blancSurNoir(s.ecran));
     EXPECT_EQ(menu, "Principal");
 }
 
@@ -76,7 +68,8 @@ TEST(DefaiteRythme, LesPausesDeLaBanniereEtDuMotif) {
     EXPECT_EQ(s.pauses, attendues);
     // Each banner line reaches the console before its pause, the next one after it.
     std::vector<std::string> attendus;
-    for (const std::string& ligne : banniere) {
+    attendus.reserve(banniereDeDefaite.size() + ligneDette.size());
+    for (const std::string& ligne : banniereDeDefaite) {
         attendus.push_back(ligne + "\n");
     }
     // Then the cause, one whole character per write: the "é" is never cut in two.

@@ -9,20 +9,19 @@ namespace {
 
 TEST(Tables, ValeursDesQuatreTables) {
     const tablesJeu t = construireTables();
-    const std::vector<std::string> ecrans = {"Initial",  "Principal",         "Gestion Capitale",
-                                             "Gestion Militaire", "Combat", "Sélection",
+    const std::vector<std::string> ecrans = {"Initial",           "Principal", "Gestion Capitale",
+                                             "Gestion Militaire", "Combat",    "Sélection",
                                              "Recherches",        "Finances"};
     for (std::size_t i = 0; i < 100; ++i) {
         EXPECT_EQ(t.menuList[i], i < ecrans.size() ? ecrans[i] : "") << i;
     }
     EXPECT_EQ(t.foodMaxList, (tabFoodMaxList{50, 500, 2000, 5000}));
-    EXPECT_EQ(t.workMaxList,
-              (tabWorkMaxList{20, 30, 50, 80, 100, 120, 150, 180, 200, 250, 300, 400, 500, 600,
-                              750, 1000, 1500, 2000, 3500, 4000, 5000, 6000, 7000, 8000, 9000}));
-    EXPECT_EQ(t.croissanceList,
-              (tabCroissanceList{30, 60, 100, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650,
-                                 700, 750, 800, 850, 900, 950, 1000, 1050, 1100, 1150, 1200,
-                                 1250}));
+    EXPECT_EQ(t.workMaxList, (tabWorkMaxList{20,   30,   50,   80,   100,  120,  150,  180,  200,
+                                             250,  300,  400,  500,  600,  750,  1000, 1500, 2000,
+                                             3500, 4000, 5000, 6000, 7000, 8000, 9000}));
+    EXPECT_EQ(t.croissanceList, (tabCroissanceList{30,  60,   100,  200,  250,  300,  350, 400, 450,
+                                                   500, 550,  600,  650,  700,  750,  800, 850, 900,
+                                                   950, 1000, 1050, 1100, 1150, 1200, 1250}));
 }
 
 TEST(NouvellePartie, DonneSesValeursDeDepartEtTireCharbonBoisPierreDansCetOrdre) {

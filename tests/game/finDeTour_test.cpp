@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "etatTest.h"
 #include "game/principal.h"
 #include "session.h"
 
@@ -27,16 +28,7 @@ struct defaiteVue {
 class FinDeTour : public ::testing::Test {
 protected:
     // A new game with charbon 25, bois 30 and pierre 35, as the main menu has it.
-    etatPartie partie() {
-        s.ajouterTirages({5, 10, 15});
-        etatPartie e;
-        nouvellePartie(e, t);
-        e.civil = "Donskoi";
-        e.ville = "Donskoier";
-        e.menu = t.menuList[menuPrincipal];
-        e.jouer = true;
-        return e;
-    }
+    etatPartie partie() { return partieDonskoi(s, t, menuPrincipal); }
 
     std::vector<defaiteVue> finir(etatPartie& e) {
         std::vector<defaiteVue> vues;
@@ -46,6 +38,7 @@ protected:
 
     static std::vector<std::string> causes(const std::vector<defaiteVue>& vues) {
         std::vector<std::string> c;
+        c.reserve(vues.size());
         for (const defaiteVue& v : vues) {
             c.push_back(v.cause);
         }

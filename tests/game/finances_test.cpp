@@ -9,115 +9,14 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "etatTest.h"
 #include "game/principal.h"
 #include "golden.h"
+#include "maquette.h"
+#include "reglesDesEcrans.h"
 #include "session.h"
 
 namespace {
-
-// The fields that differ between two states, by name; empty when they are the same.
-std::string differences(const etatPartie& a, const etatPartie& b) {
-    std::string d;
-    // clang-format off
-#define CHAMP(f)         \
-    if (!(a.f == b.f)) { \
-        d += #f " ";     \
-    }
-    CHAMP(menu) CHAMP(jouer) CHAMP(civil) CHAMP(ville) CHAMP(tour) CHAMP(pop) CHAMP(niv)
-    CHAMP(orDispo) CHAMP(orPT) CHAMP(food) CHAMP(foodMax) CHAMP(foodPT) CHAMP(croissance)
-    CHAMP(croissanceOK) CHAMP(nivConstructions) CHAMP(qConstruction) CHAMP(bConstruction)
-    CHAMP(work) CHAMP(workMax) CHAMP(workPT) CHAMP(workPT_carriere) CHAMP(workPT_mine)
-    CHAMP(workPT_bonheur) CHAMP(nbSoldats) CHAMP(nbCanons) CHAMP(nbCavalerie)
-    CHAMP(prixSoldat) CHAMP(prixCanon) CHAMP(prixCavalerie) CHAMP(ptsRecrut)
-    CHAMP(troupesPT) CHAMP(attack) CHAMP(ptsScience) CHAMP(ferme) CHAMP(mine)
-    CHAMP(carriere) CHAMP(caserne) CHAMP(etable) CHAMP(marche) CHAMP(parc)
-    CHAMP(bibliotheque) CHAMP(bonheur) CHAMP(solde) CHAMP(ressourcesBonus)
-    CHAMP(condFermeNiv3) CHAMP(qRecherche) CHAMP(bonheurBonus) CHAMP(bonheurSupp)
-    CHAMP(tourAvantFinRecherche) CHAMP(cause) CHAMP(charbon) CHAMP(bois) CHAMP(pierre)
-    CHAMP(taxeHab) CHAMP(taxePT) CHAMP(bonheurTaxe)
-#undef CHAMP
-    return d;
-}
-// clang-format on
-
-std::vector<std::string> rangees(const std::string& ecran) {
-    std::vector<std::string> r;
-    std::istringstream flux(ecran);
-    for (std::string ligne; std::getline(flux, ligne);) {
-        r.push_back(ligne);
-    }
-    r.resize(31);
-    return r;
-}
-
-// The screen as its layout describes it, built cell by cell: texts at their column and row,
-// frames glyph by glyph as the console draws them.
-class Maquette {
-public:
-    Maquette() {
-        for (auto& rangee : cases_) {
-            rangee.fill(" ");
-        }
-    }
-
-    void texte(int x, int y, const std::string& t) {
-        for (std::size_t i = 0; i < t.size(); ++x) {
-            std::size_t n = 1;
-            while (i + n < t.size() && (static_cast<unsigned char>(t[i + n]) & 0xC0) == 0x80) {
-                ++n;
-            }
-            ASSERT_LT(x, 120) << t;
-            cases_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t.substr(i, n);
-            i += n;
-        }
-    }
-
-    void cadre(int x, int y, int x2, int y2, bool double_) {
-        const std::array<std::string, 6> g =
-            double_ ? std::array<std::string, 6>{"╒", "═", "╖", "║", "╙", "╛"}
-                    : std::array<std::string, 6>{"┌", "─", "┐", "│", "└", "┘"};
-        const auto bord = [&](int ligne, const std::string& gauche, const std::string& droite) {
-            std::string s = gauche;
-            for (int i = x + 1; i < x2; ++i) {
-                s += g[1];
-            }
-            texte(x, ligne, s + droite);
-        };
-        bord(y, g[0], g[2]);
-        for (int i = y + 1; i < y2; ++i) {
-            texte(x, i, g[3]);
-            texte(x2, i, g[3]);
-        }
-        bord(y2, g[4], g[5]);
-    }
-
-    // The 31 rows, trailing blanks cut, as the terminal emulator gives them.
-    std::string rendu() const {
-        std::string s;
-        for (const auto& rangee : cases_) {
-            std::string l;
-            for (const std::string& c : rangee) {
-                l += c;
-            }
-            while (!l.empty() && l.back() == ' ') {
-                l.pop_back();
-            }
-            s += l + "\n";
-        }
-        return s;
-    }
-
-private:
-    std::array<std::array<std::string, 120>, 31> cases_;
-};
-
-void comparerRangees(const std::string& attendu, const std::string& vu) {
-    const auto a = rangees(attendu);
-    const auto v = rangees(vu);
-    for (std::size_t y = 0; y < 31; ++y) {
-        EXPECT_EQ(v[y], a[y]) << "rangée " << y;
-    }
-}
 
 // The seven rates: the line of the rate, its effect and its colour, the option line.
 struct taux {
@@ -147,8 +46,8 @@ const std::vector<taux> lesTaux = {
 // The finances screen as its layout describes it.
 Maquette ecranFinances(const std::string& civil, int tour, int taxePT, int taxeHab) {
     Maquette m;
-    m.cadre(46, 3, 75, 5, true);
-    m.cadre(0, 2, 119, 2, false);
+    m.cadre(46, 3, 75, 5, glyphesDoubles);
+    m.cadre(0, 2, 119, 2, glyphesSimples);
     m.texte(1, 1, "Civilisation : " + civil);
     m.texte(110, 1, "Tour : " + std::to_string(tour));
     m.texte(55, 4, "Les Finances");
@@ -170,21 +69,11 @@ Maquette ecranFinances(const std::string& civil, int tour, int taxePT, int taxeH
 }
 
 // A fresh game as the main menu hands it over.
-etatPartie nouvelle(Session& s, const tablesJeu& t) {
-    s.ajouterTirages({5, 10, 15});
-    etatPartie e;
-    nouvellePartie(e, t);
-    e.civil = "Donskoi";
-    e.ville = "Donskoier";
-    e.menu = t.menuList[menuFinances];
-    e.jouer = true;
-    return e;
-}
+etatPartie nouvelle(Session& s, const tablesJeu& t) { return partieDonskoi(s, t, menuFinances); }
 
 // One run of the finances screen: every line given is read, and no more.
 void lancerEcran(Session& s, etatPartie& e, const tablesJeu& t) {
-    EXPECT_EQ(jouerJusquaLaFin([&] { menu07(e, t); }), "") << "the screen read more lines";
-    EXPECT_EQ(s.lignesRestantes(), 0U) << "the screen left lines unread";
+    jouerExactement(s, [&] { menu07(e, t); });
 }
 
 TEST(Finances, EcranDUneNouvellePartie) {
@@ -195,7 +84,7 @@ TEST(Finances, EcranDUneNouvellePartie) {
     lancerEcran(s, e, t);
     ASSERT_EQ(s.ecrans.size(), 1U);
     verifierGolden("finances_nouvellePartie", s.ecrans[0]);
-    comparerRangees(ecranFinances("Donskoi", 1, 0, 1).rendu(), s.ecrans[0]);
+    EXPECT_TRUE(rangeesEgales(ecranFinances("Donskoi", 1, 0, 1).rendu(), s.ecrans[0]));
     EXPECT_EQ(s.ecran.curseurX(), 2);
     EXPECT_EQ(s.ecran.curseurY(), 30);
 }
@@ -379,14 +268,10 @@ TEST(Finances, ChaqueTauxEstValideEtLEcranRevientAvecLui) {
         EXPECT_EQ(attendu.menu, "Finances");
 
         // The confirmation on row 27, with no line end, over the screen as it was drawn.
-        const auto ecran = rangees(s.ecrans[0]);
-        const auto message = rangees(s.ecrans[1]);
-        for (std::size_t y = 0; y < 31; ++y) {
-            EXPECT_EQ(message[y], y == 27 ? std::string(55, ' ') + confirmation : ecran[y])
-                << "rangée " << y;
-        }
+        EXPECT_TRUE(
+            rangeesEgales(avecMessage(s.ecrans[0], 55, 27, confirmation), rangees(s.ecrans[1])));
         // Then drawn again with the new rate, and nothing else changed.
-        comparerRangees(ecranFinances("Donskoi", 12, 40, n).rendu(), s.ecrans[2]);
+        EXPECT_TRUE(rangeesEgales(ecranFinances("Donskoi", 12, 40, n).rendu(), s.ecrans[2]));
         EXPECT_EQ(e.menu, "Principal");
         EXPECT_EQ(e.taxeHab, n);
         EXPECT_EQ(e.bonheurTaxe, 4 - n);
@@ -408,29 +293,17 @@ TEST(Finances, LaConfirmationAttendEntreeSansFinDeLigne) {
 
 TEST(Finances, ZeroRameneAuMenuPrincipalSansAttendre) {
     const tablesJeu t = construireTables();
-    Session s({"0", "ligne suivante"});
-    etatPartie e = nouvelle(s, t);
-    etatPartie attendu = e;
-    attendu.menu = "Principal";
-    EXPECT_EQ(jouerJusquaLaFin([&] { menu07(e, t); }), "");
-    EXPECT_EQ(differences(e, attendu), "");
-    EXPECT_EQ(s.ecrans.size(), 1U);
-    EXPECT_EQ(s.lignesRestantes(), 1U);  // no wait for Enter
-    EXPECT_EQ(s.ecran.ligne(27), "");
+    Session tirages;
+    verifierRetourAuMenuPrincipal(
+        nouvelle(tirages, t), [&](etatPartie& e) { menu07(e, t); }, 27);
 }
 
 TEST(Finances, UneLigneQuiNEstPasUnChoixRedessineSansMessage) {
     const tablesJeu t = construireTables();
-    for (const std::string choix : {"8", "", "1 ", " 1", "01", "a", "-1"}) {
-        SCOPED_TRACE("\"" + choix + "\"");
-        Session s({choix});
-        etatPartie e = nouvelle(s, t);
-        const etatPartie avant = e;
-        lancerEcran(s, e, t);
-        EXPECT_EQ(differences(e, avant), "");
-        EXPECT_EQ(s.ecrans.size(), 1U);
-        EXPECT_EQ(s.ecran.ligne(27), "");
-    }
+    Session tirages;
+    verifierLignesSansEffet(
+        nouvelle(tirages, t), [&](etatPartie& e) { menu07(e, t); },
+        {"8", "", "1 ", " 1", "01", "a", "-1"}, 27);
 }
 
 // The rate chosen here takes effect at the next end of turn: rate 7 on one inhabitant brings
@@ -447,7 +320,7 @@ TEST(Finances, LaFinDeTourAppliqueLeTauxChoisi) {
     EXPECT_EQ(s.ecran.ligne(7),
               "  Vous devez payer 0 or d'entretient de votre civilization par tour");
     e.ferme = 0;
-    finDeTour(e, t, [](const std::string& cause) { FAIL() << cause; });
+    finDeTour(e, t, sansDefaite);
     EXPECT_EQ(e.orPT, 7);
     EXPECT_EQ(e.orDispo, 107);
     EXPECT_EQ(e.bonheur, 97);

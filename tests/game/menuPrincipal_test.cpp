@@ -2,13 +2,14 @@
 // games played through the dispatcher from the title to a defeat and a second game.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "etatTest.h"
 #include "game/principal.h"
 #include "golden.h"
+#include "maquette.h"
 #include "session.h"
 
 namespace {
@@ -17,32 +18,12 @@ const std::string refusRecherche =
     "Vous devez construire la bibliothèque pour accéder aux recherches !";
 const std::string motif = "    Motif de la défaite : ";
 
-std::vector<std::string> rangees(const std::string& ecran) {
-    std::vector<std::string> r;
-    std::istringstream flux(ecran);
-    for (std::string ligne; std::getline(flux, ligne);) {
-        r.push_back(ligne);
-    }
-    r.resize(31);
-    return r;
-}
-
 // `n` characters of a captured row from column x (code points, not bytes); blanks past the
 // end of the row.
 std::string cellules(const std::string& ecran, int x, int y, std::size_t n) {
-    const std::string rangee = rangees(ecran)[static_cast<std::size_t>(y)];
-    std::vector<std::string> car;
-    for (std::size_t i = 0; i < rangee.size(); ++i) {
-        if ((static_cast<unsigned char>(rangee[i]) & 0xC0) != 0x80) {
-            car.emplace_back();
-        }
-        car.back() += rangee[i];
-    }
-    std::string s;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t c = static_cast<std::size_t>(x) + i;
-        s += c < car.size() ? car[c] : " ";
-    }
+    std::string s =
+        caracteres(rangees(ecran)[static_cast<std::size_t>(y)], static_cast<std::size_t>(x), n);
+    s.append(n - nombreCaracteres(s), ' ');
     return s;
 }
 
@@ -53,22 +34,15 @@ std::string cellules(const std::string& ecran, int x, int y, std::size_t n) {
     if (vu == texte) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "en (" << x << ", " << y << ") : \"" << vu
-                                         << "\" au lieu de \"" << texte << "\"";
+    return ::testing::AssertionFailure()
+           << "en (" << x << ", " << y << ") : \"" << vu << "\" au lieu de \"" << texte << "\"";
 }
 
 std::string rangeeDefaite(const std::string& cause) { return std::string(35, ' ') + motif + cause; }
 
 class MenuPrincipal : public ::testing::Test {
 protected:
-    void SetUp() override {
-        s.ajouterTirages({5, 10, 15});  // charbon 25, bois 30, pierre 35
-        nouvellePartie(e, t);
-        e.civil = "Donskoi";
-        e.ville = "Donskoier";
-        e.menu = t.menuList[menuPrincipal];
-        e.jouer = true;
-    }
+    void SetUp() override { e = partieDonskoi(s, t, menuPrincipal); }
 
     void choisir(const std::vector<std::string>& lignes) {
         s.ajouterLignes(lignes);
@@ -85,14 +59,7 @@ TEST_F(MenuPrincipal, EcranDUneNouvellePartie) {
     ASSERT_EQ(s.ecrans.size(), 1U);
     verifierGolden("menuPrincipal_nouvellePartie", s.ecrans[0]);
     // Panel and menu are all white on black.
-    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
-        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
-            if (s.ecran.caractere(x, y) != " ") {
-                EXPECT_EQ(s.ecran.couleurTexte(x, y), int{White}) << x << ", " << y;
-                EXPECT_EQ(s.ecran.couleurFond(x, y), int{Black}) << x << ", " << y;
-            }
-        }
-    }
+    EXPECT_TRUE(blancSurNoir(s.ecran));
     // The line is read right after the prompt.
     EXPECT_EQ(s.ecran.curseurX(), 2);
     EXPECT_EQ(s.ecran.curseurY(), 30);
@@ -122,11 +89,8 @@ TEST_F(MenuPrincipal, RecherchesRefuseesSansBibliotheque) {
     ASSERT_EQ(s.ecrans.size(), 2U);
     EXPECT_EQ(s.lignesRestantes(), 0U);
     // The menu stays as it was, with the message on row 26 and nothing else.
-    const auto menu = rangees(s.ecrans[0]);
-    const auto refus = rangees(s.ecrans[1]);
-    for (std::size_t y = 0; y < 31; ++y) {
-        EXPECT_EQ(refus[y], y == 26 ? std::string(25, ' ') + refusRecherche : menu[y]) << y;
-    }
+    EXPECT_TRUE(
+        rangeesEgales(avecMessage(s.ecrans[0], 25, 26, refusRecherche), rangees(s.ecrans[1])));
     // No line end after the message.
     EXPECT_EQ(s.ecran.curseurX(), 25 + static_cast<int>(nombreCaracteres(refusRecherche)));
     EXPECT_EQ(s.ecran.curseurY(), 26);
@@ -219,10 +183,10 @@ TEST_F(MenuPrincipal, NeufAvecDefaitesMontreChaqueCauseEtRameneAuTitre) {
 TEST(PartieComplete, DeLaFermeAuDepartDesTravailleursPuisUneSecondePartie) {
     Session s;
     s.ajouterTirages({5, 10, 15, 1, 2, 3});
-    std::vector<std::string> lignes = {"1", "1", "", "1", "1", "", "0", "9", "9", "9", "9",
-                                       "4", "7", "", "0"};
+    std::vector<std::string> lignes = {"1", "1", "",  "1", "1", "", "0", "9",
+                                       "9", "9", "9", "4", "7", "", "0"};
     for (int i = 0; i < 20; ++i) {
-        lignes.push_back("9");
+        lignes.emplace_back("9");
     }
     for (const std::string l : {"", "1", "2", "", "5"}) {
         lignes.push_back(l);
@@ -247,7 +211,7 @@ TEST(PartieComplete, DeLaFermeAuDepartDesTravailleursPuisUneSecondePartie) {
     // The four turns of the farm, as the panel shows them before each "9".
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE("tour " + std::to_string(k + 1));
-        const std::string& m = ec[static_cast<std::size_t>(7 + k)];
+        const std::string& m = ec[7 + static_cast<std::size_t>(k)];
         EXPECT_TRUE(texteEn(m, 108, 1, "Tour : " + std::to_string(k + 1)));
         EXPECT_TRUE(texteEn(m, 50, 9, "Construction : Ferme niveau 1"));
         EXPECT_TRUE(texteEn(m, 90, 9, "Travail accumulé : " + std::to_string(6 * k) + "/20"));
@@ -267,8 +231,8 @@ TEST(PartieComplete, DeLaFermeAuDepartDesTravailleursPuisUneSecondePartie) {
     EXPECT_TRUE(texteEn(t5, 90, 6, "Travail par tour : 6 "));
     EXPECT_TRUE(texteEn(t5, 90, 7, "Pas de construction en cours"));
     EXPECT_TRUE(texteEn(t5, 90, 9, "      "));
-    EXPECT_TRUE(texteEn(t5, 25, 12,
-                        "Bois : 21               Charbon : 15               Pierre : 25 "));
+    EXPECT_TRUE(
+        texteEn(t5, 25, 12, "Bois : 21               Charbon : 15               Pierre : 25 "));
 
     // The finances: the upkeep of the farm, then the rate 7.
     EXPECT_TRUE(texteEn(ec[12], 2, 7, "Vous devez payer 10 or d'entretient"));
@@ -278,7 +242,7 @@ TEST(PartieComplete, DeLaFermeAuDepartDesTravailleursPuisUneSecondePartie) {
 
     // Twenty turns at 3 happiness lost each: the main menu before each, then the defeat.
     for (int k = 0; k < 20; ++k) {
-        const std::string& m = ec[static_cast<std::size_t>(15 + k)];
+        const std::string& m = ec[15 + static_cast<std::size_t>(k)];
         EXPECT_TRUE(texteEn(m, 108, 1, "Tour : " + std::to_string(5 + k) + " ")) << k;
     }
     const std::string& t24 = ec[34];
@@ -304,8 +268,8 @@ TEST(PartieComplete, DeLaFermeAuDepartDesTravailleursPuisUneSecondePartie) {
     EXPECT_TRUE(texteEn(second, 50, 8, "Bonheur : 100% "));
     EXPECT_TRUE(texteEn(second, 90, 6, "Travail par tour : 6 "));
     EXPECT_TRUE(texteEn(second, 90, 7, "Pas de construction en cours"));
-    EXPECT_TRUE(texteEn(second, 25, 12,
-                        "Bois : 22               Charbon : 21               Pierre : 23 "));
+    EXPECT_TRUE(
+        texteEn(second, 25, 12, "Bois : 22               Charbon : 21               Pierre : 23 "));
     EXPECT_TRUE(texteEn(second, 2, 15, "1 - Accéder à Toygerin"));
     EXPECT_EQ(s.reseeds, 2);
     EXPECT_EQ(s.tiragesDemandes, (std::vector<std::int32_t>(6, 40)));

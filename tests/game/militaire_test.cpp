@@ -6,78 +6,14 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "etatTest.h"
 #include "game/principal.h"
 #include "golden.h"
+#include "maquette.h"
+#include "reglesDesEcrans.h"
 #include "session.h"
 
 namespace {
-
-// The fields that differ between two states, by name; empty when they are the same.
-std::string differences(const etatPartie& a, const etatPartie& b) {
-    std::string d;
-#define CHAMP(f)         \
-    if (!(a.f == b.f)) { \
-        d += #f " ";     \
-    }
-    CHAMP(menu)
-    CHAMP(jouer)
-    CHAMP(civil)
-    CHAMP(ville)
-    CHAMP(tour)
-    CHAMP(pop)
-    CHAMP(niv)
-    CHAMP(orDispo)
-    CHAMP(orPT)
-    CHAMP(food)
-    CHAMP(foodMax)
-    CHAMP(foodPT)
-    CHAMP(croissance)
-    CHAMP(croissanceOK)
-    CHAMP(nivConstructions)
-    CHAMP(qConstruction)
-    CHAMP(bConstruction)
-    CHAMP(work)
-    CHAMP(workMax)
-    CHAMP(workPT)
-    CHAMP(workPT_carriere)
-    CHAMP(workPT_mine)
-    CHAMP(workPT_bonheur)
-    CHAMP(nbSoldats)
-    CHAMP(nbCanons)
-    CHAMP(nbCavalerie)
-    CHAMP(prixSoldat)
-    CHAMP(prixCanon)
-    CHAMP(prixCavalerie)
-    CHAMP(ptsRecrut)
-    CHAMP(troupesPT)
-    CHAMP(attack)
-    CHAMP(ptsScience)
-    CHAMP(ferme)
-    CHAMP(mine)
-    CHAMP(carriere)
-    CHAMP(caserne)
-    CHAMP(etable)
-    CHAMP(marche)
-    CHAMP(parc)
-    CHAMP(bibliotheque)
-    CHAMP(bonheur)
-    CHAMP(solde)
-    CHAMP(ressourcesBonus)
-    CHAMP(condFermeNiv3)
-    CHAMP(qRecherche)
-    CHAMP(bonheurBonus)
-    CHAMP(bonheurSupp)
-    CHAMP(tourAvantFinRecherche)
-    CHAMP(cause)
-    CHAMP(charbon)
-    CHAMP(bois)
-    CHAMP(pierre)
-    CHAMP(taxeHab)
-    CHAMP(taxePT)
-    CHAMP(bonheurTaxe)
-#undef CHAMP
-    return d;
-}
 
 // A capital in the middle of a game, on the military screen. Its prices are those of two
 // levels of sales, so that a price written anywhere is the state's and not the new game's.
@@ -133,9 +69,7 @@ protected:
 
     // One run of the screen with these lines; fails when the screen asks for more of them.
     void jouer(Session& s) {
-        const std::string fin = jouerJusquaLaFin([&] { menu03(e, t); });
-        EXPECT_EQ(fin, "") << "the screen read more lines than it was given";
-        EXPECT_EQ(s.lignesRestantes(), 0U) << "the screen left lines unread";
+        jouerExactement(s, [&] { menu03(e, t); });
     }
 };
 
@@ -150,14 +84,7 @@ TEST_F(Militaire, EcranDessineAuxPlacesDuJeuBlancSurNoir) {
     ASSERT_EQ(s.ecrans.size(), 1U);
     verifierGolden("militaire_capitale", s.ecrans[0]);
     // The frame leaves white on black and the screen sets no colour of its own.
-    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
-        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
-            if (s.ecran.caractere(x, y) != " ") {
-                EXPECT_EQ(s.ecran.couleurTexte(x, y), White) << x << "," << y;
-                EXPECT_EQ(s.ecran.couleurFond(x, y), Black) << x << "," << y;
-            }
-        }
-    }
+    EXPECT_TRUE(blancSurNoir(s.ecran));
     // The prompt's cursor waits right after "> ".
     EXPECT_EQ(s.ecran.curseurX(), 2);
     EXPECT_EQ(s.ecran.curseurY(), 30);
@@ -379,12 +306,8 @@ TEST_F(Militaire, AttaqueAccepteeAvecUneSeuleUniteDeNImporteQuelType) {
 }
 
 TEST_F(Militaire, ZeroRetourneAuMenuPrincipalSansMessageNiAttente) {
-    etatPartie attendu = e;
-    attendu.menu = "Principal";
-    Session s({"0"});
-    jouer(s);
-    EXPECT_EQ(differences(e, attendu), "");
-    EXPECT_EQ(s.ecran.ligne(26), "");
+    verifierRetourAuMenuPrincipal(
+        e, [&](etatPartie& p) { menu03(p, t); }, 26);
 }
 
 // Anything but the six options leaves the screen as it was, without a word, and the

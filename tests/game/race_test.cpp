@@ -1,27 +1,25 @@
 // The choice of breed: the typed-out story, the five cats and the names they give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "ecransAttendus.h"
 #include "game/principal.h"
 #include "golden.h"
+#include "maquette.h"
 #include "session.h"
 
 namespace {
 
-const std::string histoire =
-    "Vous avez perdu la mémoire, vous vous demandez ce qu'il vous arrive alors que des chiens "
-    "sauvages sont sur le point de vous attaquez... Une voix dans votre tête vous dit...";
-const std::string question = "Vous êtes un chat, mais lequel ? ";
-const std::string reflet = "Vous voyez votre reflet dans la rivière :";
-
 // n pauses of `ms` each.
 std::vector<std::int32_t> fois(std::size_t n, std::int32_t ms) {
-    return std::vector<std::int32_t>(n, ms);
+    std::vector<std::int32_t> pauses(n, ms);
+    return pauses;
 }
 
 std::vector<std::int32_t> operator+(std::vector<std::int32_t> a,
@@ -76,9 +74,9 @@ protected:
 
 TEST(RaceTextes, LesLongueursDeLHistoireEnCaracteres) {
     // Characters, not bytes: each "é" or "ê" is one pause.
-    EXPECT_EQ(nombreCaracteres(histoire), 172U);
-    EXPECT_EQ(nombreCaracteres(question), 33U);
-    EXPECT_EQ(nombreCaracteres(reflet), 41U);
+    EXPECT_EQ(nombreCaracteres(histoireDeLaRace), 172U);
+    EXPECT_EQ(nombreCaracteres(questionDeLaRace), 33U);
+    EXPECT_EQ(nombreCaracteres(refletDeLaRace), 41U);
     const std::vector<std::int32_t> p = pausesDeLHistoire();
     // About 17.8 s in all.
     EXPECT_EQ(std::accumulate(p.begin(), p.end(), 0), 17780);
@@ -92,63 +90,27 @@ TEST_F(Race, EcransDeReference) {
     verifierGolden("race_message_main_coon", s.ecrans[1]);
 }
 
-// Every cell of the screen is white on black: the text white, every background black.
-void blancSurNoir(const EcranVirtuel& ecran) {
-    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
-        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
-            // A blank shows only its background.
-            if (ecran.caractere(x, y) != " ") {
-                ASSERT_EQ(ecran.couleurTexte(x, y), White) << x << "," << y;
-            }
-            ASSERT_EQ(ecran.couleurFond(x, y), Black) << x << "," << y;
-        }
-    }
-}
-
-struct cellules {
-    int x;
-    int y;
-    std::string texte;
-};
-
-void verifierCellules(const EcranVirtuel& ecran, const std::vector<cellules>& attendues) {
-    for (const cellules& c : attendues) {
-        EXPECT_EQ(ecran.extrait(c.x, c.y, nombreCaracteres(c.texte)), c.texte) << c.x << "," << c.y;
-    }
-}
-
 TEST_F(Race, LHistoireEtLesCinqOptionsASaPlace) {
     // No line: the screen stays as the player sees it at the prompt.
     EXPECT_NE(jouerJusquaLaFin([&] { menu05(e, t); }), "");
-    verifierCellules(
-        s.ecran,
-        {
-            // The story runs from (1, 3) to the last column, then wraps onto row 4.
-            {0, 3,
-             " Vous avez perdu la mémoire, vous vous demandez ce qu'il vous arrive alors que "
-             "des chiens sauvages sont sur le point de "},
-            {0, 4, "vous attaquez... Une voix dans votre tête vous dit..."},
-            // The double frame from (44, 8) to (80, 10) around the question.
-            {44, 8, "╒═"},
-            {79, 8, "═╖"},
-            {44, 9, "║" + question},
-            {80, 9, "║"},
-            {44, 10, "╙═"},
-            {79, 10, "═╛"},
-            {1, 13, reflet},
-            {3, 16, "1 - Vous n'avez pas de poils -> Le Donskoi"},
-            {3, 17, "2 - Vous ressemblez à un mini Tigre -> Le Toyger"},
-            {3, 18, "3 - Vous vous trouvez incroyablement grand -> Le Main coon"},
-            {3, 19, "4 - Vous êtes disproporsionné(e) -> Le Munchkin"},
-            {3, 20, "5 - Vous ressemblez à une mini panthère -> Le Bengal"},
-            {0, 29, "Choix :"},
-            {0, 30, "> "},
-        });
+    // The story runs from (1, 3) to the last column, then wraps onto row 4.
+    EXPECT_TRUE(textesEn(s.ecran, textesDuChoixDeLaRace()));
+    EXPECT_TRUE(textesEn(s.ecran, {
+                                      {0, 3, " "},
+                                      // The double frame from (44, 8) to (80, 10) around the
+                                      // question.
+                                      {44, 8, "╒═"},
+                                      {79, 8, "═╖"},
+                                      {44, 9, "║"},
+                                      {80, 9, "║"},
+                                      {44, 10, "╙═"},
+                                      {79, 10, "═╛"},
+                                  }));
     EXPECT_EQ(nombreCaracteres(s.ecran.ligne(4)), 172U - 119U);
     EXPECT_EQ(s.ecran.ligne(5), "");
     EXPECT_EQ(s.ecran.curseurX(), 2);
     EXPECT_EQ(s.ecran.curseurY(), 30);
-    blancSurNoir(s.ecran);
+    EXPECT_TRUE(blancSurNoir(s.ecran));
     // Nothing read yet, the whole story told.
     EXPECT_EQ(s.pauses, pausesDeLHistoire());
 }
@@ -167,13 +129,8 @@ TEST_P(RaceChoisie, DonneLesDeuxNomsPuisLeMessageEtLeMenuPrincipal) {
     EXPECT_EQ(s.pauses, pausesDeLHistoire() + fois(nombreCaracteres(r.message), 60));
     ASSERT_EQ(s.ecrans.size(), 2U);
     // The message screen, as the player saw it while Enter was awaited.
-    std::vector<std::string> lignes;
-    std::size_t debut = 0;
-    for (std::size_t fin; (fin = s.ecrans[1].find('\n', debut)) != std::string::npos;
-         debut = fin + 1) {
-        lignes.push_back(s.ecrans[1].substr(debut, fin - debut));
-    }
-    ASSERT_EQ(lignes.size(), 31U);
+    ASSERT_EQ(std::count(s.ecrans[1].begin(), s.ecrans[1].end(), '\n'), 31);
+    const std::vector<std::string> lignes = rangees(s.ecrans[1]);
     EXPECT_EQ(lignes[13], "         ║       " + r.message +
                               std::string(110 - 17 - nombreCaracteres(r.message), ' ') + "║");
     EXPECT_EQ(lignes[29], "Taper entrer pour continuer");
@@ -190,22 +147,22 @@ TEST_F(Race, LEcranDuMessageASaPlaceEtBlancSurNoir) {
     s.ajouterLignes({"3"});
     EXPECT_NE(jouerJusquaLaFin([&] { menu05(e, t); }), "");
     const std::string message = races[2].message;
-    verifierCellules(s.ecran, {
-                                  {9, 11, "╒═"},
-                                  {109, 11, "═╖"},
-                                  {9, 12, "║"},
-                                  {110, 14, "║"},
-                                  {9, 15, "╙═"},
-                                  {109, 15, "═╛"},
-                                  {17, 13, message},
-                                  {0, 29, "Taper entrer pour continuer"},
-                              });
+    EXPECT_TRUE(textesEn(s.ecran, {
+                                      {9, 11, "╒═"},
+                                      {109, 11, "═╖"},
+                                      {9, 12, "║"},
+                                      {110, 14, "║"},
+                                      {9, 15, "╙═"},
+                                      {109, 15, "═╛"},
+                                      {17, 13, message},
+                                      {0, 29, "Taper entrer pour continuer"},
+                                  }));
     EXPECT_EQ(s.ecran.ligne(3), "");
     EXPECT_EQ(s.ecran.ligne(16), "");
     // No line end after the prompt: the cursor waits behind it.
     EXPECT_EQ(s.ecran.curseurX(), 27);
     EXPECT_EQ(s.ecran.curseurY(), 29);
-    blancSurNoir(s.ecran);
+    EXPECT_TRUE(blancSurNoir(s.ecran));
     // Names are set before the message shows.
     EXPECT_EQ(e.civil, "Main Coon");
     EXPECT_EQ(e.ville, "MainCooner");

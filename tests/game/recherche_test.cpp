@@ -3,124 +3,21 @@
 // leaving, and the end of turn that completes what was started here.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "etatTest.h"
 #include "game/principal.h"
 #include "golden.h"
+#include "maquette.h"
+#include "reglesDesEcrans.h"
 #include "session.h"
 
 namespace {
 
 const std::string sansRecherche = "Pas de recherche en cours";
-
-// The fields that differ between two states, by name; empty when they are the same.
-std::string differences(const etatPartie& a, const etatPartie& b) {
-    std::string d;
-    // clang-format off
-#define CHAMP(f)         \
-    if (!(a.f == b.f)) { \
-        d += #f " ";     \
-    }
-    CHAMP(menu) CHAMP(jouer) CHAMP(civil) CHAMP(ville) CHAMP(tour) CHAMP(pop) CHAMP(niv)
-    CHAMP(orDispo) CHAMP(orPT) CHAMP(food) CHAMP(foodMax) CHAMP(foodPT) CHAMP(croissance)
-    CHAMP(croissanceOK) CHAMP(nivConstructions) CHAMP(qConstruction) CHAMP(bConstruction)
-    CHAMP(work) CHAMP(workMax) CHAMP(workPT) CHAMP(workPT_carriere) CHAMP(workPT_mine)
-    CHAMP(workPT_bonheur) CHAMP(nbSoldats) CHAMP(nbCanons) CHAMP(nbCavalerie)
-    CHAMP(prixSoldat) CHAMP(prixCanon) CHAMP(prixCavalerie) CHAMP(ptsRecrut)
-    CHAMP(troupesPT) CHAMP(attack) CHAMP(ptsScience) CHAMP(ferme) CHAMP(mine)
-    CHAMP(carriere) CHAMP(caserne) CHAMP(etable) CHAMP(marche) CHAMP(parc)
-    CHAMP(bibliotheque) CHAMP(bonheur) CHAMP(solde) CHAMP(ressourcesBonus)
-    CHAMP(condFermeNiv3) CHAMP(qRecherche) CHAMP(bonheurBonus) CHAMP(bonheurSupp)
-    CHAMP(tourAvantFinRecherche) CHAMP(cause) CHAMP(charbon) CHAMP(bois) CHAMP(pierre)
-    CHAMP(taxeHab) CHAMP(taxePT) CHAMP(bonheurTaxe)
-#undef CHAMP
-    return d;
-}
-// clang-format on
-
-std::vector<std::string> rangees(const std::string& ecran) {
-    std::vector<std::string> r;
-    std::istringstream flux(ecran);
-    for (std::string ligne; std::getline(flux, ligne);) {
-        r.push_back(ligne);
-    }
-    r.resize(31);
-    return r;
-}
-
-// The screen as its layout describes it, built cell by cell: texts at their column and row,
-// frames glyph by glyph as the console draws them.
-class Maquette {
-public:
-    Maquette() {
-        for (auto& rangee : cases_) {
-            rangee.fill(" ");
-        }
-    }
-
-    void texte(int x, int y, const std::string& t) {
-        for (std::size_t i = 0; i < t.size(); ++x) {
-            std::size_t n = 1;
-            while (i + n < t.size() && (static_cast<unsigned char>(t[i + n]) & 0xC0) == 0x80) {
-                ++n;
-            }
-            ASSERT_LT(x, 120) << t;
-            cases_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t.substr(i, n);
-            i += n;
-        }
-    }
-
-    void cadre(int x, int y, int x2, int y2, bool double_) {
-        const std::array<std::string, 6> g =
-            double_ ? std::array<std::string, 6>{"╒", "═", "╖", "║", "╙", "╛"}
-                    : std::array<std::string, 6>{"┌", "─", "┐", "│", "└", "┘"};
-        const auto bord = [&](int ligne, const std::string& gauche, const std::string& droite) {
-            std::string s = gauche;
-            for (int i = x + 1; i < x2; ++i) {
-                s += g[1];
-            }
-            texte(x, ligne, s + droite);
-        };
-        bord(y, g[0], g[2]);
-        for (int i = y + 1; i < y2; ++i) {
-            texte(x, i, g[3]);
-            texte(x2, i, g[3]);
-        }
-        bord(y2, g[4], g[5]);
-    }
-
-    // The 31 rows, trailing blanks cut, as the terminal emulator gives them.
-    std::string rendu() const {
-        std::string s;
-        for (const auto& rangee : cases_) {
-            std::string l;
-            for (const std::string& c : rangee) {
-                l += c;
-            }
-            while (!l.empty() && l.back() == ' ') {
-                l.pop_back();
-            }
-            s += l + "\n";
-        }
-        return s;
-    }
-
-private:
-    std::array<std::array<std::string, 120>, 31> cases_;
-};
-
-void comparerRangees(const std::string& attendu, const std::string& vu) {
-    const auto a = rangees(attendu);
-    const auto v = rangees(vu);
-    for (std::size_t y = 0; y < 31; ++y) {
-        EXPECT_EQ(v[y], a[y]) << "rangée " << y;
-    }
-}
 
 const std::string maxTexte = "Vous avez atteint le niveau maximum de cette recherche";
 
@@ -128,7 +25,7 @@ const std::string maxTexte = "Vous avez atteint le niveau maximum de cette reche
 // the state (rows 8, 10 to 13, 16 to 18 and 21).
 Maquette ecranRecherche(const std::vector<std::pair<int, std::pair<int, std::string>>>& textes) {
     Maquette m;
-    m.cadre(38, 2, 80, 6, true);
+    m.cadre(38, 2, 80, 6, glyphesDoubles);
     m.texte(47, 4, "Recherche & Développement");
     for (const auto& [y, t] : textes) {
         m.texte(t.first, y, t.second);
@@ -202,8 +99,7 @@ etatPartie capitale(const tablesJeu& t) {
 
 // One run of the research screen: every line given is read, and no more.
 void lancerEcran(Session& s, etatPartie& e, const tablesJeu& t) {
-    EXPECT_EQ(jouerJusquaLaFin([&] { menu06(e, t); }), "") << "the screen read more lines";
-    EXPECT_EQ(s.lignesRestantes(), 0U) << "the screen left lines unread";
+    jouerExactement(s, [&] { menu06(e, t); });
 }
 
 // The screen at the levels that change it, each against its layout, cell by cell.
@@ -285,15 +181,8 @@ TEST(Recherche, EcranAuxNiveaux0_4Et5) {
         lancerEcran(s, e, t);
         ASSERT_EQ(s.ecrans.size(), 1U);
         verifierGolden(c.golden, s.ecrans[0]);
-        comparerRangees(ecranRecherche(c.textes).rendu(), s.ecrans[0]);
-        for (int y = 0; y < EcranVirtuel::lignes; ++y) {
-            for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
-                EXPECT_EQ(s.ecran.couleurFond(x, y), int{Black}) << x << "," << y;
-                if (s.ecran.caractere(x, y) != " ") {
-                    EXPECT_EQ(s.ecran.couleurTexte(x, y), int{White}) << x << "," << y;
-                }
-            }
-        }
+        EXPECT_TRUE(rangeesEgales(ecranRecherche(c.textes).rendu(), s.ecrans[0]));
+        EXPECT_TRUE(blancSurNoir(s.ecran));
         EXPECT_EQ(s.ecran.curseurX(), 2);
         EXPECT_EQ(s.ecran.curseurY(), 30);
     }
@@ -356,20 +245,9 @@ void verifierRefus(const tablesJeu& t, const casRefus& c) {
     SCOPED_TRACE(c.nom);
     etatPartie e = capitale(t);
     c.regler(e);
-    const etatPartie avant = e;
-    Session s({c.option, "Entrée"});
-    lancerEcran(s, e, t);
-    EXPECT_EQ(differences(e, avant), "");
-    ASSERT_EQ(s.ecrans.size(), 2U);
-    const auto ecran = rangees(s.ecrans[0]);
-    const auto refus = rangees(s.ecrans[1]);
-    for (std::size_t y = 0; y < 31; ++y) {
-        EXPECT_EQ(refus[y],
-                  y == 27 ? std::string(static_cast<std::size_t>(c.x), ' ') + c.message : ecran[y])
-            << "rangée " << y;
-    }
-    EXPECT_EQ(s.ecran.curseurX(), c.x + static_cast<int>(nombreCaracteres(c.message)));
-    EXPECT_EQ(s.ecran.curseurY(), 27);
+    ASSERT_LE(c.x + static_cast<int>(nombreCaracteres(c.message)), EcranVirtuel::colonnes);
+    verifierOrdreRefuse(
+        e, [&](etatPartie& p) { menu06(p, t); }, c.option, c.x, 27, c.message);
 }
 
 TEST(Recherche, LesTroisRefusDansLeurOrdre) {
@@ -466,41 +344,23 @@ TEST(Recherche, DepartPayeEtOccupeLaRecherchePuisToutDepartEstRefuse) {
         // The slot is taken: every start is now refused, and nothing more is paid.
         for (const std::string option : {"1", "2", "3"}) {
             SCOPED_TRACE("puis " + option);
-            const etatPartie lancee = e;
-            Session s2({option, ""});
-            lancerEcran(s2, e, t);
-            EXPECT_EQ(differences(e, lancee), "");
-            ASSERT_EQ(s2.ecrans.size(), 2U);
-            EXPECT_EQ(rangees(s2.ecrans[1])[27], std::string(45, ' ') + enCours);
+            verifierOrdreRefuse(
+                e, [&](etatPartie& p) { menu06(p, t); }, option, 45, 27, enCours);
         }
     }
 }
 
 TEST(Recherche, ZeroRameneAuMenuPrincipalSansAttendre) {
     const tablesJeu t = construireTables();
-    etatPartie e = capitale(t);
-    etatPartie attendu = e;
-    attendu.menu = "Principal";
-    Session s({"0", "ligne suivante"});
-    EXPECT_EQ(jouerJusquaLaFin([&] { menu06(e, t); }), "");
-    EXPECT_EQ(differences(e, attendu), "");
-    EXPECT_EQ(s.ecrans.size(), 1U);
-    EXPECT_EQ(s.lignesRestantes(), 1U);  // no wait for Enter
-    EXPECT_EQ(s.ecran.ligne(27), "");
+    verifierRetourAuMenuPrincipal(
+        capitale(t), [&](etatPartie& e) { menu06(e, t); }, 27);
 }
 
 TEST(Recherche, UneLigneQuiNEstPasUnChoixRedessineSansMessage) {
     const tablesJeu t = construireTables();
-    for (const std::string choix : {"4", "", "1 ", " 1", "01", "a", "9"}) {
-        SCOPED_TRACE("\"" + choix + "\"");
-        etatPartie e = capitale(t);
-        const etatPartie avant = e;
-        Session s({choix});
-        lancerEcran(s, e, t);
-        EXPECT_EQ(differences(e, avant), "");
-        EXPECT_EQ(s.ecrans.size(), 1U);
-        EXPECT_EQ(s.ecran.ligne(27), "");
-    }
+    verifierLignesSansEffet(
+        capitale(t), [&](etatPartie& e) { menu06(e, t); }, {"4", "", "1 ", " 1", "01", "a", "9"},
+        27);
 }
 
 // Through the dispatcher, the screen comes back with the points left after a start.
@@ -525,17 +385,11 @@ TEST(Recherche, RedessineApresLeDepartAvecLeNouvelEtat) {
 // screen then shows the lowered prices and the next price.
 TEST(Recherche, LaFinDeTourAcheveLaRechercheLancee) {
     Session s({"1", ""});
-    s.ajouterTirages({5, 10, 15});
     const tablesJeu t = construireTables();
-    etatPartie e;
-    nouvellePartie(e, t);
-    e.civil = "Donskoi";
-    e.ville = "Donskoier";
+    etatPartie e = partieDonskoi(s, t, menuRecherches);
     e.bibliotheque = 1;
-    e.menu = t.menuList[menuRecherches];
     lancerEcran(s, e, t);
     EXPECT_EQ(e.ptsScience, 9);
-    const auto sansDefaite = [](const std::string& cause) { FAIL() << cause; };
     for (int tour = 1; tour <= 9; ++tour) {
         finDeTour(e, t, sansDefaite);
         EXPECT_EQ(e.tourAvantFinRecherche, 10 - tour);

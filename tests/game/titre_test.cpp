@@ -6,78 +6,14 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "ecransAttendus.h"
+#include "etatTest.h"
 #include "game/principal.h"
 #include "golden.h"
+#include "maquette.h"
 #include "session.h"
 
 namespace {
-
-// The fields that differ between two states, by name; empty when they are the same.
-std::string differences(const etatPartie& a, const etatPartie& b) {
-    std::string d;
-#define CHAMP(f)         \
-    if (!(a.f == b.f)) { \
-        d += #f " ";     \
-    }
-    CHAMP(menu)
-    CHAMP(jouer)
-    CHAMP(civil)
-    CHAMP(ville)
-    CHAMP(tour)
-    CHAMP(pop)
-    CHAMP(niv)
-    CHAMP(orDispo)
-    CHAMP(orPT)
-    CHAMP(food)
-    CHAMP(foodMax)
-    CHAMP(foodPT)
-    CHAMP(croissance)
-    CHAMP(croissanceOK)
-    CHAMP(nivConstructions)
-    CHAMP(qConstruction)
-    CHAMP(bConstruction)
-    CHAMP(work)
-    CHAMP(workMax)
-    CHAMP(workPT)
-    CHAMP(workPT_carriere)
-    CHAMP(workPT_mine)
-    CHAMP(workPT_bonheur)
-    CHAMP(nbSoldats)
-    CHAMP(nbCanons)
-    CHAMP(nbCavalerie)
-    CHAMP(prixSoldat)
-    CHAMP(prixCanon)
-    CHAMP(prixCavalerie)
-    CHAMP(ptsRecrut)
-    CHAMP(troupesPT)
-    CHAMP(attack)
-    CHAMP(ptsScience)
-    CHAMP(ferme)
-    CHAMP(mine)
-    CHAMP(carriere)
-    CHAMP(caserne)
-    CHAMP(etable)
-    CHAMP(marche)
-    CHAMP(parc)
-    CHAMP(bibliotheque)
-    CHAMP(bonheur)
-    CHAMP(solde)
-    CHAMP(ressourcesBonus)
-    CHAMP(condFermeNiv3)
-    CHAMP(qRecherche)
-    CHAMP(bonheurBonus)
-    CHAMP(bonheurSupp)
-    CHAMP(tourAvantFinRecherche)
-    CHAMP(cause)
-    CHAMP(charbon)
-    CHAMP(bois)
-    CHAMP(pierre)
-    CHAMP(taxeHab)
-    CHAMP(taxePT)
-    CHAMP(bonheurTaxe)
-#undef CHAMP
-    return d;
-}
 
 // A state as a long game leaves it when it is lost: no field holds its starting value.
 etatPartie partiePerdue(const tablesJeu& t) {
@@ -218,61 +154,30 @@ TEST_F(Titre, TextesEtCadresASaPlace) {
     s.ajouterLignes({"x"});
     etatPartie e = partiePerdue(t);
     menu00(e, t);
-    struct cellules {
-        int x;
-        int y;
-        std::string texte;
-    };
-    const std::vector<cellules> attendues = {
-        {25, 12, "Bienvenue dans Orvonia 0 ! Un jeu qui se passe dans un univers irréel. "},
-        {55, 14, "En Bref : "},
-        {33, 16, "Vous vous réveillez dans la forêt, près d'une rivière."},
-        {3, 17,
-         "Alors que vous ne vous savez plus qui vous êtes, vous entendez des cris. Vous voyez "
-         "votre reflet dans la rivière,"},
-        {17, 18,
-         "vous êtes un chat !  Et les ennemis qui attaque les villages voisins sont des "
-         "chiens !"},
-        {7, 19,
-         "Choisissez votre civilisation de chat et combattez ces chiens tout en prenant soin de "
-         "votre civilisation."},
-        {10, 23, "1 - Débuter une nouvelle partie"},
-        {10, 24, "2 - Quitter"},
-        {0, 28, "Choix :"},
-        {0, 29, "> "},
-        // The simple frame from (1, 11) to (117, 20).
-        {1, 11, "┌─"},
-        {116, 11, "─┐"},
-        {1, 15, "│ "},
-        {116, 15, " │"},
-        {1, 20, "└─"},
-        {116, 20, "─┘"},
-        {0, 11, " "},
-        {118, 11, " "},
-        // The double frame from (8, 22) to (44, 25), mixed corners.
-        {8, 22, "╒═"},
-        {43, 22, "═╖"},
-        {8, 23, "║ "},
-        {44, 24, "║"},
-        {8, 25, "╙═"},
-        {43, 25, "═╛"},
-    };
-    for (const cellules& c : attendues) {
-        EXPECT_EQ(s.ecran.extrait(c.x, c.y, nombreCaracteres(c.texte)), c.texte)
-            << c.x << "," << c.y;
-    }
+    EXPECT_TRUE(textesEn(s.ecran, textesDuTitre));
+    EXPECT_TRUE(textesEn(s.ecran, {
+                                      // The simple frame from (1, 11) to (117, 20).
+                                      {1, 11, "┌─"},
+                                      {116, 11, "─┐"},
+                                      {1, 15, "│ "},
+                                      {116, 15, " │"},
+                                      {1, 20, "└─"},
+                                      {116, 20, "─┘"},
+                                      {0, 11, " "},
+                                      {118, 11, " "},
+                                      // The double frame from (8, 22) to (44, 25), mixed corners.
+                                      {8, 22, "╒═"},
+                                      {43, 22, "═╖"},
+                                      {8, 23, "║ "},
+                                      {44, 24, "║"},
+                                      {8, 25, "╙═"},
+                                      {43, 25, "═╛"},
+                                  }));
     // The prompt: the cursor waits right behind "> ".
     EXPECT_EQ(s.ecran.curseurX(), 2);
     EXPECT_EQ(s.ecran.curseurY(), 29);
     // White on black everywhere: the banner, the frames and every text.
-    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
-        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
-            if (s.ecran.caractere(x, y) != " ") {
-                ASSERT_EQ(s.ecran.couleurTexte(x, y), White) << x << "," << y;
-            }
-            ASSERT_EQ(s.ecran.couleurFond(x, y), Black) << x << "," << y;
-        }
-    }
+    EXPECT_TRUE(blancSurNoir(s.ecran));
 }
 
 TEST(TitreBanniere, HuitLignesDeMemeLongueurEnDollarsEtOmbres) {

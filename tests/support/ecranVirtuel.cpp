@@ -54,7 +54,8 @@ VTermScreenCell cellule(VTermScreen* ecran, int x, int y) {
 
 int surPropriete(int prop, void* valeur, void* moi) {
     if (prop == VTERM_PROP_CURSORVISIBLE) {
-        static_cast<EcranVirtuel*>(moi)->curseurVisible_ = static_cast<VTermValue*>(valeur)->boolean != 0;
+        static_cast<EcranVirtuel*>(moi)->curseurVisible_ =
+            static_cast<VTermValue*>(valeur)->boolean != 0;
     }
     return 1;
 }
@@ -145,4 +146,19 @@ std::size_t nombreCaracteres(std::string_view texte) {
         }
     }
     return n;
+}
+
+std::string caracteres(std::string_view texte, std::size_t debut, std::size_t n) {
+    std::string r;
+    std::size_t indice = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const bool suite = (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80;
+        if (!suite && i > 0) {
+            ++indice;
+        }
+        if (indice >= debut && (n == std::string::npos || indice - debut < n)) {
+            r += texte[i];
+        }
+    }
+    return r;
 }

@@ -2,12 +2,15 @@
 // recorded pauses and scripted random draws, with a terminal emulator fed as the game writes.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <random>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/plateforme.h"
@@ -31,11 +34,11 @@ public:
     // The terminal echoes each line typed, then the Enter, as a real one of 31 rows does.
     void activerEcho() { echo_ = true; }
 
-    std::string sortie;                      // every byte the game wrote
-    std::vector<std::string> ecritures;      // each write, as it went out
-    std::vector<std::int32_t> pauses;        // each pause, in milliseconds
+    std::string sortie;                         // every byte the game wrote
+    std::vector<std::string> ecritures;         // each write, as it went out
+    std::vector<std::int32_t> pauses;           // each pause, in milliseconds
     std::vector<std::int32_t> tiragesDemandes;  // n of each Random(n)
-    int reseeds = 0;                         // calls of Randomize
+    int reseeds = 0;                            // calls of Randomize
     // The screen as the player saw it at each line read, before typing.
     std::vector<std::string> ecrans;
     EcranVirtuel ecran;
@@ -62,4 +65,13 @@ std::string jouerJusquaLaFin(F&& procedure) {
         return fin.message;
     }
     return {};
+}
+
+// Runs the game's procedure on exactly the lines given: the test fails when it asks for more
+// of them or leaves some unread.
+template <typename F>
+void jouerExactement(Session& s, F&& procedure) {
+    EXPECT_EQ(jouerJusquaLaFin(std::forward<F>(procedure)), "")
+        << "the screen read more lines than it was given";
+    EXPECT_EQ(s.lignesRestantes(), 0U) << "the screen left lines unread";
 }
