@@ -2,8 +2,11 @@
 // asked for its colours or its cursor, so the layer keeps them itself.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/GestionEcran.h"
@@ -19,9 +22,20 @@ inline std::size_t indiceCellule(std::int32_t x, std::int32_t y) {
 
 // One cell as the terminal shows it.
 struct celluleEcran {
-    std::string glyphe = " ";
+    std::array<char, 4> octets{' '};  // the glyph's UTF-8 bytes
+    std::uint8_t longueur = 1;
     std::uint8_t attribut = 0;
+
+    std::string_view glyphe() const { return {octets.data(), longueur}; }
 };
+
+inline celluleEcran celluleDe(std::string_view glyphe, std::uint8_t attribut) {
+    celluleEcran c;
+    c.longueur = static_cast<std::uint8_t>(std::min(glyphe.size(), c.octets.size()));
+    std::copy_n(glyphe.begin(), c.longueur, c.octets.begin());
+    c.attribut = attribut;
+    return c;
+}
 
 struct etatConsole {
     std::string tampon;            // bytes not yet sent: the screen being drawn

@@ -42,7 +42,7 @@ void ouvrirSynchro() {
 // A cell needs no byte when it shows the glyph already, in the same colours (for a blank,
 // the same background is enough).
 bool dejaAffiche(const celluleEcran& c, std::string_view glyphe, std::uint8_t attribut) {
-    return c.glyphe == glyphe &&
+    return c.glyphe() == glyphe &&
            (c.attribut == attribut || (glyphe == " " && (c.attribut & 0xF0) == (attribut & 0xF0)));
 }
 
@@ -57,10 +57,10 @@ std::string cellulesARecopier(std::int32_t de, std::int32_t a, std::int32_t y) {
     }
     for (std::int32_t x = de; x < a; ++x) {
         const celluleEcran& c = e.ecran[indiceCellule(x, y)];
-        if (!dejaAffiche(c, c.glyphe, e.attribut)) {
+        if (!dejaAffiche(c, c.glyphe(), e.attribut)) {
             return {};
         }
-        octets += c.glyphe;
+        octets += c.glyphe();
     }
     return octets;
 }
@@ -125,7 +125,7 @@ void emettreGlyphe(std::string_view glyphe) {
     emettreCurseur();
     e.tampon += glyphe;
     if (cellule != nullptr) {
-        *cellule = celluleEcran{std::string(glyphe), e.attribut};
+        *cellule = celluleDe(glyphe, e.attribut);
     }
     ++e.curseur.x;
     e.curseurTerminal = e.curseur;
@@ -229,7 +229,7 @@ bool envoyerTampon() {
 
 void ecranEfface() {
     etatConsole& e = console();
-    e.ecran.assign(indiceCellule(0, hauteurEcran), celluleEcran{" ", e.attribut});
+    e.ecran.assign(indiceCellule(0, hauteurEcran), celluleDe(" ", e.attribut));
 }
 
 void ecrire(std::string_view texte) { emettreTexte(texte); }

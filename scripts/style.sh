@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The static checks: every C++ file laid out by .clang-format, and the game and its tests clean
-# under .clang-tidy. Needs a build with compile_commands.json (the tests preset's by default).
+# The static checks: every C++ file laid out by .clang-format, and the game, its tests and the
+# frame measures clean under .clang-tidy. Needs a build with compile_commands.json (the tests
+# preset's by default); the measures are checked when build/bench exists.
 #
 #   bash scripts/style.sh [build dir]
 set -euo pipefail
@@ -19,9 +20,17 @@ echo "=== clang-tidy ==="
   echo "Pas de $construction/compile_commands.json : construisez d'abord les tests." >&2
   exit 1
 }
-rapport=$(run-clang-tidy-14 -p "$construction" -quiet -j "$(nproc)" \
-  "$PWD/(console|display|game|tests)/|$PWD/ORVO\.cpp" 2>&1) || {
-  echo "$rapport" | grep -E "(warning|error):" -A3 >&2 || echo "$rapport" >&2
-  exit 1
+# tidy BUILD REGEX: the sources of that build whose path matches.
+tidy() {
+  local rapport
+  rapport=$(run-clang-tidy-14 -p "$1" -quiet -j "$(nproc)" "$2" 2>&1) || {
+    echo "$rapport" | grep -E "(warning|error):" -A3 >&2 || echo "$rapport" >&2
+    exit 1
+  }
 }
+tidy "$construction" "$PWD/(console|display|game|tests)/|$PWD/ORVO\.cpp"
+# The frame measures, when they were built.
+if [ -f build/bench/compile_commands.json ]; then
+  tidy build/bench "$PWD/bench/"
+fi
 echo "clang-tidy : aucune remarque"

@@ -1,23 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the tests need (Debian packages, when run as root), builds the game and its
-# tests in release and under AddressSanitizer and UndefinedBehaviorSanitizer, and runs them all.
+# Installs what the tests need (Debian packages, when run as root), then: the static checks,
+# the game and its tests in release and under AddressSanitizer and UndefinedBehaviorSanitizer,
+# the fuzzer for a minute, and the measures of the frames sent to a terminal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-paquets=(g++ cmake ninja-build pkg-config libgtest-dev libvterm-dev tmux)
-manquants=()
-for p in "${paquets[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || manquants+=("$p")
-done
-if [ ${#manquants[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Paquets manquants : ${manquants[*]} (lancez ce script en root pour les installer)" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${manquants[@]}"
-fi
+source scripts/paquets.sh
+installer_paquets g++ cmake ninja-build pkg-config libgtest-dev libvterm-dev tmux strace \
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
 
 jobs=$(nproc)
 for preset in tests sanitizers; do
@@ -26,3 +15,11 @@ for preset in tests sanitizers; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "=== fuzzer ==="
+bash scripts/fuzz.sh 60
+
+echo "=== frames ==="
+bash bench/frames.sh --strict
+
+bash scripts/style.sh build/tests
