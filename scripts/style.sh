@@ -23,7 +23,9 @@ echo "=== clang-tidy ==="
 # tidy BUILD REGEX: the sources of that build whose path matches.
 tidy() {
   local rapport
-  rapport=$(run-clang-tidy-14 -p "$1" -quiet -j "$(nproc)" "$2" 2>&1) || {
+  # The builds are GCC's: clang-tidy is told to pass over the options only GCC knows.
+  rapport=$(run-clang-tidy-14 -p "$1" -quiet -j "$(nproc)" \
+    -extra-arg=-Wno-unknown-warning-option "$2" 2>&1) || {
     echo "$rapport" | grep -E "(warning|error):" -A3 >&2 || echo "$rapport" >&2
     exit 1
   }
