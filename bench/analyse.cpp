@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "console/GestionEcran.h"
 #include "ecranVirtuel.h"
 
 namespace {
@@ -11,19 +12,6 @@ namespace {
 constexpr int colonnes = EcranVirtuel::colonnes;
 constexpr int lignes = EcranVirtuel::lignes;
 constexpr std::size_t cellulesEcran = std::size_t{colonnes} * std::size_t{lignes};
-
-std::size_t longueurPoint(unsigned char premier) {
-    if (premier >= 0xF0) {
-        return 4;
-    }
-    if (premier >= 0xE0) {
-        return 3;
-    }
-    if (premier >= 0xC0) {
-        return 2;
-    }
-    return 1;
-}
 
 char32_t pointDe(std::string_view s) {
     const auto c0 = static_cast<unsigned char>(s[0]);
@@ -112,7 +100,7 @@ std::vector<jeton> decouperOctets(std::string_view o) {
             jetons.push_back(nouveauJeton(sorte::autreSequence, i, 1));
             ++i;
         } else {
-            const std::size_t n = std::min(longueurPoint(c), o.size() - i);
+            const std::size_t n = std::min(longueurCaractere(c), o.size() - i);
             jeton t = nouveauJeton(sorte::imprime, i, n);
             t.point = pointDe(o.substr(i, n));
             jetons.push_back(t);
