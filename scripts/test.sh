@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the tests need (Debian packages, when run as root), then: the static checks,
-# the game and its tests in release and under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the fuzzer for a minute, and the measures of the frames sent to a terminal.
+# Installs what the tests need (Debian packages, when run as root), then: the game and its
+# tests in release and under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzer for a
+# minute, the measures of the frames sent to a terminal, and the static checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquets.sh
