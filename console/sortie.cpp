@@ -47,17 +47,18 @@ bool dejaAffiche(const celluleEcran& c, std::string_view glyphe, std::uint8_t at
 }
 
 // The cells between the terminal's cursor and the program's on the same row, when writing
-// them again in the current colours changes nothing: a short gap is cheaper to rewrite than
-// to jump over.
+// them again in the colours the terminal has now changes nothing: a short gap is cheaper to
+// rewrite than to jump over.
 std::string cellulesARecopier(std::int32_t de, std::int32_t a, std::int32_t y) {
     etatConsole& e = console();
     std::string octets;
-    if (e.ecran.empty() || y >= hauteurEcran || a - de > 3) {
+    if (e.ecran.empty() || e.attributEmis < 0 || y >= hauteurEcran || a - de > 3) {
         return {};
     }
+    const auto enVigueur = static_cast<std::uint8_t>(e.attributEmis);
     for (std::int32_t x = de; x < a; ++x) {
         const celluleEcran& c = e.ecran[indiceCellule(x, y)];
-        if (!dejaAffiche(c, c.glyphe(), e.attribut)) {
+        if (!dejaAffiche(c, c.glyphe(), enVigueur)) {
             return {};
         }
         octets += c.glyphe();

@@ -236,3 +236,25 @@ TEST(Retour, UnTexteQuiDepasseLaDerniereColonneContinueAuDebutDeLaLigneSuivante)
 }
 
 }  // namespace
+
+namespace {
+
+// A colour set and not yet used must not colour the cells the cursor passes over.
+TEST(Economie, UnCurseurQuiSAvanceNeRecolorePasCeQuIlEnjambe) {
+    Session s;
+    effacerEcran();
+    couleurTexte(Red);
+    deplacerCurseurXY(0, 0);
+    ecrire("abc");
+    couleurTexte(White);
+    deplacerCurseurXY(0, 0);
+    ecrire("X");
+    couleurTexte(Red);
+    deplacerCurseurXY(3, 0);
+    viderSortie();
+    EXPECT_EQ(s.ecran.couleurTexte(1, 0), Red);
+    EXPECT_EQ(s.ecran.couleurTexte(2, 0), Red);
+    EXPECT_EQ(s.ecran.couleurTexte(0, 0), White);
+}
+
+}  // namespace
