@@ -1,0 +1,141 @@
+// The bench of the random play and of the fuzzer: whole games on a bare console, the lines
+// from a source on demand, the bytes to a small model of the terminal, counted, pauses that
+// take no time, and Random drawn from the game's own generator with the seeds it is given.
+// After every screen it checks what must always hold in a game: the screen that comes next,
+// the waits for Enter and the answer shown before each, the fields the screen may change,
+// the rules between the fields, and the effect of each order that was accepted.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <istream>
+#include <optional>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/principal.h"
+#include "jeuAleatoireReponses.h"
+#include "jeuAleatoireTerminal.h"
+
+namespace jeuAleatoire {
+
+// A line as the game reads it: without its terminator, the first 4096 bytes of a longer one,
+// and without the CR of a CR LF.
+std::string vueParLeJeu(std::string_view brut);
+
+// A line for a report: control bytes escaped, long lines cut.
+std::string lisible(std::string_view ligne);
+
+// What a game has covered, for the report.
+struct Bilan {
+    std::uint64_t ecrans = 0;
+    std::uint64_t lignes = 0;
+    std::uint64_t octets = 0;
+    std::uint64_t ecritures = 0;
+    std::uint64_t parties = 0;  // new games
+    std::uint64_t finsDeTour = 0;
+    std::uint64_t defaites = 0;             // lost games
+    std::array<std::uint64_t, 3> causes{};  // debt, workers, depression
+    std::uint64_t abandons = 0;             // "0" on the main menu
+    std::uint64_t sorties = 0;              // "2" on the title
+    std::uint64_t combats = 0;
+    std::uint64_t fuites = 0;
+    std::uint64_t recrues = 0;
+    std::uint64_t constructions = 0;  // completed
+    std::uint64_t recherches = 0;     // completed
+    std::int32_t tourMax = 0;
+    std::int32_t nivMax = 0;
+    std::int32_t popMax = 0;
+    std::int32_t nivConstructionsMax = 0;
+    std::array<std::int32_t, 3> rechercheMax{};
+    std::array<std::uint64_t, reponses.size()> reponsesVues{};
+};
+
+struct Lecture {
+    std::string ecran;
+    std::string ligne;
+};
+
+// ---------------------------------------------------------------------------------------
+// The bench: the platform, the state and the checks.
+class Banc {
+public:
+    // The next line to hand out, with its terminator, or nothing when the lines are spent.
+    using Source = std::function<std::optional<std::string>(const Banc&)>;
+    // The seed of the k-th reseed.
+    using Graine = std::function<std::uint32_t(std::uint64_t)>;
+
+    Banc(Source source, Graine graine);
+    ~Banc();
+
+    Banc(const Banc&) = delete;
+    Banc& operator=(const Banc&) = delete;
+
+    // One screen, then the checks. False when the lines ran out during it.
+    bool jouerEcran();
+
+    const tablesJeu tables = construireTables();
+    etatPartie etat;
+    Terminal terminal;
+    Bilan bilan;
+    std::vector<std::string> violations;
+    // The screen being played, the lines it has read so far, and its first line as the game
+    // reads it.
+    indiceMenu ecranEnCours = menuInitial;
+    int lecturesEcran = 0;
+    std::string choix;
+    bool partieEnCours = false;  // a new game has been set up
+    std::int32_t toursDansLaPartie = 0;
+    std::deque<Lecture> dernieres;  // the last lines, for a report
+
+private:
+    class Entree : public std::streambuf {
+    public:
+        explicit Entree(Banc& b) : banc_(b) {}
+
+    protected:
+        int_type underflow() override;
+
+    private:
+        Banc& banc_;
+        std::string courante_;
+        bool fini_ = false;
+    };
+
+    std::optional<indiceMenu> indiceDe(const std::string& menu) const;
+
+    void ecart(const std::string& texte);
+
+    // A line is about to be read: the screen as the player sees it, then the line typed.
+    void lecture(const std::string& brut);
+
+    bool vue(std::size_t reponse) const;
+
+    void attendu(bool condition, const std::string& texte);
+
+    void egal(std::int64_t obtenu, std::int64_t voulu, const std::string& quoi);
+
+    void verifier(const etatPartie& avant);
+
+    // What holds between the fields of a game, after any screen.
+    void verifierRegles();
+
+    // The end of turn, against the state before it.
+    void verifierFinDeTour(const etatPartie& a);
+
+    // An order accepted on a screen does exactly what it says; a refused one nothing.
+    void verifierOrdre(const etatPartie& a);
+
+    Source source_;
+    Graine graine_;
+    std::uint64_t reseeds_ = 0;
+    Entree tampon_;
+    std::istream entree_;
+    std::vector<std::size_t> vues_;  // the answers shown during this screen, in order
+};
+
+}  // namespace jeuAleatoire
