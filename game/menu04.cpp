@@ -82,6 +82,15 @@ void dessiner(const etatPartie& e, const armee& ennemi) {
     texteA(2, 26, " 2 - Fuir");
 }
 
+// How the battle ended, at (45, 26), what it cost or brought at (0, 28), then the wait.
+void annoncerIssue(std::string_view issue, const std::string& detail) {
+    deplacerCurseurXY(45, 26);
+    ecrire(issue);
+    deplacerCurseurXY(0, 28);
+    ecrire(detail);
+    attendreEntree();
+}
+
 void combattre(etatPartie& e, const armee& ennemi) {
     const std::int32_t varCbt1 = score(e.nbSoldats, ennemi.soldats, baremeChats);
     const std::int32_t varCbt2 = score(e.nbCanons, ennemi.canons, baremeCanons);
@@ -93,32 +102,24 @@ void combattre(etatPartie& e, const armee& ennemi) {
     if (tirage <= varCbtF) {
         const std::int32_t winGold = Random(150) + 50;
         e.orDispo = borne(std::int64_t{e.orDispo} + winGold);
-        deplacerCurseurXY(45, 26);
-        ecrire("Vous avez vaincus l'armée adverse !");
-        deplacerCurseurXY(0, 28);
-        ecrire("Vous gagnez " + n(winGold) +
-               " Or et profitez du matériel ennemie pour guérir vos troupes !");
+        annoncerIssue("Vous avez vaincus l'armée adverse !",
+                      "Vous gagnez " + n(winGold) +
+                          " Or et profitez du matériel ennemie pour guérir vos troupes !");
     } else {
         const std::int32_t perte = e.orDispo / 10;
         e.orDispo -= perte;
-        deplacerCurseurXY(45, 26);
-        ecrire("L'armée adverse vous a décimé !");
-        deplacerCurseurXY(0, 28);
-        ecrire("L'armée adverse vous dérobe " + n(perte) +
-               " Or et décide d'épargner vos troupes !");
+        annoncerIssue(
+            "L'armée adverse vous a décimé !",
+            "L'armée adverse vous dérobe " + n(perte) + " Or et décide d'épargner vos troupes !");
     }
-    attendreEntree();
 }
 
 void fuir(etatPartie& e) {
     const std::int32_t perte = e.orDispo / 20;
     e.orDispo -= perte;
-    deplacerCurseurXY(45, 26);
-    ecrire("Vous partez discrètement...");
-    deplacerCurseurXY(0, 28);
-    ecrire("Un Ninchat ennemi s'est infiltré parmis vos troupes et vous dérobe " + n(perte) +
-           " Or !");
-    attendreEntree();
+    annoncerIssue(
+        "Vous partez discrètement...",
+        "Un Ninchat ennemi s'est infiltré parmis vos troupes et vous dérobe " + n(perte) + " Or !");
 }
 
 }  // namespace
