@@ -72,6 +72,8 @@ void viderSortie();
 // the terminal is restored and the program ends with status 1.
 std::string lireLigne();
 
+// Takes the program's console (standard input and output); called once, before anything else.
+void ouvrirConsole();
 // Leaves the console as the player had it: default colours, cursor visible, below the screen.
 void quitterConsole();
 

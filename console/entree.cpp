@@ -8,6 +8,9 @@
 
 namespace {
 
+constexpr std::string_view messageEntreeFermee =
+    "L'entrée standard est fermée : la partie s'arrête.";
+
 // A longer line keeps this many bytes; the rest of it is read and thrown away.
 constexpr std::size_t longueurMaxLigne = 4096;
 
@@ -16,7 +19,7 @@ constexpr std::size_t longueurMaxLigne = 4096;
 // that a message lands at its row (a clear makes that needless).
 void annulerDefilement(const std::string& ligne) {
     etatConsole& e = console();
-    const std::int32_t lignes = plateforme().lignesTerminal ? plateforme().lignesTerminal() : 0;
+    const std::int32_t lignes = plateforme().taille ? plateforme().taille().lignes : 0;
     if (plateforme().terminal && lignes > 0) {
         const auto cellules = static_cast<std::int64_t>(e.curseur.x) +
                               static_cast<std::int64_t>(cellulesTexte(ligne));
@@ -33,6 +36,9 @@ void annulerDefilement(const std::string& ligne) {
 
 std::string lireLigne() {
     montrerInvite();
+    if (plateforme().entree == nullptr) {
+        terminerConsole(messageEntreeFermee);
+    }
     std::istream& entree = *plateforme().entree;
     std::string ligne;
     bool finDeLigne = false;
@@ -55,7 +61,7 @@ std::string lireLigne() {
         terminerConsole("Impossible de lire la console : la partie s'arrête.");
     }
     if (!finDeLigne && ligne.empty()) {
-        terminerConsole("L'entrée standard est fermée : la partie s'arrête.");
+        terminerConsole(messageEntreeFermee);
     }
     if (finDeLigne && !tronquee && !ligne.empty() && ligne.back() == '\r') {
         ligne.pop_back();

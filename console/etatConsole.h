@@ -10,32 +10,7 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
-
-inline constexpr std::int32_t largeurEcran = 120;
-inline constexpr std::int32_t hauteurEcran = 31;
-
-// Where the cell (x, y) of the screen is kept, row after row.
-inline std::size_t indiceCellule(std::int32_t x, std::int32_t y) {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(largeurEcran) +
-           static_cast<std::size_t>(x);
-}
-
-// One cell as the terminal shows it.
-struct celluleEcran {
-    std::array<char, 4> octets{' '};  // the glyph's UTF-8 bytes
-    std::uint8_t longueur = 1;
-    std::uint8_t attribut = 0;
-
-    std::string_view glyphe() const { return {octets.data(), longueur}; }
-};
-
-inline celluleEcran celluleDe(std::string_view glyphe, std::uint8_t attribut) {
-    celluleEcran c;
-    c.longueur = static_cast<std::uint8_t>(std::min(glyphe.size(), c.octets.size()));
-    std::copy_n(glyphe.begin(), c.longueur, c.octets.begin());
-    c.attribut = attribut;
-    return c;
-}
+#include "console/plateforme.h"
 
 struct etatConsole {
     std::string tampon;            // bytes not yet sent: the screen being drawn

@@ -2,26 +2,22 @@
 #include "console/plateforme.h"
 
 #include <cstdlib>
-#include <optional>
+#include <utility>
 
 #include "console/etatConsole.h"
 
 namespace {
 
-std::optional<plateformeConsole>& enVigueur() {
-    static std::optional<plateformeConsole> p;
+plateformeConsole& enVigueur() {
+    static plateformeConsole p;
     return p;
 }
 
 }  // namespace
 
-plateformeConsole& plateforme() {
-    std::optional<plateformeConsole>& p = enVigueur();
-    if (!p) {
-        p = plateformeSysteme();
-    }
-    return *p;
-}
+plateformeConsole& plateforme() { return enVigueur(); }
+
+void ouvrirConsole() { installerPlateforme(plateformeSysteme()); }
 
 void installerPlateforme(plateformeConsole p) {
     enVigueur() = std::move(p);
@@ -34,7 +30,9 @@ etatConsole& console() {
 }
 
 void terminerConsole(std::string_view message) {
-    plateforme().terminer(message);
+    if (plateforme().terminer) {
+        plateforme().terminer(message);
+    }
     // A platform's terminer never comes back; if one did, stop here all the same.
     std::abort();
 }

@@ -90,10 +90,12 @@ plateformeConsole plateformeSysteme() {
     };
     p.graine = graineSysteme;
     p.terminer = terminerSysteme;
-    p.lignesTerminal = [] {
+    p.taille = [] {
         winsize taille{};
-        return ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &taille) == 0 ? std::int32_t{taille.ws_row}
-                                                                : std::int32_t{0};
+        if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &taille) != 0) {
+            return tailleConsole{};
+        }
+        return tailleConsole{taille.ws_col, taille.ws_row};
     };
     p.terminal = ::isatty(STDOUT_FILENO) == 1;
     sortieTerminal = p.terminal ? 1 : 0;

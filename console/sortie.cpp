@@ -223,7 +223,7 @@ bool envoyerTampon() {
     if (e.tampon.empty()) {
         return true;
     }
-    const bool ok = plateforme().envoyer(e.tampon);
+    const bool ok = plateforme().envoyer && plateforme().envoyer(e.tampon);
     e.tampon.clear();
     return ok;
 }

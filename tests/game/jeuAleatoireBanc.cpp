@@ -81,7 +81,7 @@ Banc::Banc(Source source, Graine graine)
     p.dormir = [](std::int32_t) {};
     p.graine = [this] { return graine_(reseeds_++); };
     p.terminer = [](std::string_view message) { throw FinDesLignes{std::string(message)}; };
-    p.lignesTerminal = [] { return std::int32_t{Terminal::hauteur}; };
+    p.taille = [] { return tailleConsole{Terminal::largeur, Terminal::hauteur}; };
     p.terminal = true;
     installerPlateforme(std::move(p));
     couleurTexte(White);

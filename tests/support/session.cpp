@@ -59,7 +59,10 @@ Session::Session(std::vector<std::string> lignes, bool terminal)
         return v;
     };
     p.terminer = [](std::string_view message) { throw FinDeSession{std::string(message)}; };
-    p.lignesTerminal = [this] { return echo_ ? EcranVirtuel::lignes : 0; };
+    p.taille = [this] {
+        return echo_ ? tailleConsole{EcranVirtuel::colonnes, EcranVirtuel::lignes}
+                     : tailleConsole{};
+    };
     p.terminal = terminal;
     installerPlateforme(std::move(p));
 }
