@@ -1,26 +1,20 @@
 // The capital's status panel, on rows 1 to 13 of the main menu and the buildings screen.
+#include <array>
+#include <cstddef>
 #include <string>
-#include <utility>
 
 #include "console/GestionEcran.h"
+#include "display/nomsBatiments.h"
 #include "display/supplements.h"
 
 namespace {
 
-std::string n(std::int32_t valeur) { return std::to_string(valeur); }
-
 // The level the building under construction will reach (on 64 bits: no overflow).
-std::int64_t niveauVise(const std::string& bConstruction, std::int32_t ferme, std::int32_t mine,
-                        std::int32_t carriere, std::int32_t caserne, std::int32_t etable,
-                        std::int32_t marche, std::int32_t parc, std::int32_t bibliotheque) {
-    const std::pair<std::string_view, std::int32_t> niveaux[] = {
-        {"Ferme", ferme},       {"Mine", mine},
-        {"Carrière", carriere}, {"Caserne", caserne},
-        {"Etable", etable},     {"Marche", marche},
-        {"Parc", parc},         {"Bibliothèque", bibliotheque}};
-    for (const auto& [nom, niveau] : niveaux) {
-        if (bConstruction == nom) {
-            return std::int64_t{niveau} + 1;
+std::int64_t niveauVise(const std::string& bConstruction,
+                        const std::array<std::int32_t, nomsBatiments.size()>& niveaux) {
+    for (std::size_t i = 0; i < nomsBatiments.size(); ++i) {
+        if (bConstruction == nomsBatiments[i]) {
+            return std::int64_t{niveaux[i]} + 1;
         }
     }
     return 1;
@@ -53,7 +47,7 @@ void showEtatCapitale(const std::string& civil, const std::string& ville,
     texteA(50, 7,
            "Nourriture par tour : " + n(foodPT) +
                (food >= foodMax ? std::string(" (Aucun stock)")
-                                : " (Stock +" + std::to_string(std::int64_t{foodPT} - pop) + ")"));
+                                : " (Stock +" + n(std::int64_t{foodPT} - pop) + ")"));
     texteA(3, 9,
            croissance > 0 ? "Temps avant croissance : " + n(croissance)
                           : std::string("Aucune croissance"));
@@ -61,8 +55,8 @@ void showEtatCapitale(const std::string& civil, const std::string& ville,
     if (checkConstruction(qConstruction)) {
         texteA(50, 9,
                qConstruction + bConstruction + " niveau " +
-                   std::to_string(niveauVise(bConstruction, ferme, mine, carriere, caserne, etable,
-                                             marche, parc, bibliotheque)));
+                   n(niveauVise(bConstruction, {ferme, mine, carriere, caserne, etable, marche,
+                                                parc, bibliotheque})));
         texteA(90, 9, "Travail accumulé : " + n(work) + "/" + n(workMax));
     } else {
         texteA(90, 7, qConstruction);

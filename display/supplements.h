@@ -7,6 +7,7 @@
 #include <string_view>
 
 inline constexpr std::string_view pasDeConstruction = "Pas de construction en cours";
+inline constexpr std::string_view constructionEnCours = "Construction : ";
 inline constexpr std::string_view pasDeRecherche = "Pas de recherche en cours";
 
 bool checkConstruction(const std::string& qConstruction);
@@ -27,6 +28,9 @@ void showEtatCapitale(const std::string& civil, const std::string& ville,
                       std::int32_t bibliotheque, std::int32_t orDispo, std::int32_t bonheur,
                       std::int32_t bois, std::int32_t charbon, std::int32_t pierre,
                       std::int32_t tourAvantFinRecherche);
+
+// A number as the screens write it: decimal, a minus sign when negative, nothing else.
+std::string n(std::int64_t valeur);
 
 // A text at (x, y) followed by a line end.
 void texteA(std::int32_t x, std::int32_t y, std::string_view texte);

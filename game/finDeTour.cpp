@@ -1,17 +1,21 @@
 // The end of turn: the twenty steps, in their order, each on what the steps before it left.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "display/supplements.h"
 #include "game/arithmetique.h"
 #include "game/batiments.h"
 #include "game/principal.h"
 #include "game/recherches.h"
+#include "game/recrutement.h"
 
 namespace {
 
 using i64 = std::int64_t;
 
-// Building levels run from 0 to 3, so their total indexes the 25 entries of the tables.
+// Building levels run from 0 to their highest, so their total indexes the 25 entries of the tables.
 std::size_t indiceTable(std::int32_t valeur, std::size_t taille) {
     return static_cast<std::size_t>(std::clamp<i64>(valeur, 0, static_cast<i64>(taille) - 1));
 }
@@ -31,7 +35,9 @@ std::int32_t travailCarriere(std::int32_t carriere) {
     }
 }
 
-std::int32_t travailMine(std::int32_t mine) { return mine >= 1 && mine <= 3 ? mine : 0; }
+std::int32_t travailMine(std::int32_t mine) {
+    return mine >= 1 && mine <= niveauMaxBatiment ? mine : 0;
+}
 
 // Happiness of exactly 60, 50 or 40 joins the band above it.
 std::int32_t travailBonheur(std::int32_t bonheur) {
@@ -43,7 +49,7 @@ std::int32_t travailBonheur(std::int32_t bonheur) {
     return -2;
 }
 
-// The last growth, once all 24 building levels exist, continues the series of targets.
+// The last growth, once every building level exists, continues the series of targets.
 constexpr std::int32_t derniereCroissance = 1300;
 
 void croissance(etatPartie& e, const tablesJeu& t) {
@@ -59,8 +65,8 @@ void croissance(etatPartie& e, const tablesJeu& t) {
     }
     if (e.croissance == 0) {
         e.croissance = -1;
-        if (e.nivConstructions == 24) {
-            e.niv = 24;
+        if (e.nivConstructions == totalNiveauxMax) {
+            e.niv = totalNiveauxMax;
             e.croissance = -2;
         } else {
             e.niv = borne(i64{e.niv} + 1);
@@ -92,7 +98,7 @@ void finDeTour(etatPartie& e, const tablesJeu& t, const procDefaite& defaite) {
     e.orPT = borne(i64{e.taxeHab} * e.pop + 3 * i64{e.marche} - e.taxePT);
     e.orDispo = borne(i64{e.orDispo} + e.orPT);
     if (e.orDispo < 0) {
-        e.cause = "votre civilisation s'est endettée !";
+        e.cause = causeDette;
         defaite(e.cause);
     }
 
@@ -101,11 +107,11 @@ void finDeTour(etatPartie& e, const tablesJeu& t, const procDefaite& defaite) {
     e.workPT_bonheur = travailBonheur(e.bonheur);
     e.workPT = 1 + e.workPT_carriere + e.workPT_mine + e.workPT_bonheur;
     if (e.workPT <= 0) {
-        e.cause = "tous vos travailleurs sont partis !";
+        e.cause = causeTravailleurs;
         defaite(e.cause);
     }
 
-    if (e.caserne >= 1 && e.caserne <= 3) {
+    if (e.caserne >= 1 && e.caserne <= niveauMaxBatiment) {
         e.troupesPT = 2 + 2 * e.caserne;
     }
 
@@ -115,7 +121,7 @@ void finDeTour(etatPartie& e, const tablesJeu& t, const procDefaite& defaite) {
     if (e.food > e.foodMax) {
         e.food = e.foodMax;
     }
-    e.ptsRecrut = e.food / 4;
+    e.ptsRecrut = e.food / vivresParPoint;
 
     croissance(e, t);
 
@@ -126,7 +132,7 @@ void finDeTour(etatPartie& e, const tablesJeu& t, const procDefaite& defaite) {
         e.bonheur = 100;
     }
     if (e.bonheur < 0) {
-        e.cause = "votre civilisation est morte de dépression !";
+        e.cause = causeDepression;
         defaite(e.cause);
     }
 

@@ -2,6 +2,7 @@
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
 #include "game/principal.h"
+#include "game/recherches.h"
 
 void menu01(etatPartie& etat, const tablesJeu& tables) {
     effacerEcran();
@@ -23,7 +24,7 @@ void menu01(etatPartie& etat, const tablesJeu& tables) {
         if (etat.bibliotheque > 0) {
             etat.menu = m[menuRecherches];
         } else {
-            messageA(25, 26, "Vous devez construire la bibliothèque pour accéder aux recherches !");
+            messageA(sansBibliotheque.colonne, 26, sansBibliotheque.texte);
         }
     } else if (choix == "4") {
         etat.menu = m[menuFinances];

@@ -1,39 +1,14 @@
 // The military screen: the troops, the means of recruiting, recruits and attack orders.
-#include <array>
-#include <string_view>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
 #include "game/principal.h"
+#include "game/recrutement.h"
 
 namespace {
-
-struct troupe {
-    std::string_view option;
-    std::int32_t etatPartie::*nombre;
-    std::int32_t etatPartie::*prix;
-    std::int32_t points;  // food is four times the points
-    std::int32_t etatPartie::*batiment;
-    std::int32_t niveauRequis;
-    std::int32_t colonneRefus;  // where the missing building is named
-    std::string_view refusBatiment;
-    std::int32_t colonneRecrue;
-    std::string_view recrue;  // the confirmation, before the price
-};
-
-constexpr std::array<troupe, 3> troupes = {{
-    {"1", &etatPartie::nbSoldats, &etatPartie::prixSoldat, 1, &etatPartie::caserne, 1, 50,
-     "Vous n'avez pas de Caserne !", 25,
-     "Vous avez recruté un chat combattant contre 1pt de recrutement et "},
-    {"2", &etatPartie::nbCanons, &etatPartie::prixCanon, 2, &etatPartie::mine, 1, 50,
-     "Vous n'avez pas de Mine !", 20,
-     "Vous avez recruté un lance croquette contre 2pt de recrutement et "},
-    {"3", &etatPartie::nbCavalerie, &etatPartie::prixCavalerie, 3, &etatPartie::caserne, 2, 45,
-     "Vous n'avez pas de Caserne au niveau 2 !", 20,
-     "Vous avez recruté un chavalier contre 3pt de recrutement et "},
-}};
-
-std::string n(std::int32_t valeur) { return std::to_string(valeur); }
 
 void dessiner(const etatPartie& e) {
     effacerEcran();
@@ -62,47 +37,23 @@ void dessiner(const etatPartie& e) {
     texteA(2, 24, "0 - Retour au menu principal");
 }
 
-// The building first, then the four means together, then exactly one reason.
-void recruter(etatPartie& e, const troupe& t) {
+void recrue(etatPartie& e, const troupe& t) {
     const std::int32_t prix = e.*(t.prix);
-    const std::int32_t vivres = 4 * t.points;
-    if (e.*(t.batiment) < t.niveauRequis) {
-        messageA(t.colonneRefus, 26, t.refusBatiment);
-    } else if (e.ptsRecrut >= t.points && e.food >= vivres && e.troupesPT > 0 &&
-               e.orDispo >= prix) {
-        deplacerCurseurXY(t.colonneRecrue, 26);
-        ecrire(std::string(t.recrue) + n(prix) + " pièces d'or !");
-        e.*(t.nombre) += 1;
-        e.ptsRecrut -= t.points;
-        e.food -= vivres;
-        e.troupesPT -= 1;
-        e.orDispo -= prix;
-        attendreEntree();
-    } else if (e.troupesPT == 0) {
-        messageA(45, 26, "Vous ne pouvez plus recruter pendant ce tour !");
-    } else if (e.orDispo < prix) {
-        messageA(45, 26, "Vous n'avez pas assez d'or pour recruter !");
+    if (const std::optional<refusRecrutement> r = recruter(e, t)) {
+        messageA(reponseRefus(*r).colonne, 26, reponseRefus(*r).texte);
     } else {
-        messageA(45, 26, "Vous n'avez pas assez de points de recrutement !");
+        messageA(t.recrue.colonne, 26,
+                 std::string(t.recrue.texte) + n(prix) + std::string(finRecrue));
     }
 }
 
-void attaquer(etatPartie& e, const tablesJeu& tables, std::int32_t camp) {
-    if (e.nbSoldats == 0 && e.nbCanons == 0 && e.nbCavalerie == 0) {
-        messageA(35, 26,
-                 "Attaque impossible sans chat combattant, lances croquettes ou chavaleries...");
+void attaquer(etatPartie& e, const tablesJeu& tables, const camp& c) {
+    if (const std::optional<refusAttaque> r = ordonnerAttaque(e, c)) {
+        messageA(reponseRefus(*r).colonne, 26, reponseRefus(*r).texte);
         return;
     }
-    if (camp == 1) {
-        deplacerCurseurXY(40, 26);
-        ecrire("Préparation de l'attaque d'un petit camps");
-    } else {
-        deplacerCurseurXY(45, 26);
-        ecrire("Préparation de l'attaque d'un grand camps");
-    }
-    e.attack = camp;
     e.menu = tables.menuList[menuCombat];
-    attendreEntree();
+    messageA(c.preparation.colonne, 26, c.preparation.texte);
 }
 
 }  // namespace
@@ -112,15 +63,17 @@ void menu03(etatPartie& etat, const tablesJeu& tables) {
     const std::string choix = demanderChoix(29);
     for (const troupe& t : troupes) {
         if (choix == t.option) {
-            recruter(etat, t);
+            recrue(etat, t);
             return;
         }
     }
-    if (choix == "4") {
-        attaquer(etat, tables, 1);
-    } else if (choix == "5") {
-        attaquer(etat, tables, 2);
-    } else if (choix == "0") {
+    for (const camp& c : camps) {
+        if (choix == c.option) {
+            attaquer(etat, tables, c);
+            return;
+        }
+    }
+    if (choix == "0") {
         etat.menu = tables.menuList[menuPrincipal];
     }
 }

@@ -1,34 +1,10 @@
 // The choice of breed: the typed-out story, five cats, and who the player turns out to be.
-#include <array>
-#include <string_view>
+#include <string>
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
 #include "game/principal.h"
-
-namespace {
-
-struct race {
-    std::string_view option;
-    std::string_view civil;
-    std::string_view ville;
-    std::string_view message;
-};
-
-constexpr std::array<race, 5> races = {{
-    {"1", "Donskoi", "Donskoier",
-     "La mémoire vous revient ! Vous êtes le dirigeant de la civilisation des Donskois !"},
-    {"2", "Toyger", "Toygerin",
-     "La mémoire vous revient ! Vous êtes le dirigeant de la civilisation des Toygers !"},
-    {"3", "Main Coon", "MainCooner",
-     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Main Coons"},
-    {"4", "Munchkin", "Munchkinois",
-     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Munchkins"},
-    {"5", "Bengal", "Bengalois",
-     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Bangals"},
-}};
-
-}  // namespace
+#include "game/races.h"
 
 void menu05(etatPartie& etat, const tablesJeu& tables) {
     const std::string phrase1 =
@@ -68,7 +44,7 @@ void menu05(etatPartie& etat, const tablesJeu& tables) {
         deplacerCurseurXY(17, 13);
         ecriture(phrase2, 60);
         deplacerCurseurXY(0, 29);
-        ecrire("Taper entrer pour continuer");
+        ecrire(taperEntree);
         attendreEntree();
         etat.menu = tables.menuList[menuPrincipal];
         return;

@@ -1,12 +1,15 @@
 // The research screen: the science points, the three researches, and the start of one.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
 #include "game/principal.h"
 #include "game/recherches.h"
 
 namespace {
-
-std::string n(std::int64_t valeur) { return std::to_string(valeur); }
 
 constexpr std::string_view maximumAtteint =
     "Vous avez atteint le niveau maximum de cette recherche";
@@ -22,10 +25,15 @@ void dessiner(const etatPartie& e) {
            "1 - C'est les soldes ! (diminue la valeur en pièces d'or des unités de combat pour " +
                n(std::int64_t{e.solde} + 1) + " points de science)");
     if (e.solde < niveauMaxRecherche) {
-        texteA(5, 11, "- Prix soldat : " + n(e.prixSoldat) + " -> " + n(e.prixSoldat - 1LL));
-        texteA(5, 12, "- Prix lance croquette : " + n(e.prixCanon) + " -> " + n(e.prixCanon - 5LL));
+        texteA(5, 11,
+               "- Prix soldat : " + n(e.prixSoldat) + " -> " +
+                   n(std::int64_t{e.prixSoldat} - baissePrixSoldat));
+        texteA(5, 12,
+               "- Prix lance croquette : " + n(e.prixCanon) + " -> " +
+                   n(std::int64_t{e.prixCanon} - baissePrixCanon));
         texteA(5, 13,
-               "- Prix cavalerie : " + n(e.prixCavalerie) + " -> " + n(e.prixCavalerie - 10LL));
+               "- Prix cavalerie : " + n(e.prixCavalerie) + " -> " +
+                   n(std::int64_t{e.prixCavalerie} - baissePrixCavalerie));
     } else {
         texteA(5, 11, maximumAtteint);
     }
@@ -55,22 +63,12 @@ void dessiner(const etatPartie& e) {
     texteA(2, 26, "0 - Retour au menu");
 }
 
-// The refusals in their fixed order; the points are paid only when none applies.
 void lancer(etatPartie& e, const recherche& r) {
-    const std::int32_t niveau = e.*(r.niveau);
-    const std::int64_t prix = std::int64_t{niveau} + 1;
-    if (checkRecherche(e.qRecherche)) {
-        messageA(45, 27, "Une recherche est en cours !");
-    } else if (niveau >= niveauMaxRecherche) {
-        messageA(r.colonneMaximum, 27, "Vous avez améliorer cette recherche au maximum");
-    } else if (e.ptsScience < prix) {
-        messageA(35, 27,
-                 "Vous n'avez pas assez de points de science pour réaliser cette amélioration");
+    if (const std::optional<refusRecherche> refus = lancerRecherche(e, r)) {
+        const reponse rep = reponseRefus(*refus, r);
+        messageA(rep.colonne, 27, rep.texte);
     } else {
-        e.ptsScience -= static_cast<std::int32_t>(prix);
-        e.qRecherche = r.nom;
-        e.tourAvantFinRecherche = static_cast<std::int32_t>(10 * prix);
-        messageA(45, 27, "Recherche lancée !");
+        messageA(rechercheLancee.colonne, 27, rechercheLancee.texte);
     }
 }
 

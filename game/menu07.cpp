@@ -1,36 +1,14 @@
 // The finances screen: the upkeep, the tax and the seven rates with their effect on happiness.
-#include <array>
-#include <string_view>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
 #include "game/principal.h"
+#include "game/taxes.h"
 
 namespace {
-
-struct taux {
-    std::string_view option;
-    std::string_view effet;
-    std::uint8_t couleurEffet;
-    std::string_view ligneOption;
-};
-
-constexpr std::array<taux, 7> lesTaux = {{
-    {"1", "+3% de bonheur par tour", Green,
-     "1 - Passer les taxes à une pièce d'or par habitant par tour"},
-    {"2", "+2% de bonheur par tour", Green,
-     "2 - Passer les taxes à deux pièces d'or par habitant par tour"},
-    {"3", "+1% de bonheur par tour", Green,
-     "3 - Passer les taxes à trois pièces d'or par habitant par tour"},
-    {"4", "+0% de bonheur par tour", LightGray,
-     "4 - Passer les taxes à quatre pièces d'or par habitant par tour"},
-    {"5", "-1% de bonheur par tour", Red,
-     "5 - Passer les taxes à cinq pièces d'or par habitant par tour"},
-    {"6", "-2% de bonheur par tour", Red,
-     "6 - Passer les taxes à six pièces d'or par habitant par tour"},
-    {"7", "-3% de bonheur par tour", Red,
-     "7 - Passer les taxes à sept pièces d'or par habitant par tour"},
-}};
 
 // The game's colour calls pass 255 as text colour: its low four bits make White.
 constexpr std::uint8_t blanc = 255;
@@ -42,12 +20,12 @@ void menu07(etatPartie& etat, const tablesJeu& tables) {
     dessinerCadreXY(46, 3, 75, 5, double_, White, Black);
     afficherEnTete(etat.civil, etat.tour);
     texteA(55, 4, "Les Finances");
-    texteA(2, 7,
-           "Vous devez payer " + std::to_string(etat.taxePT) +
-               " or d'entretient de votre civilization par tour");
+    texteA(
+        2, 7,
+        "Vous devez payer " + n(etat.taxePT) + " or d'entretient de votre civilization par tour");
     texteA(2, 8,
-           "Les taxes que vous prélevez à vos habitants s'élèvent à " +
-               std::to_string(etat.taxeHab) + " or par tour");
+           "Les taxes que vous prélevez à vos habitants s'élèvent à " + n(etat.taxeHab) +
+               " or par tour");
     for (std::size_t i = 0; i < lesTaux.size(); ++i) {
         const auto ligne = static_cast<std::int32_t>(10 + i);
         if (i > 0) {
@@ -70,10 +48,8 @@ void menu07(etatPartie& etat, const tablesJeu& tables) {
     }
     for (std::size_t i = 0; i < lesTaux.size(); ++i) {
         if (choix == lesTaux[i].option) {
-            const auto rate = static_cast<std::int32_t>(i + 1);
-            etat.bonheurTaxe = 4 - rate;
-            etat.taxeHab = rate;
-            messageA(55, 27, "Choix " + std::string(lesTaux[i].option) + " Validé !");
+            fixerTaxe(etat, lesTaux[i]);
+            messageA(lesTaux[i].valide.colonne, 27, lesTaux[i].valide.texte);
             return;
         }
     }

@@ -17,7 +17,7 @@ void perdu(const std::string& cause, std::string& menu, const tabMenuList& menuL
         texteA(45, static_cast<std::int32_t>(10 + k), banniere[k]);
         attendre(k + 1 < banniere.size() ? 80 : 1000);
     }
-    const std::string phrase7 = "    Motif de la défaite : " + cause;
+    const std::string phrase7 = std::string(motifDeDefaite) + cause;
     deplacerCurseurXY(35, 25);
     ecriture(phrase7, 60);
     attendreEntree();

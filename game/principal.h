@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 using tabMenuList = std::array<std::string, 100>;
 using tabFoodMaxList = std::array<std::int32_t, 4>;
@@ -102,10 +103,15 @@ void menu07(etatPartie& etat, const tablesJeu& tables);                    // fi
 void nouvellePartie(etatPartie& etat, const tablesJeu& tables);
 
 // The defeat screen, shown by the end of turn for each cause of defeat.
+inline constexpr std::string_view motifDeDefaite = "    Motif de la défaite : ";
 void perdu(const std::string& cause, std::string& menu, const tabMenuList& menuList);
 
 // The end of turn: twenty steps over the state. Each defeat is handed at once to
 // `defaite`, with the cause, and the turn goes on after it.
+// The three causes of defeat, in the order the end of turn tests them.
+inline constexpr std::string_view causeDette = "votre civilisation s'est endettée !";
+inline constexpr std::string_view causeTravailleurs = "tous vos travailleurs sont partis !";
+inline constexpr std::string_view causeDepression = "votre civilisation est morte de dépression !";
 using procDefaite = std::function<void(const std::string& cause)>;
 void finDeTour(etatPartie& etat, const tablesJeu& tables, const procDefaite& defaite);
 

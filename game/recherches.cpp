@@ -1,21 +1,50 @@
-// What each completed level of research brings.
+// What each completed level of research brings, and the start of one.
 #include "game/recherches.h"
 
+#include "display/supplements.h"
 #include "game/arithmetique.h"
 
-void appliquerRecherche(etatPartie& e, std::string_view nom) {
-    if (nom == "Soldes") {
-        e.solde += 1;
-        e.prixSoldat = borne(std::int64_t{e.prixSoldat} - 1);
-        e.prixCanon = borne(std::int64_t{e.prixCanon} - 5);
-        e.prixCavalerie = borne(std::int64_t{e.prixCavalerie} - 10);
-    } else if (nom == "Des ressources en +") {
-        e.ressourcesBonus += 1;
-        if (e.ressourcesBonus == niveauMaxRecherche) {
-            e.condFermeNiv3 = true;
-        }
-    } else if (nom == "+ de bonheur") {
-        e.bonheurBonus += 1;
-        e.bonheurSupp += 1;
+void effetSoldes(etatPartie& e) {
+    e.solde += 1;
+    e.prixSoldat = borne(std::int64_t{e.prixSoldat} - baissePrixSoldat);
+    e.prixCanon = borne(std::int64_t{e.prixCanon} - baissePrixCanon);
+    e.prixCavalerie = borne(std::int64_t{e.prixCavalerie} - baissePrixCavalerie);
+}
+
+void effetRessources(etatPartie& e) {
+    e.ressourcesBonus += 1;
+    if (e.ressourcesBonus == niveauMaxRecherche) {
+        e.condFermeNiv3 = true;
     }
+}
+
+void effetBonheur(etatPartie& e) {
+    e.bonheurBonus += 1;
+    e.bonheurSupp += 1;
+}
+
+void appliquerRecherche(etatPartie& e, std::string_view nom) {
+    for (const recherche& r : recherches) {
+        if (r.nom == nom) {
+            r.effet(e);
+            return;
+        }
+    }
+}
+
+std::optional<refusRecherche> lancerRecherche(etatPartie& e, const recherche& r) {
+    const std::int64_t prix = std::int64_t{e.*(r.niveau)} + 1;
+    if (checkRecherche(e.qRecherche)) {
+        return refusRecherche::enCours;
+    }
+    if (e.*(r.niveau) >= niveauMaxRecherche) {
+        return refusRecherche::auMaximum;
+    }
+    if (e.ptsScience < prix) {
+        return refusRecherche::pasAssezDePoints;
+    }
+    e.ptsScience -= static_cast<std::int32_t>(prix);
+    e.qRecherche = r.nom;
+    e.tourAvantFinRecherche = static_cast<std::int32_t>(10 * prix);
+    return std::nullopt;
 }

@@ -1,27 +1,67 @@
-// The three researches: the option that starts each, the value of qRecherche while it
-// runs, and its level in the state.
+// The three researches: the option that starts each, the value of qRecherche while it runs,
+// its level in the state and what each completed level brings; and the start of one.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "game/principal.h"
+#include "game/reponse.h"
+
+inline constexpr std::int32_t niveauMaxRecherche = 5;
+
+// What each level of the sales takes off the three prices.
+inline constexpr std::int32_t baissePrixSoldat = 1;
+inline constexpr std::int32_t baissePrixCanon = 5;
+inline constexpr std::int32_t baissePrixCavalerie = 10;
+
+void effetSoldes(etatPartie& e);
+void effetRessources(etatPartie& e);
+void effetBonheur(etatPartie& e);
 
 struct recherche {
     std::string_view option;
     std::string_view nom;  // the value of qRecherche while it runs
     std::int32_t etatPartie::*niveau;
     std::int32_t colonneMaximum;  // where "already at the maximum" is written
+    void (*effet)(etatPartie&);   // what a completed level brings
 };
 
 inline constexpr std::array<recherche, 3> recherches = {{
-    {"1", "Soldes", &etatPartie::solde, 40},
-    {"2", "Des ressources en +", &etatPartie::ressourcesBonus, 35},
-    {"3", "+ de bonheur", &etatPartie::bonheurBonus, 40},
+    {"1", "Soldes", &etatPartie::solde, 40, effetSoldes},
+    {"2", "Des ressources en +", &etatPartie::ressourcesBonus, 35, effetRessources},
+    {"3", "+ de bonheur", &etatPartie::bonheurBonus, 40, effetBonheur},
 }};
 
-inline constexpr std::int32_t niveauMaxRecherche = 5;
-
-// What a completed level of the named research brings.
+// What a completed level of the named research brings; nothing for any other name.
 void appliquerRecherche(etatPartie& e, std::string_view nom);
+
+enum class refusRecherche : std::uint8_t { enCours, auMaximum, pasAssezDePoints };
+
+// Row 27 of the research screen, in the order of refusRecherche. The maximum is written at
+// the research's own column.
+inline constexpr std::array<reponse, 3> refusRecherches = {{
+    {45, "Une recherche est en cours !"},
+    {0, "Vous avez améliorer cette recherche au maximum"},
+    {35, "Vous n'avez pas assez de points de science pour réaliser cette amélioration"},
+}};
+inline constexpr reponse rechercheLancee{45, "Recherche lancée !"};
+
+inline reponse reponseRefus(refusRecherche r, const recherche& rech) {
+    reponse rep = refusRecherches[static_cast<std::size_t>(r)];
+    if (r == refusRecherche::auMaximum) {
+        rep.colonne = rech.colonneMaximum;
+    }
+    return rep;
+}
+
+// The main menu's answer to "3" while the capital has no library (row 26).
+inline constexpr reponse sansBibliotheque{
+    25, "Vous devez construire la bibliothèque pour accéder aux recherches !"};
+
+// The first refusal that applies; when none does, the points are paid and the research runs
+// for ten turns per level.
+std::optional<refusRecherche> lancerRecherche(etatPartie& e, const recherche& r);
