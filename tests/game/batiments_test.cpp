@@ -1,5 +1,5 @@
-// The buildings screen: its drawing (with and without buildings), the six refusals in their
-// order, the launch of a construction with its price, leaving, and the end of turn that
+// The buildings screen: its drawing (with and without buildings), where each refusal shows, the
+// launch of a construction with its price, leaving, and the end of turn that
 // completes what was launched here.
 #include <gtest/gtest.h>
 
@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "display/supplements.h"
 #include "ecransAttendus.h"
 #include "etatTest.h"
+#include "game/construction.h"
 #include "game/principal.h"
 #include "golden.h"
 #include "maquette.h"
@@ -18,8 +20,8 @@
 
 namespace {
 
-const std::string libre = "Pas de construction en cours";
-const std::string enCours = "Construction : ";
+const std::string libre{pasDeConstruction};
+const std::string enCours{constructionEnCours};
 
 // The buildings screen of the layout: the status panel, the list of what is built, the
 // menu and the prompt.
@@ -173,23 +175,15 @@ TEST(Batiments, ChaqueBatimentConstruitSurSaRangee) {
     }
 }
 
-// One refused order: the state it is given in, what is written and where.
+// One refused order on the screen: the state it is given in and the refusal it brings. The
+// order of the refusals is the rule's, tested without a screen; here each one shows where its
+// answer says.
 struct casRefus {
     const char* nom;
     std::string option;
     std::function<void(etatPartie&)> regler;
-    int x;
-    std::string message;
+    refusConstruction refus;
 };
-
-const std::string maximum = "Cette construction a déjà atteint le niveau maximum !";
-const std::string dejaEnCours = "Une construction est déjà en cours !";
-const std::string tropFaible = "Votre niveau est trop faible !";
-const std::string etableSansFerme =
-    "Augmentez votre niveau de ferme pour pouvoir construire l'étable !";
-const std::string ressources = "Vous n'avez pas assez de ressources";
-const std::string fermeNiv3 =
-    "Vous devez améliorer la recherche 'Plus de ressources ' pour améliorer la ferme au niveau 3";
 
 void stocks(etatPartie& e, std::int32_t bois, std::int32_t pierre, std::int32_t charbon) {
     e.bois = bois;
@@ -197,98 +191,32 @@ void stocks(etatPartie& e, std::int32_t bois, std::int32_t pierre, std::int32_t 
     e.charbon = charbon;
 }
 
-// The refused order shows its message from (x, 26), with no line end, waits for Enter and
-// leaves every field as it was; the rest of the screen stays as drawn. A message too long for
-// the row goes on at the start of row 27, as the console wraps it at column 120.
-void verifierRefus(const tablesJeu& t, const casRefus& c) {
-    SCOPED_TRACE(c.nom);
-    etatPartie e = capitale(t);
-    c.regler(e);
-    verifierOrdreRefuse(
-        e, [&](etatPartie& p) { menu02(p, t); }, c.option, c.x, 26, c.message);
-}
-
-TEST(Batiments, LesSixRefusDansLeurOrdre) {
+// The refused order shows its message from its column of row 26, with no line end, waits for
+// Enter and leaves every field as it was; the rest of the screen stays as drawn. A message too
+// long for the row goes on at the start of row 27, as the console wraps it at column 120.
+TEST(Batiments, ChaqueRefusSAfficheASaPlaceEtAttendEntree) {
     const tablesJeu t = construireTables();
     const std::vector<casRefus> lesCas = {
-        {"maximum, while another construction runs, level too low and no stocks", "1",
-         [](etatPartie& e) {
-             e.ferme = 3;
-             e.nivConstructions = 4;
-             e.niv = 4;
-             e.qConstruction = enCours;
-             e.bConstruction = "Mine";
-             stocks(e, 0, 0, 0);
-         },
-         40, maximum},
-        {"maximum of the library", "8", [](etatPartie& e) { e.bibliotheque = 3; }, 40, maximum},
-        {"maximum of the stable, before the farm rule", "5",
-         [](etatPartie& e) {
-             e.etable = 3;
-             e.ferme = 3;
-         },
-         40, maximum},
-        {"running, level too low and no stocks", "2",
-         [](etatPartie& e) {
-             e.qConstruction = enCours;
-             e.bConstruction = "Ferme";
-             e.nivConstructions = e.niv;
-             stocks(e, 0, 0, 0);
-         },
-         45, dejaEnCours},
-        {"running, the stable without a farm", "5",
-         [](etatPartie& e) {
-             e.qConstruction = enCours;
-             e.ferme = 0;
-         },
-         45, dejaEnCours},
-        {"any text but the free one is a running construction", "3",
-         [](etatPartie& e) { e.qConstruction = ""; }, 45, dejaEnCours},
-        {"building total equal to the level, full stocks", "3",
-         [](etatPartie& e) { e.nivConstructions = e.niv; }, 45, tropFaible},
-        {"building total above the level", "7",
-         [](etatPartie& e) { e.nivConstructions = e.niv + 1; }, 45, tropFaible},
-        {"level checked before the stable rule and the stocks", "5",
-         [](etatPartie& e) {
-             e.ferme = 0;
-             e.nivConstructions = e.niv;
-             stocks(e, 0, 0, 0);
-         },
-         45, tropFaible},
-        {"stable without a farm, stocks short", "5",
-         [](etatPartie& e) {
-             e.ferme = 0;
-             stocks(e, 0, 0, 0);
-         },
-         40, etableSansFerme},
-        {"stable as high as the farm, stocks short", "5",
-         [](etatPartie& e) {
-             e.etable = 2;
-             stocks(e, 1, 1, 1);
-         },
-         40, etableSansFerme},
-        {"wood short by one", "2", [](etatPartie& e) { stocks(e, 9, 10, 10); }, 45, ressources},
-        {"stone short by one", "2", [](etatPartie& e) { stocks(e, 10, 9, 10); }, 45, ressources},
-        {"coal short by one", "2", [](etatPartie& e) { stocks(e, 10, 10, 9); }, 45, ressources},
-        {"level 1 to 2 costs 20", "4",
-         [](etatPartie& e) {
-             e.caserne = 1;
-             stocks(e, 20, 20, 19);
-         },
-         45, ressources},
-        {"stable 1 to 2 costs 20", "5",
-         [](etatPartie& e) {
-             e.etable = 1;
-             stocks(e, 19, 20, 20);
-         },
-         45, ressources},
-        {"farm 2 to 3 without the research, stone short: the stocks come first", "1",
-         [](etatPartie& e) { stocks(e, 30, 29, 30); }, 45, ressources},
-        {"farm 2 to 3 without the research, stocks enough", "1",
-         [](etatPartie& e) { stocks(e, 30, 30, 30); }, 35, fermeNiv3},
+        {"maximum", "8", [](etatPartie& e) { e.bibliotheque = 3; },
+         refusConstruction::niveauMaximum},
+        {"running", "2", [](etatPartie& e) { e.qConstruction = enCours; },
+         refusConstruction::dejaEnCours},
+        {"level too low", "3", [](etatPartie& e) { e.nivConstructions = e.niv; },
+         refusConstruction::niveauTropFaible},
+        {"stable without a farm", "5", [](etatPartie& e) { e.ferme = 0; },
+         refusConstruction::sousLePlafond},
+        {"wood short", "2", [](etatPartie& e) { stocks(e, 9, 10, 10); },
+         refusConstruction::ressources},
+        {"farm 2 to 3 without the research", "1", [](etatPartie& e) { stocks(e, 30, 30, 30); },
+         refusConstruction::rechercheManquante},
     };
     for (const casRefus& c : lesCas) {
-        verifierRefus(t, c);
+        SCOPED_TRACE(c.nom);
+        etatPartie e = capitale(t);
+        c.regler(e);
+        const reponse& r = reponseRefus(c.refus);
+        verifierOrdreRefuse(
+            e, [&](etatPartie& p) { menu02(p, t); }, c.option, r.colonne, 26, std::string(r.texte));
     }
 }
 
@@ -353,15 +281,18 @@ TEST(Batiments, LancementPayeEtOccupeLeChantierPuisToutOrdreEstRefuse) {
         lancerEcran(s, e, t);
         EXPECT_EQ(differences(e, attendu), "");
         ASSERT_EQ(s.ecrans.size(), 2U);
-        EXPECT_EQ(rangees(s.ecrans[1])[26], std::string(50, ' ') + "Construction lancée !");
-        EXPECT_EQ(s.ecran.curseurX(), 50 + 21);
+        EXPECT_EQ(rangees(s.ecrans[1])[26], std::string(constructionLancee.colonne, ' ') +
+                                                std::string(constructionLancee.texte));
+        EXPECT_EQ(s.ecran.curseurX(), constructionLancee.colonne + 21);
         EXPECT_EQ(s.ecran.curseurY(), 26);
 
         // The slot is taken: every order is now refused, and nothing more is paid.
         for (const std::string option : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
             SCOPED_TRACE("puis " + option);
+            const reponse& r = reponseRefus(refusConstruction::dejaEnCours);
             verifierOrdreRefuse(
-                e, [&](etatPartie& p) { menu02(p, t); }, option, 45, 26, dejaEnCours);
+                e, [&](etatPartie& p) { menu02(p, t); }, option, r.colonne, 26,
+                std::string(r.texte));
         }
     }
 }

@@ -2,12 +2,14 @@
 // leaving it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/GestionEcran.h"
 #include "etatTest.h"
 #include "game/principal.h"
+#include "game/recrutement.h"
 #include "golden.h"
 #include "maquette.h"
 #include "reglesDesEcrans.h"
@@ -119,61 +121,32 @@ TEST_F(Militaire, EcranMontreLesValeursDeLEtat) {
     EXPECT_EQ(v.ligne(16), "  Quantité d'or disponible : 0");
 }
 
-// One recruit order in one state: what it writes on row 26 and whether it is taken.
+// One recruit order on the screen, in a state that brings one answer. Which answer comes in
+// which state is the rule's, tested without a screen; here each answer shows at its place.
 struct casRecrue {
     const char* nom;
     std::string option;
     std::int32_t caserne, mine, ptsRecrut, food, troupesPT, orDispo;
-    int colonne;
-    std::string message;
-    bool accepte;
+    std::optional<refusRecrutement> refus;  // none: the recruit is taken
 };
-
-const std::string tropPeuDePoints = "Vous n'avez pas assez de points de recrutement !";
-const std::string plusDeRecrues = "Vous ne pouvez plus recruter pendant ce tour !";
-const std::string pasAssezDOr = "Vous n'avez pas assez d'or pour recruter !";
-const std::string pasDeCaserne = "Vous n'avez pas de Caserne !";
-const std::string pasDeMine = "Vous n'avez pas de Mine !";
-const std::string pasDeCaserne2 = "Vous n'avez pas de Caserne au niveau 2 !";
-const std::string recrueChat =
-    "Vous avez recruté un chat combattant contre 1pt de recrutement et 8 pièces d'or !";
-const std::string recrueCanon =
-    "Vous avez recruté un lance croquette contre 2pt de recrutement et 40 pièces d'or !";
-const std::string recrueCavalier =
-    "Vous avez recruté un chavalier contre 3pt de recrutement et 80 pièces d'or !";
 
 // Prices of the state: cat 8, launcher 40, cavalier 80.
 // clang-format off
 const std::vector<casRecrue> casRecrues = {
-    // Exactly enough of each means.
-    {"chat au plus juste", "1", 1, 0, 1, 4, 1, 8, 25, recrueChat, true},
-    {"lance croquette au plus juste, sans caserne", "2", 0, 1, 2, 8, 1, 40, 20, recrueCanon, true},
-    {"chavalier au plus juste", "3", 2, 0, 3, 12, 1, 80, 20, recrueCavalier, true},
-    {"chat avec de larges moyens", "1", 3, 3, 40, 170, 8, 999, 25, recrueChat, true},
-    {"chavalier avec une caserne de niveau 3", "3", 3, 0, 9, 50, 2, 300, 20, recrueCavalier, true},
-    // One means short: the first reason that applies.
-    {"chavalier avec 2 points", "3", 2, 0, 2, 12, 1, 80, 45, tropPeuDePoints, false},
-    {"chavalier avec 11 de nourriture", "3", 2, 0, 3, 11, 1, 80, 45, tropPeuDePoints, false},
-    {"chat sans assez de nourriture", "1", 1, 0, 5, 3, 1, 8, 45, tropPeuDePoints, false},
-    {"lance croquette avec 1 point", "2", 0, 1, 1, 8, 1, 40, 45, tropPeuDePoints, false},
-    {"plus de recrues pour ce tour", "1", 1, 0, 5, 20, 0, 100, 45, plusDeRecrues, false},
-    {"plus de recrues ni assez d'or", "1", 1, 0, 5, 20, 0, 7, 45, plusDeRecrues, false},
-    {"plus de recrues, rien du tout", "2", 0, 1, 0, 0, 0, 0, 45, plusDeRecrues, false},
-    {"un or de moins que le prix", "2", 0, 1, 2, 8, 1, 39, 45, pasAssezDOr, false},
-    {"ni or ni points", "3", 2, 0, 0, 0, 1, 0, 45, pasAssezDOr, false},
-    {"recrues en dessous de 0", "1", 1, 0, 5, 20, -1, 100, 45, tropPeuDePoints, false},
-    {"recrues en dessous de 0 et pas assez d'or", "1", 1, 0, 5, 20, -1, 7, 45, pasAssezDOr,
-     false},
-    // The building comes before everything else.
-    {"chat sans caserne, avec tous les moyens", "1", 0, 3, 9, 50, 4, 500, 50, pasDeCaserne, false},
-    {"chat sans caserne et sans aucun moyen", "1", 0, 3, 0, 0, 0, 0, 50, pasDeCaserne, false},
-    {"lance croquette sans mine", "2", 3, 0, 9, 50, 4, 500, 50, pasDeMine, false},
-    {"chavalier avec une caserne de niveau 1", "3", 1, 3, 9, 50, 4, 500, 45, pasDeCaserne2, false},
-    {"chavalier sans caserne ni moyens", "3", 0, 3, 0, 0, 0, 0, 45, pasDeCaserne2, false},
+    {"chat au plus juste", "1", 1, 0, 1, 4, 1, 8, std::nullopt},
+    {"lance croquette au plus juste, sans caserne", "2", 0, 1, 2, 8, 1, 40, std::nullopt},
+    {"chavalier au plus juste", "3", 2, 0, 3, 12, 1, 80, std::nullopt},
+    {"chavalier avec 2 points", "3", 2, 0, 2, 12, 1, 80, refusRecrutement::pasAssezDePoints},
+    {"plus de recrues pour ce tour", "1", 1, 0, 5, 20, 0, 100, refusRecrutement::plusDeRecrues},
+    {"un or de moins que le prix", "2", 0, 1, 2, 8, 1, 39, refusRecrutement::pasAssezDOr},
+    {"chat sans caserne", "1", 0, 3, 9, 50, 4, 500, refusRecrutement::sansCaserne},
+    {"lance croquette sans mine", "2", 3, 0, 9, 50, 4, 500, refusRecrutement::sansMine},
+    {"chavalier avec une caserne de niveau 1", "3", 1, 3, 9, 50, 4, 500,
+     refusRecrutement::sansCaserneNiveau2},
 };
 // clang-format on
 
-TEST_F(Militaire, RecruterSelonLesMoyens) {
+TEST_F(Militaire, ChaqueReponseDUneRecrueASaPlace) {
     for (const casRecrue& c : casRecrues) {
         SCOPED_TRACE(c.nom);
         e = capitale(t);
@@ -183,26 +156,27 @@ TEST_F(Militaire, RecruterSelonLesMoyens) {
         e.food = c.food;
         e.troupesPT = c.troupesPT;
         e.orDispo = c.orDispo;
-        etatPartie attendu = e;
-        if (c.accepte) {
-            const std::int32_t points = c.option == "1" ? 1 : c.option == "2" ? 2 : 3;
-            const std::int32_t prix = c.option == "1" ? 8 : c.option == "2" ? 40 : 80;
-            std::int32_t& nombre = c.option == "1"   ? attendu.nbSoldats
-                                   : c.option == "2" ? attendu.nbCanons
-                                                     : attendu.nbCavalerie;
-            nombre += 1;
-            attendu.ptsRecrut -= points;
-            attendu.food -= 4 * points;
-            attendu.troupesPT -= 1;
-            attendu.orDispo -= prix;
-        }
+        const troupe& tr = troupes.at(std::stoul(c.option) - 1);
+        const std::int32_t prix = e.*(tr.prix);
+        etatPartie regle = e;
+        // The screen does what the rule does, and nothing more.
+        ASSERT_EQ(recruter(regle, tr), c.refus);
         // The choice, then Enter under the message.
         Session s({c.option, ""});
         jouer(s);
-        EXPECT_EQ(differences(e, attendu), "");
+        EXPECT_EQ(differences(e, regle), "");
         ASSERT_EQ(s.ecrans.size(), 2U);
         // The message is on the screen while the game waits for Enter.
-        EXPECT_EQ(s.ecran.ligne(26), ligneMessage(c.colonne, c.message));
+        if (c.refus) {
+            const reponse& r = reponseRefus(*c.refus);
+            EXPECT_EQ(s.ecran.ligne(26), ligneMessage(r.colonne, std::string(r.texte)));
+        } else {
+            // The confirmation names the price paid, from the state.
+            EXPECT_EQ(
+                s.ecran.ligne(26),
+                ligneMessage(tr.recrue.colonne, std::string(tr.recrue.texte) +
+                                                    std::to_string(prix) + std::string(finRecrue)));
+        }
         EXPECT_EQ(s.ecrans[1], s.ecran.texte());
         EXPECT_EQ(s.ecran.curseurY(), 26);
     }
@@ -257,10 +231,8 @@ TEST_F(Militaire, AttaqueRefuseeSansAucuneTroupe) {
         Session s({option, ""});
         jouer(s);
         EXPECT_EQ(differences(e, avant), "");
-        EXPECT_EQ(s.ecran.ligne(26),
-                  ligneMessage(35,
-                               "Attaque impossible sans chat combattant, lances croquettes ou "
-                               "chavaleries..."));
+        const reponse& r = reponseRefus(refusAttaque::sansTroupes);
+        EXPECT_EQ(s.ecran.ligne(26), ligneMessage(r.colonne, std::string(r.texte)));
         ASSERT_EQ(s.ecrans.size(), 2U);
         EXPECT_EQ(s.ecrans[1], s.ecran.texte());
     }
@@ -271,19 +243,9 @@ TEST_F(Militaire, AttaqueAccepteeAvecUneSeuleUniteDeNImporteQuelType) {
         std::int32_t soldats, canons, cavaliers;
     };
     const std::vector<armee> armees = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    struct ordre {
-        std::string option;
-        std::int32_t camp;
-        int colonne;
-        std::string message;
-    };
-    const std::vector<ordre> ordres = {
-        {"4", 1, 40, "Préparation de l'attaque d'un petit camps"},
-        {"5", 2, 45, "Préparation de l'attaque d'un grand camps"},
-    };
     for (const armee& a : armees) {
-        for (const ordre& o : ordres) {
-            SCOPED_TRACE(o.option + " avec " + std::to_string(a.soldats) + "/" +
+        for (const camp& o : camps) {
+            SCOPED_TRACE(std::string(o.option) + " avec " + std::to_string(a.soldats) + "/" +
                          std::to_string(a.canons) + "/" + std::to_string(a.cavaliers));
             e = capitale(t);
             e.nbSoldats = a.soldats;
@@ -293,12 +255,13 @@ TEST_F(Militaire, AttaqueAccepteeAvecUneSeuleUniteDeNImporteQuelType) {
             e.troupesPT = 0;
             e.orDispo = 0;
             etatPartie attendu = e;
-            attendu.attack = o.camp;
+            attendu.attack = o.option == "4" ? 1 : 2;  // the small camp, or the large one
             attendu.menu = "Combat";
-            Session s({o.option, ""});
+            Session s({std::string(o.option), ""});
             jouer(s);
             EXPECT_EQ(differences(e, attendu), "");
-            EXPECT_EQ(s.ecran.ligne(26), ligneMessage(o.colonne, o.message));
+            EXPECT_EQ(s.ecran.ligne(26),
+                      ligneMessage(o.preparation.colonne, std::string(o.preparation.texte)));
             ASSERT_EQ(s.ecrans.size(), 2U);
             EXPECT_EQ(s.ecrans[1], s.ecran.texte());
         }
