@@ -1,5 +1,5 @@
 // The research screen: its drawing at the levels that change it, "Choix : " with its blank,
-// the three refusals in their order, the start of a research with its price and duration,
+// where each refusal shows, the start of a research,
 // leaving, and the end of turn that completes what was started here.
 #include <gtest/gtest.h>
 
@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "display/supplements.h"
 #include "etatTest.h"
 #include "game/principal.h"
+#include "game/recherches.h"
 #include "golden.h"
 #include "maquette.h"
 #include "reglesDesEcrans.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-const std::string sansRecherche = "Pas de recherche en cours";
+const std::string sansRecherche{pasDeRecherche};
 
 const std::string maxTexte = "Vous avez atteint le niveau maximum de cette recherche";
 
@@ -225,127 +227,74 @@ TEST(Recherche, ChoixAvecSonBlancFinal) {
     EXPECT_EQ(s.sortie.substr(s.sortie.size() - fin.size()), fin);
 }
 
-// One refused start: the state it is given in, what is written and where.
+// One refused start on the screen. Which refusal comes in which state is the rule's, tested
+// without a screen; here each refusal shows at its place, the maximum at each research's own
+// column.
 struct casRefus {
     const char* nom;
     std::string option;
     std::function<void(etatPartie&)> regler;
-    int x;
-    std::string message;
+    refusRecherche refus;
 };
-
-const std::string enCours = "Une recherche est en cours !";
-const std::string auMaximum = "Vous avez améliorer cette recherche au maximum";
-const std::string pasAssez =
-    "Vous n'avez pas assez de points de science pour réaliser cette amélioration";
 
 // The refused start shows its message on row 27, with no line end, waits for Enter and
 // leaves every field as it was; the rest of the screen stays as drawn.
-void verifierRefus(const tablesJeu& t, const casRefus& c) {
-    SCOPED_TRACE(c.nom);
-    etatPartie e = capitale(t);
-    c.regler(e);
-    ASSERT_LE(c.x + static_cast<int>(nombreCaracteres(c.message)), EcranVirtuel::colonnes);
-    verifierOrdreRefuse(
-        e, [&](etatPartie& p) { menu06(p, t); }, c.option, c.x, 27, c.message);
-}
-
-TEST(Recherche, LesTroisRefusDansLeurOrdre) {
+TEST(Recherche, ChaqueRefusSAfficheASaPlaceEtAttendEntree) {
     const tablesJeu t = construireTables();
-    const auto enCoursDe = [](const char* nom, int tours) {
-        return [nom, tours](etatPartie& e) {
-            e.qRecherche = nom;
-            e.tourAvantFinRecherche = tours;
-        };
-    };
     const std::vector<casRefus> lesCas = {
-        {"running, the research chosen at level 5", "1",
-         [&](etatPartie& e) {
-             enCoursDe("+ de bonheur", 12)(e);
-             e.solde = 5;
-         },
-         45, enCours},
-        {"running, no points at all", "2",
-         [&](etatPartie& e) {
-             enCoursDe("Soldes", 1)(e);
-             e.ptsScience = 0;
-         },
-         45, enCours},
-        {"running, the same research", "3", enCoursDe("+ de bonheur", 40), 45, enCours},
-        {"any text but the free one is a running research", "1", enCoursDe("", 3), 45, enCours},
-        {"sales at level 5, no points", "1",
-         [](etatPartie& e) {
-             e.solde = 5;
-             e.ptsScience = 0;
-         },
-         40, auMaximum},
-        {"resources at level 5", "2", [](etatPartie& e) { e.ressourcesBonus = 5; }, 35, auMaximum},
-        {"happiness at level 5", "3", [](etatPartie& e) { e.bonheurBonus = 5; }, 40, auMaximum},
-        {"no points, sales", "1", [](etatPartie& e) { e.ptsScience = 0; }, 35, pasAssez},
-        {"no points, resources", "2", [](etatPartie& e) { e.ptsScience = 0; }, 35, pasAssez},
-        {"no points, happiness", "3", [](etatPartie& e) { e.ptsScience = 0; }, 35, pasAssez},
-        {"2 points for a price of 3", "1",
-         [](etatPartie& e) {
-             e.ptsScience = 2;
-             e.solde = 2;
-         },
-         35, pasAssez},
-        {"4 points for a price of 5", "3",
-         [](etatPartie& e) {
-             e.ptsScience = 4;
-             e.bonheurBonus = 4;
-         },
-         35, pasAssez},
-        {"negative points", "2", [](etatPartie& e) { e.ptsScience = -1; }, 35, pasAssez},
+        {"running", "2", [](etatPartie& e) { e.qRecherche = "Soldes"; }, refusRecherche::enCours},
+        {"sales at level 5", "1", [](etatPartie& e) { e.solde = 5; }, refusRecherche::auMaximum},
+        {"resources at level 5", "2", [](etatPartie& e) { e.ressourcesBonus = 5; },
+         refusRecherche::auMaximum},
+        {"happiness at level 5", "3", [](etatPartie& e) { e.bonheurBonus = 5; },
+         refusRecherche::auMaximum},
+        {"no points", "3", [](etatPartie& e) { e.ptsScience = 0; },
+         refusRecherche::pasAssezDePoints},
     };
     for (const casRefus& c : lesCas) {
-        verifierRefus(t, c);
+        SCOPED_TRACE(c.nom);
+        etatPartie e = capitale(t);
+        c.regler(e);
+        const reponse r = reponseRefus(c.refus, recherches.at(std::stoul(c.option) - 1));
+        const std::string message(r.texte);
+        ASSERT_LE(r.colonne + static_cast<int>(nombreCaracteres(message)), EcranVirtuel::colonnes);
+        verifierOrdreRefuse(
+            e, [&](etatPartie& p) { menu06(p, t); }, c.option, r.colonne, 27, message);
     }
 }
 
-// One start: the research chosen, its level and the points; what is paid and for how long.
-struct casDepart {
-    std::string option;
-    std::int32_t etatPartie::*niveau;
-    std::int32_t valeurNiveau, points;
-    std::string nom;
-    std::int32_t pointsApres, tours;
-};
+// The maximum is written at column 40 for the sales and the happiness, 35 for the resources.
+TEST(Recherche, LeMaximumASaColonneParRecherche) {
+    EXPECT_EQ(reponseRefus(refusRecherche::auMaximum, recherches[0]).colonne, 40);
+    EXPECT_EQ(reponseRefus(refusRecherche::auMaximum, recherches[1]).colonne, 35);
+    EXPECT_EQ(reponseRefus(refusRecherche::auMaximum, recherches[2]).colonne, 40);
+}
 
-TEST(Recherche, DepartPayeEtOccupeLaRecherchePuisToutDepartEstRefuse) {
+// A start through the screen: the answer at its place and no more, and the state as the
+// rule leaves it; then every start is refused there too.
+TEST(Recherche, DepartAfficheSaReponsePuisToutDepartEstRefuse) {
     const tablesJeu t = construireTables();
-    const std::vector<casDepart> lesCas = {
-        {"1", &etatPartie::solde, 2, 3, "Soldes", 0, 30},
-        {"1", &etatPartie::solde, 0, 20, "Soldes", 19, 10},
-        {"2", &etatPartie::ressourcesBonus, 0, 10, "Des ressources en +", 9, 10},
-        {"2", &etatPartie::ressourcesBonus, 4, 5, "Des ressources en +", 0, 50},
-        {"3", &etatPartie::bonheurBonus, 4, 12, "+ de bonheur", 7, 50},
-        {"3", &etatPartie::bonheurBonus, 1, 2, "+ de bonheur", 0, 20},
-    };
-    for (const casDepart& c : lesCas) {
-        SCOPED_TRACE(c.option + " niveau " + std::to_string(c.valeurNiveau));
+    for (const recherche& r : recherches) {
+        SCOPED_TRACE(r.nom);
         etatPartie e = capitale(t);
-        e.*(c.niveau) = c.valeurNiveau;
-        e.ptsScience = c.points;
-        e.tourAvantFinRecherche = 3;  // left from an earlier research
         etatPartie attendu = e;
-        attendu.ptsScience = c.pointsApres;
-        attendu.qRecherche = c.nom;
-        attendu.tourAvantFinRecherche = c.tours;
+        ASSERT_EQ(lancerRecherche(attendu, r), std::nullopt);
 
-        Session s({c.option, ""});
+        Session s({std::string(r.option), ""});
         lancerEcran(s, e, t);
         EXPECT_EQ(differences(e, attendu), "");
         ASSERT_EQ(s.ecrans.size(), 2U);
-        EXPECT_EQ(rangees(s.ecrans[1])[27], std::string(45, ' ') + "Recherche lancée !");
-        EXPECT_EQ(s.ecran.curseurX(), 45 + 18);
+        EXPECT_EQ(rangees(s.ecrans[1])[27],
+                  std::string(rechercheLancee.colonne, ' ') + std::string(rechercheLancee.texte));
+        EXPECT_EQ(s.ecran.curseurX(), rechercheLancee.colonne + 18);
         EXPECT_EQ(s.ecran.curseurY(), 27);
 
-        // The slot is taken: every start is now refused, and nothing more is paid.
+        const reponse enCours = reponseRefus(refusRecherche::enCours, r);
         for (const std::string option : {"1", "2", "3"}) {
             SCOPED_TRACE("puis " + option);
             verifierOrdreRefuse(
-                e, [&](etatPartie& p) { menu06(p, t); }, option, 45, 27, enCours);
+                e, [&](etatPartie& p) { menu06(p, t); }, option, enCours.colonne, 27,
+                std::string(enCours.texte));
         }
     }
 }
