@@ -1,6 +1,8 @@
 // The combat screen: the enemy army, the scores of the three arms, the chance of victory,
 // the gold won or lost, a flight, a line that is no option; and a whole game that ends a
 // turn with a barracks, recruits a cat and wins a fight.
+#include "game/combat.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -245,21 +247,23 @@ struct casIssue {
     std::string detail;
 };
 
+// The outcome's two lines, around the amount of gold.
+std::string issue(const texteIssue& t) { return std::string(t.issue.texte); }
+std::string detail(const texteIssue& t, std::int32_t orDeLIssue) {
+    return std::string(t.avantOr) + std::to_string(orDeLIssue) + std::string(t.apresOr);
+}
+
 // clang-format off
 const std::vector<casIssue> casIssues = {
-    {"tirage égal à la chance, gain le plus bas", 95, {28, 0}, 145,
-     "Vous avez vaincus l'armée adverse !",
-     "Vous gagnez 50 Or et profitez du matériel ennemie pour guérir vos troupes !"},
-    {"tirage 1, gain le plus haut", 95, {0, 149}, 294, "Vous avez vaincus l'armée adverse !",
-     "Vous gagnez 199 Or et profitez du matériel ennemie pour guérir vos troupes !"},
-    {"tirage un au-dessus de la chance", 95, {29}, 86, "L'armée adverse vous a décimé !",
-     "L'armée adverse vous dérobe 9 Or et décide d'épargner vos troupes !"},
-    {"défaite avec 10 or", 10, {99}, 9, "L'armée adverse vous a décimé !",
-     "L'armée adverse vous dérobe 1 Or et décide d'épargner vos troupes !"},
-    {"défaite avec 9 or", 9, {50}, 9, "L'armée adverse vous a décimé !",
-     "L'armée adverse vous dérobe 0 Or et décide d'épargner vos troupes !"},
-    {"défaite les mains vides", 0, {99}, 0, "L'armée adverse vous a décimé !",
-     "L'armée adverse vous dérobe 0 Or et décide d'épargner vos troupes !"},
+    {"tirage égal à la chance, gain le plus bas", 95, {28, 0}, 145, issue(texteVictoire),
+     detail(texteVictoire, 50)},
+    {"tirage 1, gain le plus haut", 95, {0, 149}, 294, issue(texteVictoire),
+     detail(texteVictoire, 199)},
+    {"tirage un au-dessus de la chance", 95, {29}, 86, issue(texteDefaite),
+     detail(texteDefaite, 9)},
+    {"défaite avec 10 or", 10, {99}, 9, issue(texteDefaite), detail(texteDefaite, 1)},
+    {"défaite avec 9 or", 9, {50}, 9, issue(texteDefaite), detail(texteDefaite, 0)},
+    {"défaite les mains vides", 0, {99}, 0, issue(texteDefaite), detail(texteDefaite, 0)},
 };
 // clang-format on
 
@@ -308,12 +312,8 @@ TEST_F(Combat, FuiteCouteUnVingtiemeDeLOr) {
         // Fleeing draws nothing beyond the army.
         EXPECT_EQ(s.tiragesDemandes, (tirages{3, 100, 8, 100, 2}));
         EXPECT_EQ(differences(e, attendu), "");
-        const std::string detail =
-            "Un Ninchat ennemi s'est infiltré parmis vos troupes et vous "
-            "dérobe " +
-            std::to_string(c.perte) + " Or !";
-        EXPECT_EQ(s.ecran.ligne(26), ligneIssue("Vous partez discrètement..."));
-        EXPECT_EQ(s.ecran.ligne(28), detail);
+        EXPECT_EQ(s.ecran.ligne(26), ligneIssue(issue(texteFuite)));
+        EXPECT_EQ(s.ecran.ligne(28), detail(texteFuite, c.perte));
         EXPECT_EQ(s.ecran.ligne(24), "  Voulez-vous attaquer ?");
         ASSERT_EQ(s.ecrans.size(), 2U);
         EXPECT_EQ(s.ecrans[1], s.ecran.texte());

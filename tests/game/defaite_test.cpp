@@ -13,8 +13,8 @@
 
 namespace {
 
-const std::string dette = "votre civilisation s'est endettée !";
-const std::string ligneDette = "    Motif de la défaite : votre civilisation s'est endettée !";
+const std::string dette{causeDette};
+const std::string ligneDette = std::string(motifDeDefaite) + dette;
 
 class Defaite : public ::testing::Test {
 protected:
@@ -87,15 +87,15 @@ TEST_F(Defaite, ToutesLignesTermineLAttenteEtMenentAuTitre) {
     for (const std::string& l : lignes) {
         menu = "Principal";
         s.ajouterLignes({l});
-        perdu("tous vos travailleurs sont partis !", menu, t.menuList);
+        perdu(std::string(causeTravailleurs), menu, t.menuList);
         EXPECT_EQ(menu, "Initial") << "« " << l << " »";
         EXPECT_EQ(s.lignesRestantes(), 0U) << "« " << l << " »";
     }
 }
 
 TEST_F(Defaite, ChaqueMotifSurSaLigne) {
-    const std::vector<std::string> causes = {dette, "tous vos travailleurs sont partis !",
-                                             "votre civilisation est morte de dépression !"};
+    const std::vector<std::string> causes = {dette, std::string(causeTravailleurs),
+                                             std::string(causeDepression)};
     for (const std::string& cause : causes) {
         EXPECT_NE(jouerJusquaLaFin([&] { perdu(cause, menu, t.menuList); }), "");
         EXPECT_EQ(s.ecran.ligne(25), std::string(35, ' ') + "    Motif de la défaite : " + cause);

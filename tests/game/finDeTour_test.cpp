@@ -7,18 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "display/supplements.h"
 #include "etatTest.h"
 #include "game/principal.h"
 #include "session.h"
 
 namespace {
 
-const std::string dette = "votre civilisation s'est endettée !";
-const std::string travailleurs = "tous vos travailleurs sont partis !";
-const std::string depression = "votre civilisation est morte de dépression !";
-const std::string libre = "Pas de construction en cours";
-const std::string enCours = "Construction : ";
-const std::string sansRecherche = "Pas de recherche en cours";
+const std::string dette{causeDette};
+const std::string travailleurs{causeTravailleurs};
+const std::string depression{causeDepression};
+const std::string libre{pasDeConstruction};
+const std::string enCours{constructionEnCours};
+const std::string sansRecherche{pasDeRecherche};
 
 struct defaiteVue {
     std::string cause;

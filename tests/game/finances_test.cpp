@@ -11,6 +11,7 @@
 #include "console/GestionEcran.h"
 #include "etatTest.h"
 #include "game/principal.h"
+#include "game/taxes.h"
 #include "golden.h"
 #include "maquette.h"
 #include "reglesDesEcrans.h"
@@ -26,7 +27,7 @@ struct taux {
     std::string ligneOption;
 };
 
-const std::vector<taux> lesTaux = {
+const std::vector<taux> tauxAttendus = {
     {"1 or par habitant par tour  = ", "+3% de bonheur par tour", Green,
      "1 - Passer les taxes à une pièce d'or par habitant par tour"},
     {"2 or par habitant par tour  = ", "+2% de bonheur par tour", Green,
@@ -57,10 +58,10 @@ Maquette ecranFinances(const std::string& civil, int tour, int taxePT, int taxeH
     m.texte(2, 8,
             "Les taxes que vous prélevez à vos habitants s'élèvent à " + std::to_string(taxeHab) +
                 " or par tour");
-    for (std::size_t i = 0; i < lesTaux.size(); ++i) {
-        m.texte(33, 10 + static_cast<int>(i), lesTaux[i].ligneTaux);
-        m.texte(63, 10 + static_cast<int>(i), lesTaux[i].effet);
-        m.texte(2, 18 + static_cast<int>(i), lesTaux[i].ligneOption);
+    for (std::size_t i = 0; i < tauxAttendus.size(); ++i) {
+        m.texte(33, 10 + static_cast<int>(i), tauxAttendus[i].ligneTaux);
+        m.texte(63, 10 + static_cast<int>(i), tauxAttendus[i].effet);
+        m.texte(2, 18 + static_cast<int>(i), tauxAttendus[i].ligneOption);
     }
     m.texte(2, 26, "0 - Retour au menu");
     m.texte(0, 29, "Choix :");
@@ -101,9 +102,9 @@ TEST(Finances, CouleursCelluleParCellule) {
     for (auto& rangee : attendue) {
         rangee.fill(White);
     }
-    for (std::size_t i = 0; i < lesTaux.size(); ++i) {
-        for (std::size_t x = 0; x < nombreCaracteres(lesTaux[i].effet); ++x) {
-            attendue[10 + i][63 + x] = lesTaux[i].couleur;
+    for (std::size_t i = 0; i < tauxAttendus.size(); ++i) {
+        for (std::size_t x = 0; x < nombreCaracteres(tauxAttendus[i].effet); ++x) {
+            attendue[10 + i][63 + x] = tauxAttendus[i].couleur;
         }
     }
     for (int y = 0; y < EcranVirtuel::lignes; ++y) {
@@ -116,12 +117,12 @@ TEST(Finances, CouleursCelluleParCellule) {
             }
         }
     }
-    for (std::size_t i = 0; i < lesTaux.size(); ++i) {
+    for (std::size_t i = 0; i < tauxAttendus.size(); ++i) {
         const int y = 10 + static_cast<int>(i);
-        EXPECT_EQ(s.ecran.extrait(33, y, 30), lesTaux[i].ligneTaux) << y;
+        EXPECT_EQ(s.ecran.extrait(33, y, 30), tauxAttendus[i].ligneTaux) << y;
         EXPECT_EQ(s.ecran.couleurTexte(33, y), White) << y;
-        EXPECT_EQ(s.ecran.extrait(63, y, 23), lesTaux[i].effet) << y;
-        EXPECT_EQ(s.ecran.couleurTexte(63, y), lesTaux[i].couleur) << y;
+        EXPECT_EQ(s.ecran.extrait(63, y, 23), tauxAttendus[i].effet) << y;
+        EXPECT_EQ(s.ecran.couleurTexte(63, y), tauxAttendus[i].couleur) << y;
         EXPECT_EQ(s.ecran.couleurTexte(2, 18 + static_cast<int>(i)), White) << 18 + i;
     }
     // The screen leaves White on Black for what follows it.
@@ -218,22 +219,22 @@ TEST(Finances, CouleursDansLesOctetsEnvoyes) {
         SCOPED_TRACE(i);
         EXPECT_EQ(segments[i].fond, int{Black});
         if (i % 2 == 1) {
-            const taux& r = lesTaux[i / 2];
+            const taux& r = tauxAttendus[i / 2];
             EXPECT_EQ(segments[i].texte, r.couleur);
             EXPECT_EQ(segments[i].glyphes, sansBlancs(r.effet));
         } else {
             EXPECT_EQ(segments[i].texte, int{White});
         }
     }
-    EXPECT_EQ(segments[0].glyphes.rfind(sansBlancs(lesTaux[0].ligneTaux)),
-              segments[0].glyphes.size() - sansBlancs(lesTaux[0].ligneTaux).size());
-    for (std::size_t i = 1; i < lesTaux.size(); ++i) {
-        EXPECT_EQ(segments[2 * i].glyphes, sansBlancs(lesTaux[i].ligneTaux)) << i;
+    EXPECT_EQ(segments[0].glyphes.rfind(sansBlancs(tauxAttendus[0].ligneTaux)),
+              segments[0].glyphes.size() - sansBlancs(tauxAttendus[0].ligneTaux).size());
+    for (std::size_t i = 1; i < tauxAttendus.size(); ++i) {
+        EXPECT_EQ(segments[2 * i].glyphes, sansBlancs(tauxAttendus[i].ligneTaux)) << i;
         // Only the text colour changes between an effect and the next rate line.
         EXPECT_EQ(segments[2 * i].sgr, std::vector<std::string>{"97"}) << i;
     }
     std::string options;
-    for (const taux& r : lesTaux) {
+    for (const taux& r : tauxAttendus) {
         options += sansBlancs(r.ligneOption);
     }
     EXPECT_EQ(segments[14].glyphes, options + sansBlancs("0 - Retour au menu") + "Choix:>");
@@ -254,7 +255,8 @@ TEST(Finances, ChaqueTauxEstValideEtLEcranRevientAvecLui) {
         attendu.taxeHab = n;
         attendu.bonheurTaxe = 4 - n;
 
-        const std::string confirmation = "Choix " + std::to_string(n) + " Validé !";
+        const reponse& valide = lesTaux.at(static_cast<std::size_t>(n - 1)).valide;
+        const std::string confirmation(valide.texte);
         s.ajouterLignes({std::to_string(n), "", "0"});
         EXPECT_EQ(jouerJusquaLaFin([&] {
                       executerEcran(e, t);
@@ -268,8 +270,8 @@ TEST(Finances, ChaqueTauxEstValideEtLEcranRevientAvecLui) {
         EXPECT_EQ(attendu.menu, "Finances");
 
         // The confirmation on row 27, with no line end, over the screen as it was drawn.
-        EXPECT_TRUE(
-            rangeesEgales(avecMessage(s.ecrans[0], 55, 27, confirmation), rangees(s.ecrans[1])));
+        EXPECT_TRUE(rangeesEgales(avecMessage(s.ecrans[0], valide.colonne, 27, confirmation),
+                                  rangees(s.ecrans[1])));
         // Then drawn again with the new rate, and nothing else changed.
         EXPECT_TRUE(rangeesEgales(ecranFinances("Donskoi", 12, 40, n).rendu(), s.ecrans[2]));
         EXPECT_EQ(e.menu, "Principal");

@@ -8,15 +8,18 @@
 #include "console/GestionEcran.h"
 #include "etatTest.h"
 #include "game/principal.h"
+#include "game/recherches.h"
 #include "golden.h"
 #include "maquette.h"
 #include "session.h"
 
 namespace {
 
-const std::string refusRecherche =
-    "Vous devez construire la bibliothèque pour accéder aux recherches !";
-const std::string motif = "    Motif de la défaite : ";
+const std::string refusRecherche{sansBibliotheque.texte};
+const std::string motif{motifDeDefaite};
+const std::string dette{causeDette};
+const std::string travailleurs{causeTravailleurs};
+const std::string depression{causeDepression};
 
 // `n` characters of a captured row from column x (code points, not bytes); blanks past the
 // end of the row.
@@ -90,9 +93,11 @@ TEST_F(MenuPrincipal, RecherchesRefuseesSansBibliotheque) {
     EXPECT_EQ(s.lignesRestantes(), 0U);
     // The menu stays as it was, with the message on row 26 and nothing else.
     EXPECT_TRUE(
-        rangeesEgales(avecMessage(s.ecrans[0], 25, 26, refusRecherche), rangees(s.ecrans[1])));
+        rangeesEgales(avecMessage(s.ecrans[0], sansBibliotheque.colonne, 26, refusRecherche),
+                      rangees(s.ecrans[1])));
     // No line end after the message.
-    EXPECT_EQ(s.ecran.curseurX(), 25 + static_cast<int>(nombreCaracteres(refusRecherche)));
+    EXPECT_EQ(s.ecran.curseurX(),
+              sansBibliotheque.colonne + static_cast<int>(nombreCaracteres(refusRecherche)));
     EXPECT_EQ(s.ecran.curseurY(), 26);
 }
 
@@ -135,18 +140,9 @@ TEST_F(MenuPrincipal, NeufAvecDefaitesMontreChaqueCauseEtRameneAuTitre) {
         std::vector<std::string> causes;
     };
     const std::vector<cas> lesCas = {
-        {"dette", -5, 100, 3, {"votre civilisation s'est endettée !"}},
-        {"dette et travailleurs",
-         -5,
-         20,
-         3,
-         {"votre civilisation s'est endettée !", "tous vos travailleurs sont partis !"}},
-        {"les trois",
-         -5,
-         2,
-         -3,
-         {"votre civilisation s'est endettée !", "tous vos travailleurs sont partis !",
-          "votre civilisation est morte de dépression !"}},
+        {"dette", -5, 100, 3, {dette}},
+        {"dette et travailleurs", -5, 20, 3, {dette, travailleurs}},
+        {"les trois", -5, 2, -3, {dette, travailleurs, depression}},
     };
     for (const cas& c : lesCas) {
         SCOPED_TRACE(c.nom);
@@ -250,7 +246,7 @@ TEST(PartieComplete, DeLaFermeAuDepartDesTravailleursPuisUneSecondePartie) {
     EXPECT_TRUE(texteEn(t24, 3, 8, "Or : 1501 "));
     EXPECT_TRUE(texteEn(t24, 50, 8, "Bonheur : 37% "));
     EXPECT_TRUE(texteEn(t24, 90, 6, "Travail par tour : 1 "));
-    EXPECT_EQ(rangees(ec[35])[25], rangeeDefaite("tous vos travailleurs sont partis !"));
+    EXPECT_EQ(rangees(ec[35])[25], rangeeDefaite(std::string(causeTravailleurs)));
 
     // Once, then the title again, and a second game from its starting values.
     EXPECT_TRUE(texteEn(ec[36], 10, 23, "1 - Débuter une nouvelle partie"));

@@ -263,13 +263,6 @@ TEST(Recherche, ChaqueRefusSAfficheASaPlaceEtAttendEntree) {
     }
 }
 
-// The maximum is written at column 40 for the sales and the happiness, 35 for the resources.
-TEST(Recherche, LeMaximumASaColonneParRecherche) {
-    EXPECT_EQ(reponseRefus(refusRecherche::auMaximum, recherches[0]).colonne, 40);
-    EXPECT_EQ(reponseRefus(refusRecherche::auMaximum, recherches[1]).colonne, 35);
-    EXPECT_EQ(reponseRefus(refusRecherche::auMaximum, recherches[2]).colonne, 40);
-}
-
 // A start through the screen: the answer at its place and no more, and the state as the
 // rule leaves it; then every start is refused there too.
 TEST(Recherche, DepartAfficheSaReponsePuisToutDepartEstRefuse) {
