@@ -1,15 +1,36 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "game/combat.h"
+#include "game/construction.h"
 #include "game/principal.h"
+#include "game/races.h"
+#include "game/recherches.h"
+#include "game/recrutement.h"
+#include "game/taxes.h"
 
 namespace jeuAleatoire {
 
+// Two of the game's texts end to end, joined once at compile time: the defeat screen writes
+// its reason after the cause's label.
+template <const std::string_view& debut, const std::string_view& fin>
+struct texteJoint {
+    static constexpr std::array<char, debut.size() + fin.size()> octets = [] {
+        std::array<char, debut.size() + fin.size()> a{};
+        std::size_t i = 0;
+        for (const char c : debut) a[i++] = c;
+        for (const char c : fin) a[i++] = c;
+        return a;
+    }();
+    static constexpr std::string_view texte{octets.data(), octets.size()};
+};
+
 // The game's answers: where each stands, on which screen, after which options. A text that
-// goes on with a number is given up to the number.
+// goes on with a number is given up to the number. Every text and column is the game's own.
 struct reponse {
     indiceMenu ecran;
     std::int32_t x;
@@ -18,71 +39,87 @@ struct reponse {
     std::string_view options;  // the choices that can show it
 };
 
+constexpr reponse refus(refusConstruction r, std::string_view options) {
+    return {menuGestionCapitale, refusConstructions[static_cast<std::size_t>(r)].colonne, 26,
+            refusConstructions[static_cast<std::size_t>(r)].texte, options};
+}
+constexpr reponse refus(refusRecrutement r, std::string_view options) {
+    return {menuGestionMilitaire, refusRecrutements[static_cast<std::size_t>(r)].colonne, 26,
+            refusRecrutements[static_cast<std::size_t>(r)].texte, options};
+}
+constexpr reponse refus(refusRecherche r, std::int32_t colonne, std::string_view options) {
+    return {menuRecherches, colonne, 27, refusRecherches[static_cast<std::size_t>(r)].texte,
+            options};
+}
+constexpr reponse defaite(std::string_view texte) { return {menuPrincipal, 35, 25, texte, "9"}; }
+constexpr reponse recrue(const troupe& t) {
+    return {menuGestionMilitaire, t.recrue.colonne, 26, t.recrue.texte, t.option};
+}
+constexpr reponse preparation(const camp& c) {
+    return {menuGestionMilitaire, c.preparation.colonne, 26, c.preparation.texte, c.option};
+}
+constexpr reponse memoire(const race& r) { return {menuSelection, 17, 13, r.message, r.option}; }
+constexpr reponse valide(const taux& t) {
+    return {menuFinances, t.valide.colonne, 27, t.valide.texte, t.option};
+}
+constexpr reponse combat(std::int32_t x, std::int32_t y, std::string_view texte,
+                         std::string_view options) {
+    return {menuCombat, x, y, texte, options};
+}
+
+using rc = refusConstruction;
+using rr = refusRecrutement;
+using rs = refusRecherche;
+
 inline constexpr std::array<reponse, 48> reponses = {{
-    {menuPrincipal, 25, 26, "Vous devez construire la bibliothèque pour accéder aux recherches !",
-     "3"},
-    {menuPrincipal, 35, 25, "    Motif de la défaite : votre civilisation s'est endettée !", "9"},
-    {menuPrincipal, 35, 25, "    Motif de la défaite : tous vos travailleurs sont partis !", "9"},
-    {menuPrincipal, 35, 25,
-     "    Motif de la défaite : votre civilisation est morte de dépression !", "9"},
-    {menuGestionCapitale, 40, 26, "Cette construction a déjà atteint le niveau maximum !",
-     "12345678"},
-    {menuGestionCapitale, 45, 26, "Une construction est déjà en cours !", "12345678"},
-    {menuGestionCapitale, 45, 26, "Votre niveau est trop faible !", "12345678"},
-    {menuGestionCapitale, 40, 26,
-     "Augmentez votre niveau de ferme pour pouvoir construire l'étable !", "5"},
-    {menuGestionCapitale, 45, 26, "Vous n'avez pas assez de ressources", "12345678"},
-    {menuGestionCapitale, 35, 26,
-     "Vous devez améliorer la recherche 'Plus de ressources ' pour améliorer la ferme au niveau 3",
-     "1"},
-    {menuGestionCapitale, 50, 26, "Construction lancée !", "12345678"},
-    {menuGestionMilitaire, 50, 26, "Vous n'avez pas de Caserne !", "1"},
-    {menuGestionMilitaire, 50, 26, "Vous n'avez pas de Mine !", "2"},
-    {menuGestionMilitaire, 45, 26, "Vous n'avez pas de Caserne au niveau 2 !", "3"},
-    {menuGestionMilitaire, 25, 26,
-     "Vous avez recruté un chat combattant contre 1pt de recrutement et ", "1"},
-    {menuGestionMilitaire, 20, 26,
-     "Vous avez recruté un lance croquette contre 2pt de recrutement et ", "2"},
-    {menuGestionMilitaire, 20, 26, "Vous avez recruté un chavalier contre 3pt de recrutement et ",
-     "3"},
-    {menuGestionMilitaire, 45, 26, "Vous ne pouvez plus recruter pendant ce tour !", "123"},
-    {menuGestionMilitaire, 45, 26, "Vous n'avez pas assez d'or pour recruter !", "123"},
-    {menuGestionMilitaire, 45, 26, "Vous n'avez pas assez de points de recrutement !", "123"},
-    {menuGestionMilitaire, 40, 26, "Préparation de l'attaque d'un petit camps", "4"},
-    {menuGestionMilitaire, 45, 26, "Préparation de l'attaque d'un grand camps", "5"},
-    {menuGestionMilitaire, 35, 26,
-     "Attaque impossible sans chat combattant, lances croquettes ou chavaleries...", "45"},
-    {menuCombat, 50, 24, "Chance de victoire : ", "1"},
-    {menuCombat, 45, 26, "Vous avez vaincus l'armée adverse !", "1"},
-    {menuCombat, 0, 28, "Vous gagnez ", "1"},
-    {menuCombat, 45, 26, "L'armée adverse vous a décimé !", "1"},
-    {menuCombat, 0, 28, "L'armée adverse vous dérobe ", "1"},
-    {menuCombat, 45, 26, "Vous partez discrètement...", "2"},
-    {menuCombat, 0, 28, "Un Ninchat ennemi s'est infiltré parmis vos troupes et vous dérobe ", "2"},
-    {menuSelection, 17, 13,
-     "La mémoire vous revient ! Vous êtes le dirigeant de la civilisation des Donskois !", "1"},
-    {menuSelection, 17, 13,
-     "La mémoire vous revient ! Vous êtes le dirigeant de la civilisation des Toygers !", "2"},
-    {menuSelection, 17, 13,
-     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Main Coons", "3"},
-    {menuSelection, 17, 13,
-     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Munchkins", "4"},
-    {menuSelection, 17, 13,
-     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Bangals", "5"},
-    {menuSelection, 0, 29, "Taper entrer pour continuer", "12345"},
-    {menuRecherches, 45, 27, "Une recherche est en cours !", "123"},
-    {menuRecherches, 40, 27, "Vous avez améliorer cette recherche au maximum", "13"},
-    {menuRecherches, 35, 27, "Vous avez améliorer cette recherche au maximum", "2"},
-    {menuRecherches, 35, 27,
-     "Vous n'avez pas assez de points de science pour réaliser cette amélioration", "123"},
-    {menuRecherches, 45, 27, "Recherche lancée !", "123"},
-    {menuFinances, 55, 27, "Choix 1 Validé !", "1"},
-    {menuFinances, 55, 27, "Choix 2 Validé !", "2"},
-    {menuFinances, 55, 27, "Choix 3 Validé !", "3"},
-    {menuFinances, 55, 27, "Choix 4 Validé !", "4"},
-    {menuFinances, 55, 27, "Choix 5 Validé !", "5"},
-    {menuFinances, 55, 27, "Choix 6 Validé !", "6"},
-    {menuFinances, 55, 27, "Choix 7 Validé !", "7"},
+    {menuPrincipal, sansBibliotheque.colonne, 26, sansBibliotheque.texte, "3"},
+    defaite(texteJoint<motifDeDefaite, causeDette>::texte),
+    defaite(texteJoint<motifDeDefaite, causeTravailleurs>::texte),
+    defaite(texteJoint<motifDeDefaite, causeDepression>::texte),
+    refus(rc::niveauMaximum, "12345678"),
+    refus(rc::dejaEnCours, "12345678"),
+    refus(rc::niveauTropFaible, "12345678"),
+    refus(rc::sousLePlafond, "5"),
+    refus(rc::ressources, "12345678"),
+    refus(rc::rechercheManquante, "1"),
+    {menuGestionCapitale, constructionLancee.colonne, 26, constructionLancee.texte, "12345678"},
+    refus(rr::sansCaserne, "1"),
+    refus(rr::sansMine, "2"),
+    refus(rr::sansCaserneNiveau2, "3"),
+    recrue(troupes[0]),
+    recrue(troupes[1]),
+    recrue(troupes[2]),
+    refus(rr::plusDeRecrues, "123"),
+    refus(rr::pasAssezDOr, "123"),
+    refus(rr::pasAssezDePoints, "123"),
+    preparation(camps[0]),
+    preparation(camps[1]),
+    {menuGestionMilitaire, refusAttaques[0].colonne, 26, refusAttaques[0].texte, "45"},
+    combat(chanceDeVictoire.colonne, 24, chanceDeVictoire.texte, "1"),
+    combat(texteVictoire.issue.colonne, 26, texteVictoire.issue.texte, "1"),
+    combat(0, 28, texteVictoire.avantOr, "1"),
+    combat(texteDefaite.issue.colonne, 26, texteDefaite.issue.texte, "1"),
+    combat(0, 28, texteDefaite.avantOr, "1"),
+    combat(texteFuite.issue.colonne, 26, texteFuite.issue.texte, "2"),
+    combat(0, 28, texteFuite.avantOr, "2"),
+    memoire(races[0]),
+    memoire(races[1]),
+    memoire(races[2]),
+    memoire(races[3]),
+    memoire(races[4]),
+    {menuSelection, 0, 29, taperEntree, "12345"},
+    refus(rs::enCours, refusRecherches[0].colonne, "123"),
+    refus(rs::auMaximum, recherches[0].colonneMaximum, "13"),
+    refus(rs::auMaximum, recherches[1].colonneMaximum, "2"),
+    refus(rs::pasAssezDePoints, refusRecherches[2].colonne, "123"),
+    {menuRecherches, rechercheLancee.colonne, 27, rechercheLancee.texte, "123"},
+    valide(lesTaux[0]),
+    valide(lesTaux[1]),
+    valide(lesTaux[2]),
+    valide(lesTaux[3]),
+    valide(lesTaux[4]),
+    valide(lesTaux[5]),
+    valide(lesTaux[6]),
 }};
 
 // Indices of a few answers the checks look for.
