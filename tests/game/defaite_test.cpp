@@ -74,7 +74,7 @@ TEST(DefaiteRythme, LesPausesDeLaBanniereEtDuMotif) {
     }
     // Then the cause, one whole character per write: the "é" is never cut in two.
     for (std::size_t i = 0; i < ligneDette.size();) {
-        const std::size_t n = static_cast<unsigned char>(ligneDette[i]) >= 0xC0 ? 2 : 1;
+        const std::size_t n = longueurCaractere(static_cast<unsigned char>(ligneDette[i]));
         attendus.push_back(ligneDette.substr(i, n));
         i += n;
     }

@@ -27,10 +27,8 @@ void Maquette::texte(int x, int y, const std::string& t) {
     ASSERT_LT(y, EcranVirtuel::lignes) << t;
     ASSERT_GE(x, 0) << t;
     for (std::size_t i = 0; i < t.size(); ++x) {
-        std::size_t n = 1;
-        while (i + n < t.size() && (static_cast<unsigned char>(t[i + n]) & 0xC0) == 0x80) {
-            ++n;
-        }
+        const std::size_t n =
+            std::min(longueurCaractere(static_cast<unsigned char>(t[i])), t.size() - i);
         ASSERT_LT(x, EcranVirtuel::colonnes) << t;
         cases_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t.substr(i, n);
         i += n;
