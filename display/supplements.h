@@ -17,17 +17,23 @@ bool checkNivCOnstruction(std::int32_t nivConstructions, std::int32_t niv);
 // Writes the text one character at a time, each shown at once and followed by a pause.
 void ecriture(const std::string& texte, std::int32_t temps);
 
-void showEtatCapitale(const std::string& civil, const std::string& ville,
-                      const std::string& qConstruction, const std::string& bConstruction,
-                      const std::string& qRecherche, std::int32_t tour, std::int32_t pop,
-                      std::int32_t croissance, std::int32_t niv, std::int32_t food,
-                      std::int32_t foodMax, std::int32_t foodPT, std::int32_t work,
-                      std::int32_t workMax, std::int32_t workPT, std::int32_t ferme,
-                      std::int32_t mine, std::int32_t carriere, std::int32_t caserne,
-                      std::int32_t etable, std::int32_t marche, std::int32_t parc,
-                      std::int32_t bibliotheque, std::int32_t orDispo, std::int32_t bonheur,
-                      std::int32_t bois, std::int32_t charbon, std::int32_t pierre,
-                      std::int32_t tourAvantFinRecherche);
+// The capital's status panel on rows 1 to 13: names, the two slots, the figures of the
+// capital, the eight building levels, then gold, happiness, the stocks and the research's
+// turns left. It only reads its values.
+// clang-format off
+void showEtatCapitale(
+    const std::string& civil, const std::string& ville,
+    const std::string& qConstruction, const std::string& bConstruction,
+    const std::string& qRecherche,
+    std::int32_t tour, std::int32_t pop, std::int32_t croissance, std::int32_t niv,
+    std::int32_t food, std::int32_t foodMax, std::int32_t foodPT,
+    std::int32_t work, std::int32_t workMax, std::int32_t workPT,
+    std::int32_t ferme, std::int32_t mine, std::int32_t carriere, std::int32_t caserne,
+    std::int32_t etable, std::int32_t marche, std::int32_t parc, std::int32_t bibliotheque,
+    std::int32_t orDispo, std::int32_t bonheur,
+    std::int32_t bois, std::int32_t charbon, std::int32_t pierre,
+    std::int32_t tourAvantFinRecherche);
+// clang-format on
 
 // A number as the screens write it: decimal, a minus sign when negative, nothing else.
 std::string n(std::int64_t valeur);
