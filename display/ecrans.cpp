@@ -1,4 +1,8 @@
 // How every screen writes its texts, answers a choice and reads the next one.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
 

@@ -46,10 +46,10 @@ void menu07(etatPartie& etat, const tablesJeu& tables) {
         etat.menu = tables.menuList[menuPrincipal];
         return;
     }
-    for (std::size_t i = 0; i < lesTaux.size(); ++i) {
-        if (choix == lesTaux[i].option) {
-            fixerTaxe(etat, lesTaux[i]);
-            messageA(lesTaux[i].valide.colonne, 27, lesTaux[i].valide.texte);
+    for (const taux& t : lesTaux) {
+        if (choix == t.option) {
+            fixerTaxe(etat, t);
+            messageA(t.valide.colonne, 27, t.valide.texte);
             return;
         }
     }
