@@ -140,7 +140,7 @@ TEST_P(RaceChoisie, DonneLesDeuxNomsPuisLeMessageEtLeMenuPrincipal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CinqRaces, RaceChoisie, ::testing::ValuesIn(races),
-                         [](const auto& info) { return "choix" + info.param.choix; });
+                         [](const auto& cas) { return "choix" + cas.param.choix; });
 
 TEST_F(Race, LEcranDuMessageASaPlaceEtBlancSurNoir) {
     // The Enter is never typed: the screen stays as it is while the game waits.
