@@ -185,12 +185,6 @@ struct casRefus {
     refusConstruction refus;
 };
 
-void stocks(etatPartie& e, std::int32_t bois, std::int32_t pierre, std::int32_t charbon) {
-    e.bois = bois;
-    e.pierre = pierre;
-    e.charbon = charbon;
-}
-
 // The refused order shows its message from its column of row 26, with no line end, waits for
 // Enter and leaves every field as it was; the rest of the screen stays as drawn. A message too
 // long for the row goes on at the start of row 27, as the console wraps it at column 120.
@@ -205,10 +199,10 @@ TEST(Batiments, ChaqueRefusSAfficheASaPlaceEtAttendEntree) {
          refusConstruction::niveauTropFaible},
         {"stable without a farm", "5", [](etatPartie& e) { e.ferme = 0; },
          refusConstruction::sousLePlafond},
-        {"wood short", "2", [](etatPartie& e) { stocks(e, 9, 10, 10); },
+        {"wood short", "2", [](etatPartie& e) { reglerStocks(e, 9, 10, 10); },
          refusConstruction::ressources},
-        {"farm 2 to 3 without the research", "1", [](etatPartie& e) { stocks(e, 30, 30, 30); },
-         refusConstruction::rechercheManquante},
+        {"farm 2 to 3 without the research", "1",
+         [](etatPartie& e) { reglerStocks(e, 30, 30, 30); }, refusConstruction::rechercheManquante},
     };
     for (const casRefus& c : lesCas) {
         SCOPED_TRACE(c.nom);
@@ -220,78 +214,37 @@ TEST(Batiments, ChaqueRefusSAfficheASaPlaceEtAttendEntree) {
     }
 }
 
-// One launch: the building ordered, its state, what it is named while built and the stocks
-// that are left.
-struct casLancement {
-    std::string option;
-    std::function<void(etatPartie&)> regler;
-    std::string nom;
-    std::int32_t bois, pierre, charbon;
-};
-
-TEST(Batiments, LancementPayeEtOccupeLeChantierPuisToutOrdreEstRefuse) {
+// A launch through the screen, for each building: its answer at its place and no more, the
+// state as the rule leaves it (what is paid is the rule's, tested without a screen); then the
+// slot is taken and every order is refused on the screen too.
+TEST(Batiments, LancementAfficheSaReponsePuisToutOrdreEstRefuse) {
     const tablesJeu t = construireTables();
-    // A young capital with exactly 10 of each stock: every building at level 0 can be
-    // ordered (the stable after a farm).
-    const auto jeune = [](bool ferme) {
-        return [ferme](etatPartie& e) {
-            e.ferme = ferme ? 1 : 0;
-            e.bibliotheque = 0;
-            e.nivConstructions = e.ferme;
-            e.niv = 2;
-            stocks(e, 10, 10, 10);
-        };
-    };
-    const std::vector<casLancement> lesCas = {
-        {"1", jeune(false), "Ferme", 0, 0, 0},
-        {"2", jeune(true), "Mine", 0, 0, 0},
-        {"3", jeune(true), "Carrière", 0, 0, 0},
-        {"4", jeune(true), "Caserne", 0, 0, 0},
-        {"5", jeune(true), "Etable", 0, 0, 0},
-        {"6", jeune(true), "Marche", 0, 0, 0},
-        {"7", jeune(true), "Parc", 0, 0, 0},
-        {"8", jeune(true), "Bibliothèque", 0, 0, 0},
-        {"2", [](etatPartie& e) { e.mine = 1; }, "Mine", 44, 32, 27},
-        {"1",
-         [](etatPartie& e) {
-             e.condFermeNiv3 = true;
-             stocks(e, 30, 31, 32);
-         },
-         "Ferme", 0, 1, 2},
-        {"5",
-         [](etatPartie& e) {
-             e.etable = 1;
-             stocks(e, 20, 21, 22);
-         },
-         "Etable", 0, 1, 2},
-    };
-    for (const casLancement& c : lesCas) {
-        SCOPED_TRACE(c.option + " " + c.nom);
+    for (const batiment& b : batiments) {
+        SCOPED_TRACE(b.nom);
         etatPartie e = capitale(t);
-        c.regler(e);
+        // Each building can be ordered here: the stable stays under the farm of level 2, whose
+        // level 3 is unlocked.
+        e.condFermeNiv3 = true;
         e.work = 7;  // the screen leaves the work alone
         etatPartie attendu = e;
-        attendu.qConstruction = "Construction : ";
-        attendu.bConstruction = c.nom;
-        attendu.bois = c.bois;
-        attendu.pierre = c.pierre;
-        attendu.charbon = c.charbon;
+        ASSERT_EQ(commanderBatiment(attendu, b), std::nullopt);
+        EXPECT_EQ(attendu.work, 7);
 
-        Session s({c.option, ""});
+        Session s({std::string(b.option), ""});
         lancerEcran(s, e, t);
         EXPECT_EQ(differences(e, attendu), "");
         ASSERT_EQ(s.ecrans.size(), 2U);
-        EXPECT_EQ(rangees(s.ecrans[1])[26], std::string(constructionLancee.colonne, ' ') +
-                                                std::string(constructionLancee.texte));
+        EXPECT_TRUE(rangeesEgales(avecMessage(s.ecrans[0], constructionLancee.colonne, 26,
+                                              std::string(constructionLancee.texte)),
+                                  rangees(s.ecrans[1])));
         EXPECT_EQ(s.ecran.curseurX(), constructionLancee.colonne + 21);
         EXPECT_EQ(s.ecran.curseurY(), 26);
 
-        // The slot is taken: every order is now refused, and nothing more is paid.
-        for (const std::string option : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
-            SCOPED_TRACE("puis " + option);
-            const reponse& r = reponseRefus(refusConstruction::dejaEnCours);
+        const reponse& r = reponseRefus(refusConstruction::dejaEnCours);
+        for (const batiment& autre : batiments) {
+            SCOPED_TRACE(std::string("puis ") + std::string(autre.nom));
             verifierOrdreRefuse(
-                e, [&](etatPartie& p) { menu02(p, t); }, option, r.colonne, 26,
+                e, [&](etatPartie& p) { menu02(p, t); }, std::string(autre.option), r.colonne, 26,
                 std::string(r.texte));
         }
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "casDeRefus.h"
 #include "display/supplements.h"
 #include "etatTest.h"
 #include "game/batiments.h"
@@ -40,22 +41,9 @@ etatPartie capitale() {
     return e;
 }
 
-void stocks(etatPartie& e, std::int32_t bois, std::int32_t pierre, std::int32_t charbon) {
-    e.bois = bois;
-    e.pierre = pierre;
-    e.charbon = charbon;
-}
-
 const batiment& numero(std::size_t option) { return batiments.at(option - 1); }
 
-struct casRefus {
-    const char* nom;
-    std::size_t option;
-    std::function<void(etatPartie&)> regler;
-    refus attendu;
-};
-
-void PrintTo(const casRefus& c, std::ostream* os) { *os << c.nom; }
+using casRefus = casDeRefus<refus>;
 
 // clang-format off
 const std::vector<casRefus> casRefus_ = {
@@ -65,7 +53,7 @@ const std::vector<casRefus> casRefus_ = {
          e.nivConstructions = 4;
          e.niv = 4;
          e.qConstruction = std::string(constructionEnCours);
-         stocks(e, 0, 0, 0);
+         reglerStocks(e, 0, 0, 0);
      }, refus::niveauMaximum},
     {"maximum of the library", 8, [](etatPartie& e) { e.bibliotheque = 3; }, refus::niveauMaximum},
     {"a level above the highest is at the maximum too", 2, [](etatPartie& e) { e.mine = 7; },
@@ -76,7 +64,7 @@ const std::vector<casRefus> casRefus_ = {
      [](etatPartie& e) {
          e.qConstruction = std::string(constructionEnCours);
          e.nivConstructions = e.niv;
-         stocks(e, 0, 0, 0);
+         reglerStocks(e, 0, 0, 0);
      }, refus::dejaEnCours},
     {"running, the stable without a farm", 5,
      [](etatPartie& e) { e.qConstruction = std::string(constructionEnCours); e.ferme = 0; },
@@ -88,25 +76,25 @@ const std::vector<casRefus> casRefus_ = {
     {"building total above the level", 7, [](etatPartie& e) { e.nivConstructions = e.niv + 1; },
      refus::niveauTropFaible},
     {"level checked before the stable rule and the stocks", 5,
-     [](etatPartie& e) { e.ferme = 0; e.nivConstructions = e.niv; stocks(e, 0, 0, 0); },
+     [](etatPartie& e) { e.ferme = 0; e.nivConstructions = e.niv; reglerStocks(e, 0, 0, 0); },
      refus::niveauTropFaible},
     {"stable without a farm, stocks short", 5,
-     [](etatPartie& e) { e.ferme = 0; stocks(e, 0, 0, 0); }, refus::sousLePlafond},
+     [](etatPartie& e) { e.ferme = 0; reglerStocks(e, 0, 0, 0); }, refus::sousLePlafond},
     {"stable as high as the farm, stocks short", 5,
-     [](etatPartie& e) { e.etable = 2; stocks(e, 1, 1, 1); }, refus::sousLePlafond},
-    {"wood short by one", 2, [](etatPartie& e) { stocks(e, 9, 10, 10); }, refus::ressources},
-    {"stone short by one", 2, [](etatPartie& e) { stocks(e, 10, 9, 10); }, refus::ressources},
-    {"coal short by one", 2, [](etatPartie& e) { stocks(e, 10, 10, 9); }, refus::ressources},
-    {"level 1 to 2 costs 20", 4, [](etatPartie& e) { e.caserne = 1; stocks(e, 20, 20, 19); },
+     [](etatPartie& e) { e.etable = 2; reglerStocks(e, 1, 1, 1); }, refus::sousLePlafond},
+    {"wood short by one", 2, [](etatPartie& e) { reglerStocks(e, 9, 10, 10); }, refus::ressources},
+    {"stone short by one", 2, [](etatPartie& e) { reglerStocks(e, 10, 9, 10); }, refus::ressources},
+    {"coal short by one", 2, [](etatPartie& e) { reglerStocks(e, 10, 10, 9); }, refus::ressources},
+    {"level 1 to 2 costs 20", 4, [](etatPartie& e) { e.caserne = 1; reglerStocks(e, 20, 20, 19); },
      refus::ressources},
-    {"stable 1 to 2 costs 20", 5, [](etatPartie& e) { e.etable = 1; stocks(e, 19, 20, 20); },
+    {"stable 1 to 2 costs 20", 5, [](etatPartie& e) { e.etable = 1; reglerStocks(e, 19, 20, 20); },
      refus::ressources},
     {"farm 2 to 3 without the research, stone short: the stocks come first", 1,
-     [](etatPartie& e) { stocks(e, 30, 29, 30); }, refus::ressources},
+     [](etatPartie& e) { reglerStocks(e, 30, 29, 30); }, refus::ressources},
     {"farm 2 to 3 without the research, stocks enough", 1,
-     [](etatPartie& e) { stocks(e, 30, 30, 30); }, refus::rechercheManquante},
+     [](etatPartie& e) { reglerStocks(e, 30, 30, 30); }, refus::rechercheManquante},
     {"only the farm waits for the research at its last level", 3,
-     [](etatPartie& e) { e.carriere = 2; stocks(e, 29, 30, 30); }, refus::ressources},
+     [](etatPartie& e) { e.carriere = 2; reglerStocks(e, 29, 30, 30); }, refus::ressources},
 };
 // clang-format on
 
@@ -142,7 +130,7 @@ std::function<void(etatPartie&)> jeune(bool ferme) {
         e.bibliotheque = 0;
         e.nivConstructions = e.ferme;
         e.niv = 2;
-        stocks(e, 10, 10, 10);
+        reglerStocks(e, 10, 10, 10);
     };
 }
 
@@ -158,9 +146,9 @@ const std::vector<casLancement> casLancements = {
     {"library", 8, jeune(true), "Bibliothèque", 0, 0, 0},
     {"mine 1 to 2 takes 20 of each", 2, [](etatPartie& e) { e.mine = 1; }, "Mine", 44, 32, 27},
     {"farm 2 to 3 once the research is done", 1,
-     [](etatPartie& e) { e.condFermeNiv3 = true; stocks(e, 30, 31, 32); }, "Ferme", 0, 1, 2},
+     [](etatPartie& e) { e.condFermeNiv3 = true; reglerStocks(e, 30, 31, 32); }, "Ferme", 0, 1, 2},
     {"stable 1 to 2 under a farm of 2", 5,
-     [](etatPartie& e) { e.etable = 1; stocks(e, 20, 21, 22); }, "Etable", 0, 1, 2},
+     [](etatPartie& e) { e.etable = 1; reglerStocks(e, 20, 21, 22); }, "Etable", 0, 1, 2},
     {"the building total one below the level", 6,
      [](etatPartie& e) { e.nivConstructions = e.niv - 1; }, "Marche", 54, 42, 37},
 };
@@ -177,7 +165,7 @@ TEST_P(LancementDeConstruction, OccupeLeChantierPaieEtNeTouchePasAuReste) {
     etatPartie attendu = e;
     attendu.qConstruction = std::string(constructionEnCours);
     attendu.bConstruction = c.nomEnChantier;
-    stocks(attendu, c.bois, c.pierre, c.charbon);
+    reglerStocks(attendu, c.bois, c.pierre, c.charbon);
     EXPECT_EQ(commanderBatiment(e, numero(c.option)), std::nullopt);
     EXPECT_EQ(differences(e, attendu), "");
 

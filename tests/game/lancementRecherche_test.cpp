@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "casDeRefus.h"
 #include "display/supplements.h"
 #include "etatTest.h"
 #include "game/principal.h"
@@ -41,14 +42,7 @@ std::function<void(etatPartie&)> enCoursDe(const char* nom, std::int32_t tours) 
     };
 }
 
-struct casRefus {
-    const char* nom;
-    std::size_t option;
-    std::function<void(etatPartie&)> regler;
-    refus attendu;
-};
-
-void PrintTo(const casRefus& c, std::ostream* os) { *os << c.nom; }
+using casRefus = casDeRefus<refus>;
 
 // clang-format off
 const std::vector<casRefus> casRefus_ = {

@@ -12,6 +12,7 @@
 #include "game/recrutement.h"
 #include "golden.h"
 #include "maquette.h"
+#include "moyensDeRecrue.h"
 #include "reglesDesEcrans.h"
 #include "session.h"
 
@@ -126,22 +127,22 @@ TEST_F(Militaire, EcranMontreLesValeursDeLEtat) {
 struct casRecrue {
     const char* nom;
     std::string option;
-    std::int32_t caserne, mine, ptsRecrut, food, troupesPT, orDispo;
+    moyensDeRecrue moyens;
     std::optional<refusRecrutement> refus;  // none: the recruit is taken
 };
 
 // Prices of the state: cat 8, launcher 40, cavalier 80.
 // clang-format off
 const std::vector<casRecrue> casRecrues = {
-    {"chat au plus juste", "1", 1, 0, 1, 4, 1, 8, std::nullopt},
-    {"lance croquette au plus juste, sans caserne", "2", 0, 1, 2, 8, 1, 40, std::nullopt},
-    {"chavalier au plus juste", "3", 2, 0, 3, 12, 1, 80, std::nullopt},
-    {"chavalier avec 2 points", "3", 2, 0, 2, 12, 1, 80, refusRecrutement::pasAssezDePoints},
-    {"plus de recrues pour ce tour", "1", 1, 0, 5, 20, 0, 100, refusRecrutement::plusDeRecrues},
-    {"un or de moins que le prix", "2", 0, 1, 2, 8, 1, 39, refusRecrutement::pasAssezDOr},
-    {"chat sans caserne", "1", 0, 3, 9, 50, 4, 500, refusRecrutement::sansCaserne},
-    {"lance croquette sans mine", "2", 3, 0, 9, 50, 4, 500, refusRecrutement::sansMine},
-    {"chavalier avec une caserne de niveau 1", "3", 1, 3, 9, 50, 4, 500,
+    {"chat au plus juste", "1", {1, 0, 1, 4, 1, 8}, std::nullopt},
+    {"lance croquette au plus juste, sans caserne", "2", {0, 1, 2, 8, 1, 40}, std::nullopt},
+    {"chavalier au plus juste", "3", {2, 0, 3, 12, 1, 80}, std::nullopt},
+    {"chavalier avec 2 points", "3", {2, 0, 2, 12, 1, 80}, refusRecrutement::pasAssezDePoints},
+    {"plus de recrues pour ce tour", "1", {1, 0, 5, 20, 0, 100}, refusRecrutement::plusDeRecrues},
+    {"un or de moins que le prix", "2", {0, 1, 2, 8, 1, 39}, refusRecrutement::pasAssezDOr},
+    {"chat sans caserne", "1", {0, 3, 9, 50, 4, 500}, refusRecrutement::sansCaserne},
+    {"lance croquette sans mine", "2", {3, 0, 9, 50, 4, 500}, refusRecrutement::sansMine},
+    {"chavalier avec une caserne de niveau 1", "3", {1, 3, 9, 50, 4, 500},
      refusRecrutement::sansCaserneNiveau2},
 };
 // clang-format on
@@ -150,12 +151,7 @@ TEST_F(Militaire, ChaqueReponseDUneRecrueASaPlace) {
     for (const casRecrue& c : casRecrues) {
         SCOPED_TRACE(c.nom);
         e = capitale(t);
-        e.caserne = c.caserne;
-        e.mine = c.mine;
-        e.ptsRecrut = c.ptsRecrut;
-        e.food = c.food;
-        e.troupesPT = c.troupesPT;
-        e.orDispo = c.orDispo;
+        donnerMoyens(e, c.moyens);
         const troupe& tr = troupes.at(std::stoul(c.option) - 1);
         const std::int32_t prix = e.*(tr.prix);
         etatPartie regle = e;

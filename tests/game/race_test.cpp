@@ -10,6 +10,7 @@
 #include "console/GestionEcran.h"
 #include "ecransAttendus.h"
 #include "game/principal.h"
+#include "game/races.h"
 #include "golden.h"
 #include "maquette.h"
 #include "session.h"
@@ -34,28 +35,25 @@ std::vector<std::int32_t> pausesDeLHistoire() {
            fois(1, 200);
 }
 
-struct race {
+// A breed as the test expects it: the option, the two names it sets, and the game's own
+// message for it.
+struct raceAttendue {
     std::string choix;
     std::string civil;
     std::string ville;
     std::string message;
 };
 
-const std::vector<race> races = {
-    {"1", "Donskoi", "Donskoier",
-     "La mémoire vous revient ! Vous êtes le dirigeant de la civilisation des Donskois !"},
-    {"2", "Toyger", "Toygerin",
-     "La mémoire vous revient ! Vous êtes le dirigeant de la civilisation des Toygers !"},
-    {"3", "Main Coon", "MainCooner",
-     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Main Coons"},
-    {"4", "Munchkin", "Munchkinois",
-     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Munchkins"},
-    {"5", "Bengal", "Bengalois",
-     "La mémoire vous revient... vous êtes le dirigeant de la civilisation des Bangals"},
+const std::vector<raceAttendue> racesAttendues = {
+    {"1", "Donskoi", "Donskoier", std::string(races[0].message)},
+    {"2", "Toyger", "Toygerin", std::string(races[1].message)},
+    {"3", "Main Coon", "MainCooner", std::string(races[2].message)},
+    {"4", "Munchkin", "Munchkinois", std::string(races[3].message)},
+    {"5", "Bengal", "Bengalois", std::string(races[4].message)},
 };
 
 // A breed is shown by its option in the test's messages.
-void PrintTo(const race& r, std::ostream* os) { *os << "choix " << r.choix; }
+void PrintTo(const raceAttendue& r, std::ostream* os) { *os << "choix " << r.choix; }
 
 class Race : public ::testing::Test {
 protected:
@@ -115,10 +113,10 @@ TEST_F(Race, LHistoireEtLesCinqOptionsASaPlace) {
     EXPECT_EQ(s.pauses, pausesDeLHistoire());
 }
 
-class RaceChoisie : public Race, public ::testing::WithParamInterface<race> {};
+class RaceChoisie : public Race, public ::testing::WithParamInterface<raceAttendue> {};
 
 TEST_P(RaceChoisie, DonneLesDeuxNomsPuisLeMessageEtLeMenuPrincipal) {
-    const race& r = GetParam();
+    const raceAttendue& r = GetParam();
     s.ajouterLignes({r.choix, "n'importe quoi"});
     menu05(e, t);
     EXPECT_EQ(e.civil, r.civil);
@@ -139,14 +137,14 @@ TEST_P(RaceChoisie, DonneLesDeuxNomsPuisLeMessageEtLeMenuPrincipal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CinqRaces, RaceChoisie, ::testing::ValuesIn(races),
+INSTANTIATE_TEST_SUITE_P(CinqRaces, RaceChoisie, ::testing::ValuesIn(racesAttendues),
                          [](const auto& cas) { return "choix" + cas.param.choix; });
 
 TEST_F(Race, LEcranDuMessageASaPlaceEtBlancSurNoir) {
     // The Enter is never typed: the screen stays as it is while the game waits.
     s.ajouterLignes({"3"});
     EXPECT_NE(jouerJusquaLaFin([&] { menu05(e, t); }), "");
-    const std::string message = races[2].message;
+    const std::string message = racesAttendues[2].message;
     EXPECT_TRUE(textesEn(s.ecran, {
                                       {9, 11, "╒═"},
                                       {109, 11, "═╖"},

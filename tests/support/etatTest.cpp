@@ -82,4 +82,10 @@ etatPartie partieDonskoi(Session& s, const tablesJeu& t, indiceMenu menu) {
     return e;
 }
 
+void reglerStocks(etatPartie& e, std::int32_t bois, std::int32_t pierre, std::int32_t charbon) {
+    e.bois = bois;
+    e.pierre = pierre;
+    e.charbon = charbon;
+}
+
 void sansDefaite(const std::string& cause) { ADD_FAILURE() << "défaite : " << cause; }
