@@ -147,6 +147,8 @@ const std::vector<casLancement> casLancements = {
     {"mine 1 to 2 takes 20 of each", 2, [](etatPartie& e) { e.mine = 1; }, "Mine", 44, 32, 27},
     {"farm 2 to 3 once the research is done", 1,
      [](etatPartie& e) { e.condFermeNiv3 = true; reglerStocks(e, 30, 31, 32); }, "Ferme", 0, 1, 2},
+    {"farm 1 to 2 needs no research", 1,
+     [](etatPartie& e) { e.ferme = 1; reglerStocks(e, 20, 20, 25); }, "Ferme", 0, 0, 5},
     {"stable 1 to 2 under a farm of 2", 5,
      [](etatPartie& e) { e.etable = 1; reglerStocks(e, 20, 21, 22); }, "Etable", 0, 1, 2},
     {"the building total one below the level", 6,
