@@ -1,29 +1,88 @@
 #!/usr/bin/env bash
-# Builds the release game and measures the frames it sends to a 120x31 pseudo-terminal:
-# write(2) calls per screen (under strace), bytes per main-menu screen against its visible
-# text, CPU time per turn, and start-up time against /bin/true.
+# The measures of the frames the game sends to a terminal and of what a turn costs:
+#  - in the process (bench/ecrans.cpp): writes and bytes per screen of a scripted game,
+#    counted at the console's platform, and a main menu's bytes against its visible text as
+#    libvterm shows it;
+#  - Google Benchmark (bench/temps.cpp): the end of turn, the main menu's drawing, a "9";
+#  - the real program: one write per screen under strace on a 120x31 pseudo-terminal, and
+#    its start-up against /bin/true with hyperfine.
 #
-#   bash bench/frames.sh [--turns N] [--start-ups N] [--strict]
+#   bash bench/frames.sh [--strict] [--start-ups N]
 #
 # --strict makes the exit status 2 when a goal is missed (1 is a failed measure). Needs no
-# standard input; installs what is missing (Debian packages) when run as root. The build goes
-# to build/bench (or $ORVO_BENCH_BUILD), the logs to its frames/ folder. About 40 s once
-# built: the story of a new game alone takes 18 s of real pauses.
+# standard input; installs what is missing (Debian packages) when run as root. The build is
+# the bench preset's (build/bench), the logs go to its frames/ folder. About 15 s once built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-source scripts/paquets.sh
-installer_paquets g++ cmake ninja-build pkg-config libvterm-dev strace
+strict=()
+demarrages=300
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --strict) strict=(--strict) ;;
+    --start-ups) demarrages="${2:?--start-ups needs a number}"; shift ;;
+    *) echo "usage: bash bench/frames.sh [--strict] [--start-ups N]" >&2; exit 1 ;;
+  esac
+  shift
+done
 
-build=${ORVO_BENCH_BUILD:-build/bench}
-generateur=()
-[ -f "$build/CMakeCache.txt" ] || generateur=(-G Ninja)
+source scripts/paquets.sh
+installer_paquets g++ cmake ninja-build pkg-config libgtest-dev libvterm-dev libbenchmark-dev \
+  hyperfine strace
+
+build=build/bench
+journaux="$build/frames"
 # The build's output is shown only when it fails.
-if ! sortie=$(cmake -S . -B "$build" "${generateur[@]}" -DCMAKE_BUILD_TYPE=Release -DORVO_BENCH=ON 2>&1 &&
-              cmake --build "$build" --target orvo orvo_frames -j "$(nproc)" 2>&1); then
+if ! sortie=$(cmake --preset bench 2>&1 &&
+              cmake --build --preset bench --target orvo orvo_ecrans orvo_temps 2>&1); then
   echo "$sortie" >&2
   exit 1
 fi
+mkdir -p "$journaux"
+orvo="$PWD/$build/orvo"
 
-# Every child is killed by the measure itself on an error; the timeout is the last guard.
-timeout -k 5 150 "$build/bench/orvo_frames" --orvo "$build/orvo" --log-dir "$build/frames" "$@" </dev/null
+statut=0
+"$build/bench/orvo_ecrans" "${strict[@]}" || statut=$?
+[ "$statut" -le 2 ] || exit 1
+
+echo
+"$build/bench/orvo_temps" --benchmark_out="$journaux/temps.csv" --benchmark_out_format=csv \
+  2>/dev/null
+# cpu_time of a benchmark, in ns.
+cpu() { awk -F, -v nom="\"$1\"" '$1 == nom { print $4 }' "$journaux/temps.csv"; }
+tour=$(cpu tour)
+[ -n "$tour" ] || { echo "Google Benchmark n'a pas mesuré le tour" >&2; exit 1; }
+
+# One write per screen from the real program, on a pseudo-terminal of 120x31: the title, the
+# title again after a line it does not take, then the way out. A write for each line read,
+# and one more.
+echo
+printf 'x\n2\n' | timeout -k 5 30 script -qec \
+  "stty cols 120 rows 31; strace -qq -e trace=read,write -e signal=none -o '$journaux/strace.log' '$orvo'" \
+  /dev/null >/dev/null
+ecritures=$(grep -c '^write(1,' "$journaux/strace.log" || true)
+lectures=$(grep -c '^read(0,' "$journaux/strace.log" || true)
+echo "The real program under strace: $ecritures writes for $lectures lines read (goal: one more)"
+[ "$ecritures" -eq $((lectures + 1)) ] || { [ ${#strict[@]} -eq 0 ] || statut=2; }
+
+# Start-up: the game meets the end of its input at the title and stops with status 1.
+echo
+if "$orvo" </dev/null >/dev/null 2>&1 || [ $? -ne 1 ]; then
+  echo "orvo ne s'arrête pas avec le statut 1 au bout de son entrée" >&2
+  exit 1
+fi
+hyperfine -N -i --style basic --warmup 20 --runs "$demarrages" \
+  --export-csv "$journaux/demarrage.csv" "$orvo" /bin/true
+# Mean wall time of a command, in s.
+moyenne() { awk -F, -v nom="$1" '$1 == nom { print $2 }' "$journaux/demarrage.csv"; }
+jeu=$(moyenne "$orvo")
+vrai=$(moyenne /bin/true)
+
+echo
+echo "Summary"
+awk -v tour="$tour" -v jeu="$jeu" -v vrai="$vrai" 'BEGIN {
+  printf "  %-48s %10.1f us  (ratio %.3f)\n", "CPU per \"9\" on the main menu / /bin/true'"'"'s start-up", tour / 1e3, tour / 1e9 / vrai
+  printf "  %-48s %10.0f us  (ratio %.2f)\n", "start-up of orvo / /bin/true (hyperfine, mean)", jeu * 1e6, jeu / vrai
+}'
+echo "  logs: $journaux/"
+exit "$statut"

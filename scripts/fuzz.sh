@@ -15,12 +15,13 @@ if ! [[ "$secondes" =~ ^[0-9]+$ ]] || [ "$secondes" -eq 0 ]; then
 fi
 
 source scripts/paquets.sh
-installer_paquets clang-14 libclang-rt-14-dev cmake ninja-build
+installer_paquets clang-14 libclang-rt-14-dev cmake ninja-build pkg-config libgtest-dev libvterm-dev
 
 compilateur=$(command -v clang++-14 || command -v clang++)
 construction=build/fuzz
 cmake -S . -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER="$compilateur" -DORVO_FUZZ=ON -DORVO_TESTS=OFF >/dev/null
+  -DCMAKE_CXX_COMPILER="$compilateur" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DORVO_FUZZ=ON \
+  -DORVO_TESTS=OFF >/dev/null
 cmake --build "$construction" --target orvo_fuzz
 
 # The fuzzer adds what it finds to its corpus: a copy, never tests/corpus/ itself.

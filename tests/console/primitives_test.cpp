@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasCadre{"sansBord", {4, 1}, {5, 3}, simple, {"┌┐", "││", "└┘"}},
         CasCadre{"inverse", {4, 1}, {1, 2}, simple, {"┌┐", "└┘"}},
         CasCadre{"sansCotes", {1, 1}, {4, 2}, double_, {"╒══╖", "╙══╛"}}),
-    [](const testing::TestParamInfo<CasCadre>& info) { return std::string(info.param.nom); });
+    [](const testing::TestParamInfo<CasCadre>& cas) { return std::string(cas.param.nom); });
 
 TEST(Cadres, RemplitLInterieurDeSaCouleurDeFondEtLaLaisseEnVigueur) {
     Session s;

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Saisie{"PresqueDeuxPuisDeux", "\n 2\n2 \n02\n2\r\r\n2\n", 0, 6, ""},
                       Saisie{"EntreeVide", "", 1, 1, phraseEntreeFermee},
                       Saisie{"LignesInconnuesPuisFin", "3\n0\n", 1, 3, phraseEntreeFermee}),
-    [](const ::testing::TestParamInfo<Saisie>& info) { return std::string(info.param.nom); });
+    [](const ::testing::TestParamInfo<Saisie>& cas) { return std::string(cas.param.nom); });
 
 // The input fails or ends at once: the program says so and stops, without looping.
 struct EntreeQuiManque {
@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntreeQuiManque{"OuverteEnEcriture", Entree::ecritureSeule,
                                       phraseLectureImpossible},
                       EntreeQuiManque{"Fermee", Entree::fermee, phraseLectureImpossible}),
-    [](const ::testing::TestParamInfo<EntreeQuiManque>& info) {
-        return std::string(info.param.nom);
+    [](const ::testing::TestParamInfo<EntreeQuiManque>& cas) {
+        return std::string(cas.param.nom);
     });
 
 // The output refuses the bytes while the input stays open: only the failed write can end
@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(SansTerminal, SortieImpossible,
                                            SortieQuiEchoue{"TubeSansLecteur",
                                                            Sortie::tubeSansLecteur},
                                            SortieQuiEchoue{"Fermee", Sortie::fermee}),
-                         [](const ::testing::TestParamInfo<SortieQuiEchoue>& info) {
-                             return std::string(info.param.nom);
+                         [](const ::testing::TestParamInfo<SortieQuiEchoue>& cas) {
+                             return std::string(cas.param.nom);
                          });
 
 // The reader goes away in the middle of the typed story: the next character cannot be
@@ -209,8 +209,8 @@ TEST_P(LigneTropLongue, EstLueEnTempsEtEnMemoireBornes) {
 INSTANTIATE_TEST_SUITE_P(SansTerminal, LigneTropLongue,
                          ::testing::Values(LigneGeante{"SansFinDeLigne", "", 1, phraseEntreeFermee},
                                            LigneGeante{"PuisDeux", "\n2\n", 0, ""}),
-                         [](const ::testing::TestParamInfo<LigneGeante>& info) {
-                             return std::string(info.param.nom);
+                         [](const ::testing::TestParamInfo<LigneGeante>& cas) {
+                             return std::string(cas.param.nom);
                          });
 
 }  // namespace

@@ -108,6 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
                             128 + SIGTERM, nullptr, true},
                       Issue{"SighupPendantLHistoire", Moment::histoire, nullptr, nullptr, SIGHUP,
                             128 + SIGHUP, nullptr, true}),
-    [](const ::testing::TestParamInfo<Issue>& info) { return std::string(info.param.nom); });
+    [](const ::testing::TestParamInfo<Issue>& cas) { return std::string(cas.param.nom); });
 
 }  // namespace

@@ -5,11 +5,12 @@
 
 namespace jeuAleatoire {
 
-Bilan jouerOctets(std::string_view octets, std::vector<std::string>* violations) {
+Bilan jouerOctets(std::string_view octets, std::vector<std::string>* violations, Banc::terminal t,
+                  std::uint64_t lignesMax) {
     std::size_t position = 0;
     Banc banc(
-        [&](const Banc&) -> std::optional<std::string> {
-            if (position >= octets.size()) {
+        [&](const Banc& b) -> std::optional<std::string> {
+            if (position >= octets.size() || b.bilan.lignes >= lignesMax) {
                 return std::nullopt;
             }
             const std::size_t fin = octets.find('\n', position);
@@ -19,7 +20,7 @@ Bilan jouerOctets(std::string_view octets, std::vector<std::string>* violations)
             position += n;
             return ligne;
         },
-        [](std::uint64_t k) { return static_cast<std::uint32_t>(melange(k)); });
+        [](std::uint64_t k) { return static_cast<std::uint32_t>(melange(k)); }, t);
     while (banc.violations.empty() && banc.jouerEcran()) {
         banc.etat.jouer = true;
     }

@@ -1,10 +1,11 @@
 // Whole games on a bare console, for the random play and the fuzzer: the bench that plays
-// each screen and checks every rule of the game after it (jeuAleatoireBanc.h), its model of
-// the terminal (jeuAleatoireTerminal.h), the game's answers (jeuAleatoireReponses.h) and the
-// fields of the state with the screens that may change them (jeuAleatoireChamps.h).
+// each screen and checks the game after it (jeuAleatoireBanc.h), the game's answers
+// (jeuAleatoireReponses.h) and the fields of the state with the screens that may change them
+// (jeuAleatoireChamps.h).
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "jeuAleatoireBanc.h"
 #include "jeuAleatoireChamps.h"
 #include "jeuAleatoireReponses.h"
-#include "jeuAleatoireTerminal.h"
 
 namespace jeuAleatoire {
 
@@ -25,8 +25,10 @@ inline std::uint64_t melange(std::uint64_t x) {
 }
 
 // Plays the bytes as typed lines, split after each LF, from the title screen until they run
-// out; "2" on the title starts again rather than ending. The seed of each reseed is fixed,
-// so the same bytes always play the same games.
-Bilan jouerOctets(std::string_view octets, std::vector<std::string>* violations = nullptr);
+// out or `lignesMax` lines were played; "2" on the title starts again rather than ending. The
+// seed of each reseed is fixed, so the same bytes always play the same games.
+Bilan jouerOctets(std::string_view octets, std::vector<std::string>* violations = nullptr,
+                  Banc::terminal t = Banc::terminal::avec,
+                  std::uint64_t lignesMax = std::numeric_limits<std::uint64_t>::max());
 
 }  // namespace jeuAleatoire

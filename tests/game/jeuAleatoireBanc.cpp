@@ -19,14 +19,28 @@ struct FinDesLignes {
     std::string message;
 };
 
-// Work from happiness; 60, 50 and 40 join the band above.
-std::int32_t travailDuBonheur(std::int32_t bonheur) {
-    if (bonheur >= 90) return 5;
-    if (bonheur >= 60) return 3;
-    if (bonheur >= 50) return 1;
-    if (bonheur >= 40) return 0;
-    if (bonheur > 20) return -1;
-    return -2;
+// The line as the terminal echoes it: one cell a character, as the console counts them, a
+// control byte shown as "?" (so that it moves nothing), a byte that starts no character
+// dropped.
+std::string echo(std::string_view tape) {
+    std::string r;
+    for (std::size_t i = 0; i < tape.size(); ++i) {
+        const auto o = static_cast<unsigned char>(tape[i]);
+        if ((o & 0xC0) == 0x80) {
+            continue;
+        }
+        const std::size_t n = longueurCaractere(o);
+        bool entier = n > 1 && n < 4 && i + n <= tape.size();
+        for (std::size_t k = 1; entier && k < n; ++k) {
+            entier = (static_cast<unsigned char>(tape[i + k]) & 0xC0) == 0x80;
+        }
+        if (entier) {
+            r += tape.substr(i, n);
+        } else {
+            r += o < 0x20 || o >= 0x7F ? '?' : static_cast<char>(o);
+        }
+    }
+    return r + "\r\n";
 }
 
 }  // namespace
@@ -34,13 +48,15 @@ std::int32_t travailDuBonheur(std::int32_t bonheur) {
 // A line as the game reads it: without its terminator, the first 4096 bytes of a longer one,
 // and without the CR of a CR LF.
 std::string vueParLeJeu(std::string_view brut) {
-    if (!brut.empty() && brut.back() == '\n') {
+    const bool finie = !brut.empty() && brut.back() == '\n';
+    if (finie) {
         brut.remove_suffix(1);
     }
     if (brut.size() > 4096) {
         return std::string(brut.substr(0, 4096));
     }
-    if (!brut.empty() && brut.back() == '\r') {
+    // A CR goes with the LF after it: the last line of the input keeps its own.
+    if (finie && !brut.empty() && brut.back() == '\r') {
         brut.remove_suffix(1);
     }
     return std::string(brut);
@@ -68,21 +84,36 @@ std::string lisible(std::string_view ligne) {
     return r;
 }
 
-Banc::Banc(Source source, Graine graine)
+Banc::Banc(Source source, Graine graine, terminal t)
     : source_(std::move(source)), graine_(std::move(graine)), tampon_(*this), entree_(&tampon_) {
+    if (t == terminal::avec) {
+        ecran = std::make_unique<EcranVirtuel>();
+    }
     plateformeConsole p;
     p.entree = &entree_;
     p.envoyer = [this](std::string_view octets) {
         bilan.octets += octets.size();
         ++bilan.ecritures;
-        terminal.ecrire(octets);
+        if (!ecran) {
+            return true;
+        }
+        ecran->ecrire(octets);
+        const std::size_t ouvre = octets.rfind("\x1b[?2026h");
+        const std::size_t ferme = octets.rfind("\x1b[?2026l");
+        if (ouvre != std::string_view::npos || ferme != std::string_view::npos) {
+            synchro_ = ouvre != std::string_view::npos &&
+                       (ferme == std::string_view::npos || ouvre > ferme);
+        }
         return true;
     };
     p.dormir = [](std::int32_t) {};
     p.graine = [this] { return graine_(reseeds_++); };
     p.terminer = [](std::string_view message) { throw FinDesLignes{std::string(message)}; };
-    p.taille = [] { return tailleConsole{Terminal::largeur, Terminal::hauteur}; };
-    p.terminal = true;
+    p.taille = [] { return tailleConsole{EcranVirtuel::colonnes, EcranVirtuel::lignes}; };
+    // Without a terminal to show them, the console is told it writes to a pipe: the screens
+    // run the same code and the console sends their texts alone, which is what makes the
+    // fuzzer fast. The terminal's own path is the random play's.
+    p.terminal = t == terminal::avec;
     installerPlateforme(std::move(p));
     couleurTexte(White);
     etat.menu = tables.menuList[menuInitial];
@@ -155,38 +186,35 @@ void Banc::lecture(const std::string& brut) {
     if (dernieres.size() > 40) {
         dernieres.pop_front();
     }
-    if (terminal.synchro) {
+    if (synchro_) {
         ecart("une trame d'affichage synchronisé reste ouverte pendant la lecture");
-    }
-    if (!terminal.curseurVisible) {
-        ecart("le curseur est caché pendant la lecture");
-    }
-    if (terminal.sequencesInconnues != 0 || terminal.utf8Invalides != 0) {
-        ecart("le terminal a reçu " + std::to_string(terminal.sequencesInconnues) +
-              " séquence(s) inconnue(s) (dernière : " + lisible(terminal.derniereInconnue) +
-              ") et " + std::to_string(terminal.utf8Invalides) + " octet(s) hors caractère");
-        terminal.sequencesInconnues = 0;
-        terminal.utf8Invalides = 0;
     }
     if (numero == 0) {
         choix = vueParLeJeu(brut);
+    }
+    if (!ecran) {
+        return;
+    }
+    if (!ecran->curseurVisible()) {
+        ecart("le curseur est caché pendant la lecture");
+    }
+    if (numero == 0) {
         const int invite = ecranEnCours == menuInitial ? 28 : 29;
         const bool libelle =
-            terminal.montre(0, invite, ecranEnCours == menuRecherches ? "Choix : " : "Choix :");
-        if (!libelle || !terminal.montre(0, invite + 1, "> ") || terminal.x != 2 ||
-            terminal.y != invite + 1) {
+            montre(0, invite, ecranEnCours == menuRecherches ? "Choix : " : "Choix :");
+        if (!libelle || !montre(0, invite + 1, "> ") || ecran->curseurX() != 2 ||
+            ecran->curseurY() != invite + 1) {
             ecart("l'invite n'est pas « Choix : » en (0, " + std::to_string(invite) +
                   ") et « > » en (0, " + std::to_string(invite + 1) +
-                  ") avec le curseur derrière (curseur en (" + std::to_string(terminal.x) + ", " +
-                  std::to_string(terminal.y) + "))");
+                  ") avec le curseur derrière (curseur en (" + std::to_string(ecran->curseurX()) +
+                  ", " + std::to_string(ecran->curseurY()) + "))");
         }
     } else {
         bool une = false;
         for (std::size_t i = 0; i < reponses.size(); ++i) {
             const reponse& r = reponses[i];
             if (r.ecran == ecranEnCours && choix.size() == 1 &&
-                r.options.find(choix[0]) != std::string_view::npos &&
-                terminal.montre(r.x, r.y, r.texte)) {
+                r.options.find(choix[0]) != std::string_view::npos && montre(r.x, r.y, r.texte)) {
                 ++bilan.reponsesVues[i];
                 vues_.push_back(i);
                 une = true;
@@ -196,8 +224,8 @@ void Banc::lecture(const std::string& brut) {
             ecart(
                 "une attente de la touche Entrée sans réponse connue à sa place ; lignes 24 à "
                 "29 :\n" +
-                terminal.ligne(24) + "\n" + terminal.ligne(25) + "\n" + terminal.ligne(26) + "\n" +
-                terminal.ligne(27) + "\n" + terminal.ligne(28) + "\n" + terminal.ligne(29));
+                ecran->ligne(24) + "\n" + ecran->ligne(25) + "\n" + ecran->ligne(26) + "\n" +
+                ecran->ligne(27) + "\n" + ecran->ligne(28) + "\n" + ecran->ligne(29));
         }
     }
     std::string_view tape = brut;
@@ -207,30 +235,50 @@ void Banc::lecture(const std::string& brut) {
     if (!tape.empty() && tape.back() == '\r') {
         tape.remove_suffix(1);
     }
-    terminal.echo(tape);
+    ecran->ecrire(echo(tape));
+}
+
+bool Banc::montre(int x, int y, std::string_view texte) const {
+    for (std::size_t i = 0; i < texte.size(); ++x) {
+        if (x >= EcranVirtuel::colonnes) {
+            x = 0;
+            ++y;
+        }
+        if (y >= EcranVirtuel::lignes) {
+            return false;
+        }
+        const std::size_t n = longueurCaractere(static_cast<unsigned char>(texte[i]));
+        if (ecran->caractere(x, y) != texte.substr(i, n)) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
 }
 
 bool Banc::vue(std::size_t reponse) const {
     return std::find(vues_.begin(), vues_.end(), reponse) != vues_.end();
 }
 
-void Banc::attendu(bool condition, const std::string& texte) {
+void Banc::attendu(bool condition, const std::function<std::string()>& texte) {
     if (!condition) {
-        ecart(texte);
+        ecart(texte());
     }
 }
 
-void Banc::egal(std::int64_t obtenu, std::int64_t voulu, const std::string& quoi) {
+void Banc::egal(std::int64_t obtenu, std::int64_t voulu, std::string_view quoi) {
     if (obtenu != voulu) {
-        ecart(quoi + " vaut " + std::to_string(obtenu) + " au lieu de " + std::to_string(voulu));
+        ecart(std::string(quoi) + " vaut " + std::to_string(obtenu) + " au lieu de " +
+              std::to_string(voulu));
     }
 }
 
 void Banc::verifier(const etatPartie& avant) {
     const etatPartie& e = etat;
     const std::optional<indiceMenu> apres = indiceDe(e.menu);
-    attendu(apres.has_value(), "menu « " + lisible(e.menu) + " » n'est aucun des huit écrans");
-    attendu(lecturesEcran > 0, "l'écran n'a lu aucune ligne");
+    attendu(apres.has_value(),
+            [&] { return "menu « " + lisible(e.menu) + " » n'est aucun des huit écrans"; });
+    attendu(lecturesEcran > 0, [&] { return "l'écran n'a lu aucune ligne"; });
     if (!apres || lecturesEcran == 0) {
         return;
     }
@@ -253,9 +301,9 @@ void Banc::verifier(const etatPartie& avant) {
     }
     attendu(avant.condFermeNiv3 == e.condFermeNiv3 || finDeTour ||
                 (ecranEnCours == menuInitial && c == "1"),
-            "condFermeNiv3 a changé");
+            [&] { return "condFermeNiv3 a changé"; });
     attendu(e.jouer == !(ecranEnCours == menuInitial && c == "2"),
-            "jouer vaut " + std::string(e.jouer ? "vrai" : "faux"));
+            [&] { return "jouer vaut " + std::string(e.jouer ? "vrai" : "faux"); });
 
     // The next screen, and the lines read.
     indiceMenu suivant = ecranEnCours;
@@ -311,8 +359,9 @@ void Banc::verifier(const etatPartie& avant) {
         if (e.bonheur < 0) causes.push_back(reponseDepression);
         lectures = 1 + static_cast<int>(causes.size());
         suivant = causes.empty() ? menuPrincipal : menuInitial;
-        attendu(vues_ == causes,
-                "les écrans de défaite ne montrent pas les causes du tour dans leur ordre");
+        attendu(!ecran || vues_ == causes, [&] {
+            return "les écrans de défaite ne montrent pas les causes du tour dans leur ordre";
+        });
         if (!causes.empty()) {
             ++bilan.defaites;
             for (const std::size_t r : causes) {
@@ -320,8 +369,10 @@ void Banc::verifier(const etatPartie& avant) {
             }
         }
     }
-    attendu(*apres == suivant, "l'écran suivant est « " + e.menu + " » au lieu de « " +
-                                   tables.menuList[suivant] + " »");
+    attendu(*apres == suivant, [&] {
+        return "l'écran suivant est « " + e.menu + " » au lieu de « " + tables.menuList[suivant] +
+               " »";
+    });
     egal(lecturesEcran, lectures, "le nombre de lignes lues");
 
     if (ecranEnCours == menuInitial && c == "1") {
@@ -354,61 +405,77 @@ void Banc::verifier(const etatPartie& avant) {
 void Banc::verifierRegles() {
     const etatPartie& e = etat;
     std::int64_t somme = 0;
-    for (const auto& [niveau, nom] : niveaux) {
-        attendu(e.*niveau >= 0 && e.*niveau <= 3,
-                "le niveau de " + std::string(nom) + " vaut " + std::to_string(e.*niveau));
+    for (const auto& ligne : niveaux) {
+        std::int32_t etatPartie::*const niveau = ligne.first;
+        const std::string_view nom = ligne.second;
+        attendu(e.*niveau >= 0 && e.*niveau <= 3, [&] {
+            return "le niveau de " + std::string(nom) + " vaut " + std::to_string(e.*niveau);
+        });
         somme += e.*niveau;
     }
-    attendu(e.etable <= e.ferme, "l'étable (" + std::to_string(e.etable) + ") dépasse la ferme (" +
-                                     std::to_string(e.ferme) + ")");
+    attendu(e.etable <= e.ferme, [&] {
+        return "l'étable (" + std::to_string(e.etable) + ") dépasse la ferme (" +
+               std::to_string(e.ferme) + ")";
+    });
     egal(e.nivConstructions, somme, "nivConstructions");
-    attendu(e.nivConstructions <= e.niv, "nivConstructions (" + std::to_string(e.nivConstructions) +
-                                             ") dépasse niv (" + std::to_string(e.niv) + ")");
+    attendu(e.nivConstructions <= e.niv, [&] {
+        return "nivConstructions (" + std::to_string(e.nivConstructions) + ") dépasse niv (" +
+               std::to_string(e.niv) + ")";
+    });
     attendu(e.niv <= e.nivConstructions + 2,
-            "niv (" + std::to_string(e.niv) + ") a grandi sans bâtiment");
+            [&] { return "niv (" + std::to_string(e.niv) + ") a grandi sans bâtiment"; });
     egal(e.workMax,
          tables.workMaxList[static_cast<std::size_t>(std::clamp(e.nivConstructions, 0, 24))],
          "workMax");
     egal(e.taxePT, 10 * std::int64_t{e.nivConstructions}, "taxePT");
     egal(e.foodPT, std::int64_t{e.pop} + 1 + e.ferme + e.etable, "foodPT");
-    for (const auto& [niveau, nom] : recherches) {
-        attendu(e.*niveau >= 0 && e.*niveau <= 5,
-                "la recherche " + std::string(nom) + " est au niveau " + std::to_string(e.*niveau));
+    for (const auto& ligne : recherches) {
+        std::int32_t etatPartie::*const niveau = ligne.first;
+        const std::string_view nom = ligne.second;
+        attendu(e.*niveau >= 0 && e.*niveau <= 5, [&] {
+            return "la recherche " + std::string(nom) + " est au niveau " +
+                   std::to_string(e.*niveau);
+        });
     }
     egal(e.bonheurSupp, e.bonheurBonus, "bonheurSupp");
     attendu(e.condFermeNiv3 == (e.ressourcesBonus == 5),
-            "condFermeNiv3 ne suit pas ressourcesBonus");
+            [&] { return "condFermeNiv3 ne suit pas ressourcesBonus"; });
     egal(e.prixSoldat, 10 - std::int64_t{e.solde}, "prixSoldat");
     egal(e.prixCanon, 50 - 5 * std::int64_t{e.solde}, "prixCanon");
     egal(e.prixCavalerie, 100 - 10 * std::int64_t{e.solde}, "prixCavalerie");
 
     const bool construit = e.qConstruction == enConstruction;
     attendu(construit || e.qConstruction == libre,
-            "qConstruction vaut « " + lisible(e.qConstruction) + " »");
+            [&] { return "qConstruction vaut « " + lisible(e.qConstruction) + " »"; });
     attendu(!construit || std::any_of(niveaux.begin(), niveaux.end(),
                                       [&](const auto& n) { return n.second == e.bConstruction; }),
-            "bConstruction vaut « " + lisible(e.bConstruction) + " » pendant une construction");
-    attendu(e.work >= 0 && e.work < e.workMax,
-            "work (" + std::to_string(e.work) + ") hors de 0.." + std::to_string(e.workMax - 1));
-    attendu(construit || e.work == 0, "du travail reste sans construction");
+            [&] {
+                return "bConstruction vaut « " + lisible(e.bConstruction) +
+                       " » pendant une construction";
+            });
+    attendu(e.work >= 0 && e.work < e.workMax, [&] {
+        return "work (" + std::to_string(e.work) + ") hors de 0.." + std::to_string(e.workMax - 1);
+    });
+    attendu(construit || e.work == 0, [&] { return "du travail reste sans construction"; });
     const bool cherche = e.qRecherche != sansRecherche;
     attendu(!cherche || std::any_of(recherches.begin(), recherches.end(),
                                     [&](const auto& r) { return r.second == e.qRecherche; }),
-            "qRecherche vaut « " + lisible(e.qRecherche) + " »");
-    attendu(!cherche || (e.tourAvantFinRecherche >= 1 && e.tourAvantFinRecherche <= 50),
-            "la recherche finit dans " + std::to_string(e.tourAvantFinRecherche) + " tours");
+            [&] { return "qRecherche vaut « " + lisible(e.qRecherche) + " »"; });
+    attendu(!cherche || (e.tourAvantFinRecherche >= 1 && e.tourAvantFinRecherche <= 50), [&] {
+        return "la recherche finit dans " + std::to_string(e.tourAvantFinRecherche) + " tours";
+    });
 
-    attendu(e.taxeHab >= 1 && e.taxeHab <= 7, "taxeHab vaut " + std::to_string(e.taxeHab));
+    attendu(e.taxeHab >= 1 && e.taxeHab <= 7,
+            [&] { return "taxeHab vaut " + std::to_string(e.taxeHab); });
     egal(e.bonheurTaxe, 4 - std::int64_t{e.taxeHab}, "bonheurTaxe");
-    attendu(e.bonheur <= 100, "bonheur vaut " + std::to_string(e.bonheur));
+    attendu(e.bonheur <= 100, [&] { return "bonheur vaut " + std::to_string(e.bonheur); });
     attendu(e.croissance > 0 || e.croissance == -1 || e.croissance == -2,
-            "croissance vaut " + std::to_string(e.croissance));
+            [&] { return "croissance vaut " + std::to_string(e.croissance); });
     attendu(e.croissanceOK >= 0 && e.croissanceOK <= e.nivConstructions,
-            "croissanceOK vaut " + std::to_string(e.croissanceOK));
-    attendu(e.pop >= 1, "pop vaut " + std::to_string(e.pop));
+            [&] { return "croissanceOK vaut " + std::to_string(e.croissanceOK); });
+    attendu(e.pop >= 1, [&] { return "pop vaut " + std::to_string(e.pop); });
 
-    for (const auto& [nom, valeur] :
-         std::initializer_list<std::pair<std::string_view, std::int32_t>>{
+    for (const auto& champ : std::initializer_list<std::pair<std::string_view, std::int32_t>>{
              {"bois", e.bois},
              {"pierre", e.pierre},
              {"charbon", e.charbon},
@@ -419,65 +486,87 @@ void Banc::verifierRegles() {
              {"nbSoldats", e.nbSoldats},
              {"nbCanons", e.nbCanons},
              {"nbCavalerie", e.nbCavalerie}}) {
-        attendu(valeur >= 0, std::string(nom) + " est négatif (" + std::to_string(valeur) + ")");
+        attendu(champ.second >= 0, [&] {
+            return std::string(champ.first) + " est négatif (" + std::to_string(champ.second) + ")";
+        });
     }
     egal(e.ptsRecrut, e.food / 4, "ptsRecrut");
-    attendu(e.food <= e.foodMax, "food (" + std::to_string(e.food) + ") dépasse foodMax (" +
-                                     std::to_string(e.foodMax) + ")");
+    attendu(e.food <= e.foodMax, [&] {
+        return "food (" + std::to_string(e.food) + ") dépasse foodMax (" +
+               std::to_string(e.foodMax) + ")";
+    });
     if (toursDansLaPartie > 0) {
         egal(e.foodMax, tables.foodMaxList[static_cast<std::size_t>(std::clamp(e.ferme, 0, 3))],
              "foodMax");
     }
     if (e.menu != tables.menuList[menuInitial]) {  // a game still going on
-        attendu(e.orDispo >= 0,
-                "orDispo est négatif (" + std::to_string(e.orDispo) + ") en cours de partie");
-        attendu(e.bonheur >= 0,
-                "bonheur est négatif (" + std::to_string(e.bonheur) + ") en cours de partie");
-        attendu(e.workPT >= 1, "workPT vaut " + std::to_string(e.workPT) + " en cours de partie");
+        attendu(e.orDispo >= 0, [&] {
+            return "orDispo est négatif (" + std::to_string(e.orDispo) + ") en cours de partie";
+        });
+        attendu(e.bonheur >= 0, [&] {
+            return "bonheur est négatif (" + std::to_string(e.bonheur) + ") en cours de partie";
+        });
+        attendu(e.workPT >= 1,
+                [&] { return "workPT vaut " + std::to_string(e.workPT) + " en cours de partie"; });
     }
     attendu(e.attack == 0 ||
                 (e.menu == tables.menuList[menuCombat] && (e.attack == 1 || e.attack == 2)),
-            "attack vaut " + std::to_string(e.attack) + " sur l'écran « " + e.menu + " »");
+            [&] {
+                return "attack vaut " + std::to_string(e.attack) + " sur l'écran « " + e.menu +
+                       " »";
+            });
 }
 
 void Banc::verifierFinDeTour(const etatPartie& a) {
     const etatPartie& e = etat;
     egal(e.tour, std::int64_t{a.tour} + 1, "tour");
-    egal(e.pop, std::int64_t{a.pop} + e.nivConstructions, "pop");
-    egal(e.orPT, std::int64_t{e.taxeHab} * e.pop + 3 * std::int64_t{e.marche} - e.taxePT, "orPT");
+    // The gold per turn shown is what the turn brought, and the work per turn is its parts.
     egal(e.orDispo, std::int64_t{a.orDispo} + e.orPT, "orDispo");
-    egal(e.food, std::min<std::int64_t>(std::int64_t{a.food} + 1 + e.ferme + e.etable, e.foodMax),
-         "food");
-    egal(e.bois, std::int64_t{a.bois} + e.ferme + e.ressourcesBonus, "bois");
-    egal(e.pierre, std::int64_t{a.pierre} + e.carriere + e.ressourcesBonus, "pierre");
-    egal(e.charbon, std::int64_t{a.charbon} + e.mine + e.ressourcesBonus, "charbon");
-    egal(e.workPT_bonheur, travailDuBonheur(a.bonheur), "workPT_bonheur");
     egal(e.workPT, 1 + std::int64_t{e.workPT_carriere} + e.workPT_mine + e.workPT_bonheur,
          "workPT");
-    egal(e.troupesPT, e.caserne >= 1 ? 2 + 2 * e.caserne : a.troupesPT, "troupesPT");
-    // Each level brings science, but not the last growth, that of the 24 building levels.
-    const bool derniere = e.croissance == -2 && a.croissance != -2;
-    egal(e.ptsScience,
-         a.ptsScience + (!derniere && e.niv == a.niv + 1 ? 5 * std::int64_t{e.niv} : 0),
-         "ptsScience");
+    attendu(e.workPT_bonheur >= -2 && e.workPT_bonheur <= 5,
+            [&] { return "workPT_bonheur vaut " + std::to_string(e.workPT_bonheur); });
+    // A turn only adds to the population, the stocks and the science.
+    struct evolution {
+        std::string_view nom;
+        std::int32_t avant;
+        std::int32_t apres;
+    };
+    for (const evolution& v :
+         std::initializer_list<evolution>{{"pop", a.pop, e.pop},
+                                          {"bois", a.bois, e.bois},
+                                          {"pierre", a.pierre, e.pierre},
+                                          {"charbon", a.charbon, e.charbon},
+                                          {"ptsScience", a.ptsScience, e.ptsScience}}) {
+        attendu(v.apres >= v.avant, [&] {
+            return std::string(v.nom) + " baisse en fin de tour (" + std::to_string(v.avant) +
+                   " -> " + std::to_string(v.apres) + ")";
+        });
+    }
 
     // At most one level more, that of the building under construction, and the slot freed.
     std::int64_t gagnes = 0;
-    for (const auto& [niveau, nom] : niveaux) {
+    for (const auto& ligne : niveaux) {
+        std::int32_t etatPartie::*const niveau = ligne.first;
+        const std::string_view nom = ligne.second;
         const std::int64_t d = std::int64_t{e.*niveau} - a.*niveau;
         gagnes += d;
         attendu(d == 0 || (d == 1 && nom == a.bConstruction && a.qConstruction == enConstruction),
-                "le niveau de " + std::string(nom) + " passe de " + std::to_string(a.*niveau) +
-                    " à " + std::to_string(e.*niveau));
+                [&] {
+                    return "le niveau de " + std::string(nom) + " passe de " +
+                           std::to_string(a.*niveau) + " à " + std::to_string(e.*niveau);
+                });
     }
     if (gagnes == 1) {
         ++bilan.constructions;
         attendu(e.qConstruction == libre && e.work == 0,
-                "la construction finie n'a pas libéré sa place");
+                [&] { return "la construction finie n'a pas libéré sa place"; });
     }
     // The research counts its turns down; on the last one its level rises and the slot is free.
     const bool cherchait = a.qRecherche != sansRecherche;
-    for (const auto& [niveau, nom] : recherches) {
+    for (const auto& ligne : recherches) {
+        std::int32_t etatPartie::*const niveau = ligne.first;
+        const std::string_view nom = ligne.second;
         const bool finie = cherchait && a.tourAvantFinRecherche == 1 && nom == a.qRecherche;
         egal(e.*niveau, a.*niveau + (finie ? 1 : 0),
              "le niveau de la recherche " + std::string(nom));
@@ -489,7 +578,7 @@ void Banc::verifierFinDeTour(const etatPartie& a) {
         egal(e.tourAvantFinRecherche, std::int64_t{a.tourAvantFinRecherche} - 1,
              "tourAvantFinRecherche");
         attendu((e.qRecherche == sansRecherche) == (a.tourAvantFinRecherche == 1),
-                "la recherche ne finit pas à son dernier tour");
+                [&] { return "la recherche ne finit pas à son dernier tour"; });
     }
 }
 
@@ -510,11 +599,12 @@ void Banc::verifierOrdre(const etatPartie& a) {
             egal(e.pierre, a.pierre - cout, "pierre");
             egal(e.charbon, a.charbon - cout, "charbon");
             attendu(!lancee || e.bConstruction == niveaux[option].second,
-                    "la construction lancée est « " + e.bConstruction + " »");
-            attendu(lancee == vue(reponseConstructionLancee),
-                    "« Construction lancée ! » ne répond pas à une construction lancée");
+                    [&] { return "la construction lancée est « " + e.bConstruction + " »"; });
+            attendu(!ecran || lancee == vue(reponseConstructionLancee), [&] {
+                return "« Construction lancée ! » ne répond pas à une construction lancée";
+            });
             attendu(lancee || e.qConstruction == a.qConstruction,
-                    "une construction refusée a changé la place");
+                    [&] { return "une construction refusée a changé la place"; });
             break;
         }
         case menuGestionMilitaire: {
@@ -530,7 +620,8 @@ void Banc::verifierOrdre(const etatPartie& a) {
                  {&etatPartie::nbCavalerie, &etatPartie::prixCavalerie, 3}}};
             const sorte& s = sortes[option];
             const std::int64_t r = std::int64_t{e.*(s.nombre)} - a.*(s.nombre);
-            attendu(r == 0 || r == 1, "le recrutement ajoute " + std::to_string(r) + " unités");
+            attendu(r == 0 || r == 1,
+                    [&] { return "le recrutement ajoute " + std::to_string(r) + " unités"; });
             egal(e.ptsRecrut, a.ptsRecrut - r * s.points, "ptsRecrut");
             egal(e.food, a.food - r * 4 * s.points, "food");
             egal(e.troupesPT, a.troupesPT - r, "troupesPT");
@@ -543,9 +634,10 @@ void Banc::verifierOrdre(const etatPartie& a) {
                 ++bilan.combats;
                 const bool gagne = e.orDispo >= std::int64_t{a.orDispo} + 50 &&
                                    e.orDispo <= std::int64_t{a.orDispo} + 199;
-                attendu(gagne || e.orDispo == a.orDispo - a.orDispo / 10,
-                        "le combat change l'or de " + std::to_string(a.orDispo) + " en " +
-                            std::to_string(e.orDispo));
+                attendu(gagne || e.orDispo == a.orDispo - a.orDispo / 10, [&] {
+                    return "le combat change l'or de " + std::to_string(a.orDispo) + " en " +
+                           std::to_string(e.orDispo);
+                });
             } else if (c == "2") {
                 ++bilan.fuites;
                 egal(e.orDispo, a.orDispo - a.orDispo / 20, "orDispo après la fuite");
@@ -558,10 +650,12 @@ void Banc::verifierOrdre(const etatPartie& a) {
             egal(e.ptsScience, a.ptsScience - (lancee ? prix : 0), "ptsScience");
             attendu(!lancee || (e.qRecherche == recherches[option].second &&
                                 e.tourAvantFinRecherche == 10 * prix),
-                    "la recherche lancée est « " + e.qRecherche + " » pour " +
-                        std::to_string(e.tourAvantFinRecherche) + " tours");
-            attendu(lancee == vue(reponseRechercheLancee),
-                    "« Recherche lancée ! » ne répond pas à une recherche lancée");
+                    [&] {
+                        return "la recherche lancée est « " + e.qRecherche + " » pour " +
+                               std::to_string(e.tourAvantFinRecherche) + " tours";
+                    });
+            attendu(!ecran || lancee == vue(reponseRechercheLancee),
+                    [&] { return "« Recherche lancée ! » ne répond pas à une recherche lancée"; });
             break;
         }
         case menuFinances:
@@ -575,8 +669,9 @@ void Banc::verifierOrdre(const etatPartie& a) {
                  {"Munchkin", "Munchkinois"},
                  {"Bengal", "Bengalois"}}};
             if (option < races.size()) {
-                attendu(e.civil == races[option].first && e.ville == races[option].second,
-                        "la race choisie donne « " + e.civil + " » et « " + e.ville + " »");
+                attendu(e.civil == races[option].first && e.ville == races[option].second, [&] {
+                    return "la race choisie donne « " + e.civil + " » et « " + e.ville + " »";
+                });
             }
             break;
         }

@@ -1,9 +1,11 @@
 // The bench of the random play and of the fuzzer: whole games on a bare console, the lines
-// from a source on demand, the bytes to a small model of the terminal, counted, pauses that
-// take no time, and Random drawn from the game's own generator with the seeds it is given.
-// After every screen it checks what must always hold in a game: the screen that comes next,
-// the waits for Enter and the answer shown before each, the fields the screen may change,
-// the rules between the fields, and the effect of each order that was accepted.
+// from a source on demand, the bytes counted and, when the bench has one, shown on a real
+// terminal emulator, pauses that take no time, and Random drawn from the game's own
+// generator with the seeds it is given. After every screen it checks what must always hold
+// in a game: the screen that comes next, the lines it read, the fields the screen may
+// change, the ranges and the rules between the fields, and the effect of each order that
+// was accepted against the state before it. With a terminal it also checks the prompt and
+// the answer shown before each wait for Enter.
 #pragma once
 
 #include <cstddef>
@@ -11,20 +13,21 @@
 #include <deque>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ecranVirtuel.h"
 #include "game/principal.h"
 #include "jeuAleatoireReponses.h"
-#include "jeuAleatoireTerminal.h"
 
 namespace jeuAleatoire {
 
 // A line as the game reads it: without its terminator, the first 4096 bytes of a longer one,
-// and without the CR of a CR LF.
+// and without the CR of a CR LF (a last line without its LF keeps its CR).
 std::string vueParLeJeu(std::string_view brut);
 
 // A line for a report: control bytes escaped, long lines cut.
@@ -69,7 +72,10 @@ public:
     // The seed of the k-th reseed.
     using Graine = std::function<std::uint32_t(std::uint64_t)>;
 
-    Banc(Source source, Graine graine);
+    // Without a terminal the bench checks the state alone, and plays far faster.
+    enum class terminal : bool { sans, avec };
+
+    Banc(Source source, Graine graine, terminal t = terminal::avec);
     ~Banc();
 
     Banc(const Banc&) = delete;
@@ -80,7 +86,7 @@ public:
 
     const tablesJeu tables = construireTables();
     etatPartie etat;
-    Terminal terminal;
+    std::unique_ptr<EcranVirtuel> ecran;  // what the player sees, when the bench shows it
     Bilan bilan;
     std::vector<std::string> violations;
     // The screen being played, the lines it has read so far, and its first line as the game
@@ -115,17 +121,23 @@ private:
 
     bool vue(std::size_t reponse) const;
 
-    void attendu(bool condition, const std::string& texte);
+    // The text is made only when the check fails: the fuzzer runs the checks after every screen.
+    void attendu(bool condition, const std::function<std::string()>& texte);
 
-    void egal(std::int64_t obtenu, std::int64_t voulu, const std::string& quoi);
+    void egal(std::int64_t obtenu, std::int64_t voulu, std::string_view quoi);
 
     void verifier(const etatPartie& avant);
 
     // What holds between the fields of a game, after any screen.
     void verifierRegles();
 
-    // The end of turn, against the state before it.
+    // What an end of turn keeps, against the state before it; its formulas are left to the
+    // worked examples of the end-of-turn tests.
     void verifierFinDeTour(const etatPartie& a);
+
+    // Whether the terminal shows the text from (x, y) on, one character per cell, going on at
+    // the start of the next row past the last column.
+    bool montre(int x, int y, std::string_view texte) const;
 
     // An order accepted on a screen does exactly what it says; a refused one nothing.
     void verifierOrdre(const etatPartie& a);
@@ -136,6 +148,7 @@ private:
     Entree tampon_;
     std::istream entree_;
     std::vector<std::size_t> vues_;  // the answers shown during this screen, in order
+    bool synchro_ = false;           // a synchronized-output frame is open
 };
 
 }  // namespace jeuAleatoire

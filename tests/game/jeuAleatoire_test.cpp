@@ -18,7 +18,10 @@
 #include <random>
 #include <sstream>
 
+#include "console/GestionEcran.h"
+#include "console/plateforme.h"
 #include "jeuAleatoireJoueur.h"
+#include "session.h"
 
 namespace {
 
@@ -183,53 +186,53 @@ TEST(BancDeJeu, VoitUneRegleEnfreinte) {
          "bonheurTaxe"},
     };
     for (const cas& c : lesCas) {
-        // The title, the breed and its wait; then the main menu reads the case's line.
-        std::vector<std::string> lignes = {"1\n", "1\n", "\n", c.ligne};
-        std::size_t i = 0;
-        Banc banc(
-            [&](const Banc&) -> std::optional<std::string> {
-                return i < lignes.size() ? std::optional<std::string>(lignes[i++]) : std::nullopt;
-            },
-            [](std::uint64_t) { return 7U; });
-        ASSERT_TRUE(banc.jouerEcran() && banc.jouerEcran()) << c.regle;
-        ASSERT_TRUE(banc.violations.empty()) << c.regle << " : " << banc.violations.front();
-        c.casser(banc.etat);
-        ASSERT_TRUE(banc.jouerEcran()) << c.regle;
-        ASSERT_FALSE(banc.violations.empty()) << c.regle;
-        EXPECT_NE(banc.violations.front().find(c.attendu), std::string::npos)
-            << c.regle << " : " << banc.violations.front();
+        for (const Banc::terminal t : {Banc::terminal::avec, Banc::terminal::sans}) {
+            // The title, the breed and its wait; then the main menu reads the case's line.
+            std::vector<std::string> lignes = {"1\n", "1\n", "\n", c.ligne};
+            std::size_t i = 0;
+            Banc banc(
+                [&](const Banc&) -> std::optional<std::string> {
+                    return i < lignes.size() ? std::optional<std::string>(lignes[i++])
+                                             : std::nullopt;
+                },
+                [](std::uint64_t) { return 7U; }, t);
+            ASSERT_TRUE(banc.jouerEcran() && banc.jouerEcran()) << c.regle;
+            ASSERT_TRUE(banc.violations.empty()) << c.regle << " : " << banc.violations.front();
+            c.casser(banc.etat);
+            ASSERT_TRUE(banc.jouerEcran()) << c.regle;
+            ASSERT_FALSE(banc.violations.empty()) << c.regle;
+            EXPECT_NE(banc.violations.front().find(c.attendu), std::string::npos)
+                << c.regle << " : " << banc.violations.front();
+        }
     }
 }
 
-// The bench's terminal follows the console's sequences: erase, absolute and relative moves,
-// the wrap past the last column, the Enter echoed on the last row and the scroll back.
-TEST(BancDeJeu, LeTerminalSuitLesSequencesDeLaConsole) {
-    jeuAleatoire::Terminal t;
-    t.ecrire(
-        "\x1b[?2026h\x1b[?25l\x1b[97;40mxyz\x1b[2J\x1b[H\x1b[27;46HVous\x1b[Cpartez\x1b["
-        "3Cé\r\nsuite");
-    EXPECT_TRUE(t.montre(45, 26, "Vous partez   é"));
-    EXPECT_TRUE(t.montre(0, 27, "suite"));
-    EXPECT_TRUE(t.montre(0, 0, "   "));  // erased
-    EXPECT_TRUE(t.synchro);
-    EXPECT_FALSE(t.curseurVisible);
-    t.ecrire("\x1b[?2026l\x1b[?25h\x1b[3;119Hab");  // the next character wraps
-    t.ecrire("c");
-    EXPECT_TRUE(t.montre(118, 2, "abc"));
-    EXPECT_TRUE(t.montre(0, 3, "c"));
-    EXPECT_FALSE(t.synchro);
-    t.ecrire("\x1b[30;1HChoix :\r\n> ");
-    t.echo("1");  // Enter on the last row scrolls everything up a row...
-    EXPECT_TRUE(t.montre(0, 28, "Choix :"));
-    EXPECT_TRUE(t.montre(0, 29, "> 1"));
-    t.ecrire("\x1b[1T");  // ...and the console scrolls it back
-    EXPECT_TRUE(t.montre(0, 29, "Choix :"));
-    EXPECT_TRUE(t.montre(45, 26, "Vous partez"));
-    EXPECT_EQ(t.sequencesInconnues, 0U);
-    t.ecrire("\x1b[5n\xc3");  // a sequence the console never sends, and half a character
-    t.ecrire("a");
-    EXPECT_EQ(t.sequencesInconnues, 1U);
-    EXPECT_EQ(t.utf8Invalides, 1U);
+// The bench reads a line as the game does: each raw line through the console's own reading.
+TEST(BancDeJeu, VoitChaqueLigneCommeLeJeuLaLit) {
+    const Session nulle;  // gives the console back a platform that writes nowhere
+    const std::vector<std::string> lignes = {
+        "0\n",
+        "0\r\n",
+        "0\r",  // the last line, without its LF
+        "0",
+        "\r\n",
+        "0\r\r\n",
+        std::string(4095, 'a') + "\r\n",
+        std::string(4096, 'a') + "\r\n",
+        std::string(4096, 'a') + "\n",
+        std::string(5000, 'b') + "\r",
+    };
+    for (const std::string& brut : lignes) {
+        std::istringstream entree(brut);
+        plateformeConsole p;
+        p.entree = &entree;
+        p.envoyer = [](std::string_view) { return true; };
+        p.dormir = [](std::int32_t) {};
+        p.graine = [] { return 1U; };
+        p.terminer = [](std::string_view m) { throw FinDeSession{std::string(m)}; };
+        installerPlateforme(std::move(p));
+        EXPECT_EQ(lireLigne(), jeuAleatoire::vueParLeJeu(brut)) << jeuAleatoire::lisible(brut);
+    }
 }
 
 std::string lireFichier(const std::filesystem::path& chemin) {

@@ -15,6 +15,7 @@ protected:
             return traits_type::eof();
         }
         session_.ecrans.push_back(session_.ecran.texte());
+        session_.journal.push_back(evenement::lecture);
         courante_ = session_.lignes_.front() + "\n";
         session_.lignes_.pop_front();
         if (session_.echo_) {
@@ -38,10 +39,14 @@ Session::Session(std::vector<std::string> lignes, bool terminal)
     p.envoyer = [this](std::string_view octets) {
         sortie += octets;
         ecritures.emplace_back(octets);
+        journal.push_back(evenement::ecriture);
         ecran.ecrire(octets);
         return true;
     };
-    p.dormir = [this](std::int32_t ms) { pauses.push_back(ms); };
+    p.dormir = [this](std::int32_t ms) {
+        pauses.push_back(ms);
+        journal.push_back(evenement::pause);
+    };
     p.graine = [this] {
         ++reseeds;
         return 42U;

@@ -41,6 +41,9 @@ public:
     int reseeds = 0;                            // calls of Randomize
     // The screen as the player saw it at each line read, before typing.
     std::vector<std::string> ecrans;
+    // Each write, pause and line read, in the order they came (for the measures of bench/).
+    enum class evenement : std::uint8_t { ecriture, pause, lecture };
+    std::vector<evenement> journal;
     EcranVirtuel ecran;
 
     std::size_t lignesRestantes() const { return lignes_.size(); }

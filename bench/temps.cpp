@@ -1,0 +1,122 @@
+// Times, with Google Benchmark, what a turn costs in the process: the end of turn's rules
+// alone, the main menu drawn, and a whole "9" on the main menu (the screen drawn, the line
+// read, the turn ended). The console writes to a terminal that takes every byte at once;
+// the line typed is always the same.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <istream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "console/GestionEcran.h"
+#include "console/plateforme.h"
+#include "game/principal.h"
+
+namespace {
+
+// Standard input that types the same line forever.
+class LigneRepetee : public std::streambuf {
+public:
+    explicit LigneRepetee(std::string ligne) : ligne_(std::move(ligne) + "\n") {}
+
+protected:
+    int_type underflow() override {
+        setg(ligne_.data(), ligne_.data(), ligne_.data() + ligne_.size());
+        return traits_type::to_int_type(ligne_[0]);
+    }
+
+private:
+    std::string ligne_;
+};
+
+// The console on a terminal of 120x31 that swallows what it is sent; no pause sleeps.
+struct consoleMuette {
+    explicit consoleMuette(const std::string& ligne) : tampon(ligne), entree(&tampon) {
+        plateformeConsole p;
+        p.entree = &entree;
+        p.envoyer = [this](std::string_view b) {
+            octets += b.size();
+            return true;
+        };
+        p.dormir = [](std::int32_t) {};
+        p.graine = [] { return 1U; };
+        p.terminer = [](std::string_view m) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(m.size()), m.data());
+            std::abort();
+        };
+        p.taille = [] { return tailleConsole{largeurEcran, hauteurEcran}; };
+        p.terminal = true;
+        installerPlateforme(std::move(p));
+        couleurTexte(White);
+    }
+
+    LigneRepetee tampon;
+    std::istream entree;
+    std::uint64_t octets = 0;
+};
+
+// A new game on the main menu, a few turns in.
+etatPartie partie(const tablesJeu& t) {
+    etatPartie e;
+    nouvellePartie(e, t);
+    e.civil = "Donskoi";
+    e.ville = "Donskoier";
+    e.menu = t.menuList[menuPrincipal];
+    e.jouer = true;
+    return e;
+}
+
+void finDeTourSeule(benchmark::State& etat) {
+    const tablesJeu t = construireTables();
+    consoleMuette c("");
+    const etatPartie depart = partie(t);
+    for (auto _ : etat) {
+        etatPartie e = depart;
+        finDeTour(e, t, [](const std::string&) {});
+        benchmark::DoNotOptimize(e.orDispo);
+    }
+    // It draws nothing: the same counter as the others, for the reports that want them all.
+    etat.counters["octets"] =
+        benchmark::Counter(static_cast<double>(c.octets), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(finDeTourSeule);
+
+// The screen drawn again on an unknown choice, as after any line it does not take.
+void dessinMenuPrincipal(benchmark::State& etat) {
+    const tablesJeu t = construireTables();
+    consoleMuette c("x");
+    etatPartie e = partie(t);
+    for (auto _ : etat) {
+        executerEcran(e, t);
+    }
+    etat.counters["octets"] =
+        benchmark::Counter(static_cast<double>(c.octets), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(dessinMenuPrincipal);
+
+// "9" on the main menu: what the player waits for at each end of turn. The game starts
+// again when it is lost, or when its numbers have grown far beyond a played game.
+void tour(benchmark::State& etat) {
+    const tablesJeu t = construireTables();
+    consoleMuette c("9");
+    const etatPartie depart = partie(t);
+    etatPartie e = depart;
+    for (auto _ : etat) {
+        executerEcran(e, t);
+        if (e.menu != t.menuList[menuPrincipal] || e.tour > 2000) {
+            e = depart;
+        }
+    }
+    etat.counters["octets"] =
+        benchmark::Counter(static_cast<double>(c.octets), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(tour);
+
+}  // namespace
+
+BENCHMARK_MAIN();
