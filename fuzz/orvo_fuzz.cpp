@@ -15,7 +15,7 @@
 namespace {
 
 // Enough for a few games through every screen; longer inputs only repeat them.
-constexpr std::uint64_t lignesMax = 50;
+constexpr std::uint64_t lignesMax = 400;
 
 }  // namespace
 
