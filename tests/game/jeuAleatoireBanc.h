@@ -8,6 +8,7 @@
 // the answer shown before each wait for Enter.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The include rules, checked over every C++ file of the repository:
+#  - each file includes the standard header of each standard name it uses (from the table
+#    below; a source may count on its own header's includes), where iwyu is too noisy to be
+#    a gate on this code (it asks for libstdc++'s internal headers);
+#  - the layers include downwards only (console <- display <- game <- ORVO.cpp), and from the
+#    layer below only its public headers, as the build exposes them (needs a configured build).
+#
+#   bash scripts/includes.sh [build dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+construction="${1:-build/tests}"
+mapfile -t fichiers < <(git ls-files '*.cpp' '*.h')
+
+# The code without its line comments, where a name in a sentence would count as a use.
+code=$(mktemp -d)
+trap 'rm -rf "$code"' EXIT
+for f in "${fichiers[@]}"; do
+  mkdir -p "$code/$(dirname "$f")"
+  sed 's://.*$::' "$f" >"$code/$f"
+done
+
+# name (an extended regex after std::) and the headers, any of which declares it.
+regles=(
+  "(clamp|min|max|sort|find|find_if|any_of|all_of|none_of|count|count_if|copy_n|fill|fill_n|shuffle|reverse|equal|remove_if|min_element|max_element)|<algorithm>"
+  "(array)|<array>"
+  "(u?int(8|16|32|64)_t|INT32_MAX|INT32_MIN|UINT64_MAX)|<cstdint>"
+  "(size_t|ptrdiff_t)|<cstddef> <cstdio> <cstdlib> <cstring> <ctime> <cwchar>"
+  "(string|to_string|stoi|stoull|getline)|<string>"
+  "(string_view)|<string_view>"
+  "(move|forward|pair|swap|exchange|make_pair)|<utility>"
+  "(vector)|<vector>"
+  "(deque)|<deque>"
+  "(map)|<map>"
+  "(function)|<functional>"
+  "(optional|nullopt)|<optional>"
+  "(unique_ptr|make_unique|shared_ptr|make_shared)|<memory>"
+  "(ostringstream|istringstream|stringstream)|<sstream>"
+  "(cout|cerr|cin)|<iostream>"
+  "(istream)|<istream> <iostream> <sstream> <fstream>"
+  "(ostream)|<ostream> <iostream> <sstream> <fstream>"
+  "(streambuf)|<streambuf>"
+  "(ifstream|ofstream|fstream)|<fstream>"
+  "(runtime_error|logic_error|invalid_argument|out_of_range)|<stdexcept>"
+  "(exception|exception_ptr|current_exception|rethrow_exception|terminate)|<exception>"
+  "(numeric_limits)|<limits>"
+  "(trunc|nearbyint|round|floor|ceil|lround|llround)|<cmath>"
+  "(mt19937|mt19937_64|random_device|uniform_int_distribution|uniform_real_distribution|seed_seq)|<random>"
+  "(chrono)|<chrono>"
+  "(this_thread|thread)|<thread>"
+  "(filesystem)|<filesystem>"
+  "(initializer_list)|<initializer_list>"
+  "(tuple|make_tuple)|<tuple>"
+  "(iota|accumulate)|<numeric>"
+  "(abort|exit|_Exit|getenv|strtoull|strtol)|<cstdlib>"
+  "(printf|fprintf|snprintf|fflush|fputs|puts|FILE)|<cstdio>"
+  "(strerror|memcpy|strlen|memcmp)|<cstring>"
+  "(signal|raise|sig_atomic_t)|<csignal>"
+  "(istreambuf_iterator|distance|back_inserter|next|prev)|<iterator>"
+  "(future|promise|shared_future)|<future>"
+)
+
+ecarts=0
+for regle in "${regles[@]}"; do
+  noms="${regle%%|<*}"
+  entetes="<${regle#*|<}"
+  motif=$(sed 's/[<>]//g; s/ /|/g; s/\./\\./g' <<<"$entetes")
+  while IFS= read -r f; do
+    f="${f#"$code/"}"
+    # A source counts on its own header (same name, .h) for what that header includes.
+    propre="${f%.cpp}.h"
+    if grep -qE "^#include <($motif)>" "$f" ||
+       { [ "$propre" != "$f" ] && [ -f "$propre" ] && grep -qE "^#include <($motif)>" "$propre"; }; then
+      continue
+    fi
+    nom=$(grep -ohE "std::$noms\b" "$code/$f" | head -1)
+    echo "$f : $nom sans $entetes"
+    ecarts=$((ecarts + 1))
+  done < <(grep -rlE "std::$noms\b" "$code" || true)
+done
+
+# The layers: what each may include of the others.
+declare -A permis=([console]="console" [display]="console display" [game]="console display game"
+                   [.]="game")
+for f in "${fichiers[@]}"; do
+  couche="${f%%/*}"
+  [ "$f" = ORVO.cpp ] && couche=.
+  [ -n "${permis[$couche]:-}" ] || continue
+  while IFS= read -r inclus; do
+    autre="${inclus%%/*}"
+    [ "$autre" != "$inclus" ] || continue
+    if ! [[ " ${permis[$couche]} " == *" $autre "* ]]; then
+      echo "$f : inclut $inclus, d'une couche au-dessus"
+      ecarts=$((ecarts + 1))
+    elif [ "$autre" != "$couche" ] && ! [ -e "$construction/couches/$autre/public/$inclus" ]; then
+      [ -d "$construction/couches" ] || {
+        echo "Pas de $construction/couches : configurez d'abord la construction." >&2
+        exit 1
+      }
+      echo "$f : inclut $inclus, un en-tête interne à $autre/"
+      ecarts=$((ecarts + 1))
+    fi
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$f")
+done
+
+if [ "$ecarts" -ne 0 ]; then
+  echo "$ecarts écart(s) aux règles des inclusions" >&2
+  exit 1
+fi
+echo "inclusions : aucune remarque"
