@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquets.sh
-installer_paquets g++ cmake ninja-build pkg-config libgtest-dev libvterm-dev libbenchmark-dev hyperfine tmux strace \
-  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
+installer_paquets g++ cmake ninja-build pkg-config libgtest-dev libvterm-dev libbenchmark-dev \
+  hyperfine tmux strace clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
 
 jobs=$(nproc)
 for preset in tests sanitizers; do
