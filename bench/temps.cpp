@@ -60,7 +60,13 @@ struct consoleMuette {
     std::uint64_t octets = 0;
 };
 
-// A new game on the main menu, a few turns in.
+// The bytes sent per iteration, beside the time.
+void compterOctets(benchmark::State& etat, const consoleMuette& c) {
+    etat.counters["octets"] =
+        benchmark::Counter(static_cast<double>(c.octets), benchmark::Counter::kAvgIterations);
+}
+
+// A new game on the main menu.
 etatPartie partie(const tablesJeu& t) {
     etatPartie e;
     nouvellePartie(e, t);
@@ -81,8 +87,7 @@ void finDeTourSeule(benchmark::State& etat) {
         benchmark::DoNotOptimize(e.orDispo);
     }
     // It draws nothing: the same counter as the others, for the reports that want them all.
-    etat.counters["octets"] =
-        benchmark::Counter(static_cast<double>(c.octets), benchmark::Counter::kAvgIterations);
+    compterOctets(etat, c);
 }
 BENCHMARK(finDeTourSeule);
 
@@ -94,8 +99,7 @@ void dessinMenuPrincipal(benchmark::State& etat) {
     for (auto _ : etat) {
         executerEcran(e, t);
     }
-    etat.counters["octets"] =
-        benchmark::Counter(static_cast<double>(c.octets), benchmark::Counter::kAvgIterations);
+    compterOctets(etat, c);
 }
 BENCHMARK(dessinMenuPrincipal);
 
@@ -112,8 +116,7 @@ void tour(benchmark::State& etat) {
             e = depart;
         }
     }
-    etat.counters["octets"] =
-        benchmark::Counter(static_cast<double>(c.octets), benchmark::Counter::kAvgIterations);
+    compterOctets(etat, c);
 }
 BENCHMARK(tour);
 

@@ -1,6 +1,8 @@
 // The screen primitives: the bytes they send and the cells a real terminal shows for them.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "console/GestionEcran.h"
 #include "session.h"
 
@@ -110,6 +112,9 @@ struct CasCadre {
     typeBordure style;
     std::vector<std::string> lignes;  // rows from c1.y on, from column c1.x
 };
+
+// A case shows in the test log by its name, not by its bytes.
+void PrintTo(const CasCadre& cas, std::ostream* os) { *os << cas.nom; }
 
 class Cadres : public testing::TestWithParam<CasCadre> {};
 

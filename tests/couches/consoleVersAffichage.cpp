@@ -1,0 +1,2 @@
+// Must not compile: the console knows nothing of the layers above it.
+#include "display/supplements.h"
