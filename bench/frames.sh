@@ -11,7 +11,7 @@
 #
 # --strict makes the exit status 2 when a goal is missed (1 is a failed measure). Needs no
 # standard input; installs what is missing (Debian packages) when run as root. The build is
-# the bench preset's (build/bench), the logs go to its frames/ folder. About 15 s once built.
+# the bench preset's (build/bench), the logs go to its frames/ folder. A few seconds once built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
