@@ -82,7 +82,7 @@ done
 
 # The layers: what each may include of the others.
 declare -A permis=([console]="console" [display]="console display" [game]="console display game"
-                   [.]="game")
+                   [.]="console display game")
 for f in "${fichiers[@]}"; do
   couche="${f%%/*}"
   [ "$f" = ORVO.cpp ] && couche=.
