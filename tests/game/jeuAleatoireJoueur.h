@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/principal.h"
 #include "jeuAleatoire.h"
 
 namespace jeuAleatoire {

@@ -29,6 +29,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
+#include "game/principal.h"
 #include "jeuAleatoireJoueur.h"
 #include "session.h"
 
