@@ -30,13 +30,13 @@ constexpr bool exigerRedessin = false;
 
 // What the game sent between two lines read: a screen, or a message over it.
 struct troncon {
-    std::string ecran;     // the screen being played
-    bool message = false;  // after the screen's first line: a message waiting for Enter
-    std::string avant;     // the line read just before it
+    std::string ecran;  // the screen being played, "(message)" after its first line
+    std::string avant;  // the line read just before it
     std::size_t ecritures = 0;
     std::size_t octets = 0;
     std::size_t pauses = 0;
-    std::size_t ecrituresSansSuite = 0;  // followed by neither a pause, a read nor a typed letter
+    // Writes followed by neither a pause, a read nor a typewriter character.
+    std::size_t ecrituresSansSuite = 0;
 };
 
 // One character of UTF-8: what the typewriter sends on its own.
@@ -108,7 +108,6 @@ std::vector<troncon> jouerPartie(Session& s, const std::vector<std::string>& lig
     std::vector<troncon> r = decouper(s);
     for (std::size_t i = 0; i < r.size() && i < noms.size(); ++i) {
         r[i].ecran = noms[i];
-        r[i].message = noms[i].find("(message)") != std::string::npos;
         r[i].avant = i > 0 ? lues[i - 1] : "";
     }
     return r;
@@ -233,7 +232,10 @@ int main(int argc, char** argv) {
         const auto moyenne = [&](std::size_t v) {
             return static_cast<double>(v) / static_cast<double>(x.nombre);
         };
-        std::printf("  %-30s %6zu %8.1f %8s %8.1f %10.0f\n", nom.c_str(), x.nombre,
+        // The names hold accents: padded by characters, not bytes.
+        const std::string colonne =
+            nom + std::string(30 - std::min<std::size_t>(30, nombreCaracteres(nom)), ' ');
+        std::printf("  %s %6zu %8.1f %8s %8.1f %10.0f\n", colonne.c_str(), x.nombre,
                     moyenne(x.ecritures), x.pauses == 0 ? std::to_string(x.maxSimple).c_str() : "-",
                     moyenne(x.pauses), moyenne(x.octets));
     }
@@ -249,13 +251,14 @@ int main(int argc, char** argv) {
     std::printf("  %-58s %10s %10s\n", "measure", "figure", "goal");
     std::printf("  %-58s %10zu %10s\n", "writes on a screen without a pause, at most", maxSimple,
                 "1");
-    std::printf("  %-58s %10zu %10s\n", "writes followed by no pause, read or typed letter",
+    std::printf("  %-58s %10zu %10s\n", "writes followed by no pause, read or typewriter letter",
                 sansSuite, "0");
     std::printf("  %-58s %10.2f %10s\n", "main menu painted whole: bytes / (text + 1 move a run)",
                 ratio, "<= 1.5");
     std::printf("  %-58s %10zu\n", "  its bytes", m.octets);
+    const std::string but = "<= " + std::to_string(octetsRedessinMax);
     std::printf("  %-58s %10.0f %10s\n", "main menu drawn again after an end of turn: bytes",
-                redessin, exigerRedessin ? "<= 400" : "(400)");
+                redessin, (exigerRedessin ? but : "(" + but + ")").c_str());
     std::printf("  %-58s %10zu\n", "  the same, after the first turn of a fresh console",
                 m.redessin);
 
