@@ -1,6 +1,10 @@
 // The console's line input.
+#include <cstddef>
+#include <cstdint>
+#include <istream>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "console/GestionEcran.h"
 #include "console/etatConsole.h"

@@ -1,4 +1,5 @@
 // The game's random generator.
+#include <cstdint>
 #include <random>
 
 #include "console/GestionEcran.h"

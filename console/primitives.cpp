@@ -1,5 +1,7 @@
 // The nine screen primitives, on ANSI escape sequences.
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "console/GestionEcran.h"
 #include "console/etatConsole.h"

@@ -1,6 +1,9 @@
 // The console's text output: one buffer for a whole screen, sent in one write.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console/GestionEcran.h"
 #include "console/etatConsole.h"

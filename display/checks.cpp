@@ -1,4 +1,7 @@
 // The two work slots are their status texts; the level check bounds the buildings.
+#include <cstdint>
+#include <string>
+
 #include "display/supplements.h"
 
 bool checkConstruction(const std::string& qConstruction) {

@@ -1,5 +1,9 @@
 // The typewriter of the story texts.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"

@@ -1,6 +1,7 @@
 // The capital's status panel, on rows 1 to 13 of the main menu and the buildings screen.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "console/GestionEcran.h"

@@ -1,5 +1,8 @@
 // The title screen: the banner, the story in brief, a new game or the way out.
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "console/GestionEcran.h"

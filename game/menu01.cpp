@@ -1,4 +1,6 @@
 // The main menu: the capital's panel, the four screens, the end of turn and the way out.
+#include <string>
+
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
 #include "game/principal.h"

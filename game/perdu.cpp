@@ -1,5 +1,8 @@
 // The defeat screen: the banner, the cause typed out, a wait, then back to the title.
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "console/GestionEcran.h"

@@ -1,4 +1,7 @@
 // The screen list and the three game tables.
+#include <cstddef>
+#include <cstdint>
+
 #include "game/principal.h"
 
 tablesJeu construireTables() {

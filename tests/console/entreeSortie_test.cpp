@@ -1,6 +1,12 @@
 // The console's line input and its output: one write a screen, lines cut and ended safely.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
 #include "session.h"

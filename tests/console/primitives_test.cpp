@@ -1,7 +1,11 @@
 // The screen primitives: the bytes they send and the cells a real terminal shows for them.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "console/GestionEcran.h"
 #include "session.h"

@@ -1,6 +1,11 @@
 // The work-slot checks, the level check and the typewriter.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
 #include "session.h"

@@ -1,7 +1,10 @@
 // The capital's status panel: its layout, the values it reads rather than prints, its colours.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/GestionEcran.h"

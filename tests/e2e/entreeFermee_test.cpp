@@ -2,7 +2,11 @@
 // once, say so on standard error and end with status 1, at every kind of prompt.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstddef>
 #include <future>
+#include <string>
+#include <vector>
 
 #include "lent.h"
 #include "processus.h"

@@ -4,8 +4,13 @@
 // a second game that starts afresh, and quitting.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "ecransAttendus.h"
 #include "lent.h"

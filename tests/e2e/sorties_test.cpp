@@ -3,7 +3,11 @@
 // last screen; a signal still kills the program, so the shell sees which one.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <memory>
+#include <ostream>
+#include <string>
 
 #include "maquette.h"
 #include "processus.h"

@@ -1,7 +1,11 @@
 // The real program in a real terminal: tmux with a window of 120 columns by 31 rows.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "ecransAttendus.h"
 #include "maquette.h"

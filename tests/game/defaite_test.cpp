@@ -1,6 +1,8 @@
 // The defeat screen: the banner, the cause typed out, the wait, and the way back to the title.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 

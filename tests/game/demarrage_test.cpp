@@ -1,6 +1,11 @@
 // Start-up, the tables, a new game and the dispatcher.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "console/GestionEcran.h"
 #include "game/principal.h"
 #include "session.h"

@@ -3,6 +3,8 @@
 // that the tests see both the order of the defeats and that the turn goes on after each one.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>

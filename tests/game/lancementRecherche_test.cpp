@@ -2,6 +2,8 @@
 // for how long, and what a completed level of each research brings. No screen is drawn.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>

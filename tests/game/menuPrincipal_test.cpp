@@ -2,6 +2,8 @@
 // games played through the dispatcher from the title to a defeat and a second game.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 

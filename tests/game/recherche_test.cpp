@@ -3,8 +3,11 @@
 // leaving, and the end of turn that completes what was started here.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/GestionEcran.h"

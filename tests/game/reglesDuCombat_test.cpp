@@ -3,7 +3,9 @@
 // moves. Every draw asked for is checked, in its order.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "etatTest.h"

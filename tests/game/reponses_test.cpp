@@ -4,6 +4,7 @@
 // themselves have their golden files.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>

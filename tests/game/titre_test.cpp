@@ -2,6 +2,8 @@
 // game in the same process.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 

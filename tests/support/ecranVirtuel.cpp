@@ -2,6 +2,7 @@
 
 #include <vterm.h>
 
+#include <cstddef>
 #include <stdexcept>
 
 namespace {

@@ -2,6 +2,7 @@
 // wrote, read back cell by cell with its colours in the console's numbering.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>

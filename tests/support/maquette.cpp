@@ -1,6 +1,7 @@
 #include "maquette.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <sstream>
 
 #include "console/GestionEcran.h"

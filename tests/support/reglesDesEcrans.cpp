@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "etatTest.h"
 #include "maquette.h"
 #include "session.h"

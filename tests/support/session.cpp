@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <stdexcept>
+#include <string_view>
 
 // Hands the game one scripted line at a time, and takes a picture of the screen each time
 // the game asks for one.
