@@ -73,16 +73,16 @@ if "$orvo" </dev/null >/dev/null 2>&1 || [ $? -ne 1 ]; then
 fi
 hyperfine -N -i --style basic --warmup 20 --runs "$demarrages" \
   --export-csv "$journaux/demarrage.csv" "$orvo" /bin/true
-# Mean wall time of a command, in s.
-moyenne() { awk -F, -v nom="$1" '$1 == nom { print $2 }' "$journaux/demarrage.csv"; }
-jeu=$(moyenne "$orvo")
-vrai=$(moyenne /bin/true)
+# Median wall time of a command, in s: the other processes of the machine move the mean.
+mediane() { awk -F, -v nom="$1" '$1 == nom { print $4 }' "$journaux/demarrage.csv"; }
+jeu=$(mediane "$orvo")
+vrai=$(mediane /bin/true)
 
 echo
 echo "Summary"
 awk -v tour="$tour" -v jeu="$jeu" -v vrai="$vrai" 'BEGIN {
   printf "  %-48s %10.1f us  (ratio %.3f)\n", "CPU per \"9\" on the main menu / /bin/true'"'"'s start-up", tour / 1e3, tour / 1e9 / vrai
-  printf "  %-48s %10.0f us  (ratio %.2f)\n", "start-up of orvo / /bin/true (hyperfine, mean)", jeu * 1e6, jeu / vrai
+  printf "  %-48s %10.0f us  (ratio %.2f)\n", "start-up of orvo / /bin/true (hyperfine, median)", jeu * 1e6, jeu / vrai
 }'
 echo "  logs: $journaux/"
 exit "$statut"
