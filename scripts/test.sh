@@ -23,3 +23,4 @@ echo "=== frames ==="
 bash bench/frames.sh --strict
 
 bash scripts/style.sh build/tests
+bash scripts/windows.sh
