@@ -30,7 +30,7 @@ tidy() {
     exit 1
   }
 }
-tidy "$construction" "$PWD/(console|display|game|tests)/|$PWD/ORVO\.cpp"
+tidy "$construction" "$PWD/(console|display|game|tests)/|$PWD/(ORVO|ligneDeCommande)\.cpp"
 # The frame measures, when they were built.
 if [ -f build/bench/compile_commands.json ]; then
   tidy build/bench "$PWD/bench/"
