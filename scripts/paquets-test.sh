@@ -101,6 +101,31 @@ tar -xzf "$archive" -C "$temporaire/archive"
 [ -f "$temporaire/archive/orvo-$version-Linux/share/man/man6/orvo.6.gz" ] ||
   echec "$archive : pas de page de manuel"
 
+# The Windows zip, where the build has a Windows preset: orvo.exe and the README, and the
+# unzipped orvo.exe runs under wine.
+if cmake --list-presets 2>/dev/null | grep -q '"windows"'; then
+  echo "=== paquet ZIP pour Windows ==="
+  installer_paquets g++-mingw-w64-x86-64 wine wine64 unzip
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows -j "$(nproc)" --target orvo
+  rm -f build/windows/orvo-*.zip
+  (cd build/windows && cpack -G ZIP >/dev/null)
+  zip="build/windows/orvo-$version-windows.zip"
+  contenu=$(unzip -Z1 "$zip" | grep -v '/$')
+  attendu="orvo-$version-windows/README.md
+orvo-$version-windows/orvo.exe"
+  [ "$(sort <<<"$contenu")" = "$attendu" ] || echec "contenu de $zip :
+$contenu"
+  unzip -q "$zip" -d "$temporaire/windows"
+  # Wine without a display, in the prefix of the Windows tests; its own notes kept aside.
+  reponse=$(env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX="$PWD/build/wine" WINEDEBUG=-all \
+    WINEDLLOVERRIDES="mscoree,mshtml=" \
+    wine "$temporaire/windows/orvo-$version-windows/orvo.exe" --version \
+    </dev/null 2>"$temporaire/wine.err") || true
+  [ "${reponse%$'\r'}" = "orvo $version" ] ||
+    echec "orvo.exe --version sous wine : « $reponse » $(cat "$temporaire/wine.err")"
+fi
+
 if [ "$(id -u)" -ne 0 ]; then
   echo "(pas root : le .deb n'est pas installé)"
   exit 0
