@@ -45,6 +45,8 @@ racine="$temporaire/arbre/usr"
 [ "$("$racine/games/orvo" --version)" = "orvo $version" ] ||
   echec "le programme installé ne donne pas « orvo $version »"
 titreEtQuitter "$racine/games/orvo"
+[[ "$(zcat "$racine/share/doc/orvo/changelog.gz" | head -1)" == "orvo ($version) "* ]] ||
+  echec "doc/changelog n'a pas d'entrée pour la version $version"
 
 page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$racine/share/man/man6/orvo.6.gz" \
   2>"$temporaire/man.err")
