@@ -200,6 +200,6 @@ TEST_P(LigneDeCommande, RepondSansToucherAuTerminal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, LigneDeCommande, ::testing::ValuesIn(tousLesCas),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace
