@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
