@@ -30,7 +30,8 @@ tidy() {
     exit 1
   }
 }
-tidy "$construction" "$PWD/(console|display|game|tests)/|$PWD/(ORVO|ligneDeCommande)\.cpp"
+# The walls between the layers (tests/couches) are files that must not compile.
+tidy "$construction" "$PWD/(console|display|game|tests/(?!couches/))|$PWD/(ORVO|ligneDeCommande)\.cpp"
 # The frame measures, when they were built.
 if [ -f build/bench/compile_commands.json ]; then
   tidy build/bench "$PWD/bench/"
