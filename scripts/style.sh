@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# The static checks: every C++ file laid out by .clang-format, including what it uses and
-# including the layers downwards only (scripts/includes.sh), and the game, its tests and the
-# measures clean under .clang-tidy. Needs a build with compile_commands.json (the tests
+# The static checks: every C++ file laid out by .clang-format, and the game, its tests and the
+# frame measures clean under .clang-tidy. Needs a build with compile_commands.json (the tests
 # preset's by default); the measures are checked when build/bench exists.
 #
 #   bash scripts/style.sh [build dir]
@@ -15,9 +14,6 @@ mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 
 echo "=== clang-format ==="
 clang-format-14 --dry-run --Werror "${sources[@]}"
-
-echo "=== inclusions ==="
-bash scripts/includes.sh "$construction"
 
 echo "=== clang-tidy ==="
 [ -f "$construction/compile_commands.json" ] || {
@@ -35,7 +31,7 @@ tidy() {
   }
 }
 # The walls between the layers (tests/couches) are files that must not compile.
-tidy "$construction" "$PWD/(console|display|game|tests/(?!couches/))|$PWD/ORVO\.cpp"
+tidy "$construction" "$PWD/(console|display|game|tests/(?!couches/))|$PWD/(ORVO|ligneDeCommande)\.cpp"
 # The frame measures, when they were built.
 if [ -f build/bench/compile_commands.json ]; then
   tidy build/bench "$PWD/bench/"

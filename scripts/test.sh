@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need (Debian packages, when run as root), then: the game and its
-# tests in release and under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzer for a
-# minute, the measures of the frames sent to a terminal, and the static checks.
+# tests in release and under AddressSanitizer and UndefinedBehaviorSanitizer, the installed
+# game and its packages, the fuzzer for a minute, the measures of the frames sent to a
+# terminal, and the static checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquets.sh
@@ -15,6 +16,8 @@ for preset in tests sanitizers; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+bash scripts/paquets-test.sh
 
 echo "=== fuzzer ==="
 bash scripts/fuzz.sh 60
