@@ -64,10 +64,9 @@ Session::Session(std::vector<std::string> lignes, bool terminal)
         return v;
     };
     p.terminer = [](std::string_view message) { throw FinDeSession{std::string(message)}; };
-    p.taille = [this] {
-        return echo_ ? tailleConsole{EcranVirtuel::colonnes, EcranVirtuel::lignes}
-                     : tailleConsole{};
-    };
+    p.taille = [] { return tailleConsole{EcranVirtuel::colonnes, EcranVirtuel::lignes}; };
+    // Without the echo, the line was typed ahead: the terminal shows nothing of it.
+    p.debutSaisie = [this] { return !echo_; };
     p.terminal = terminal;
     installerPlateforme(std::move(p));
 }
