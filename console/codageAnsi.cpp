@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace {
 
@@ -205,7 +204,7 @@ std::uint8_t fondLePlusFrequent(const grilleEcran& jeu) {
 // with the text colour of the first cell drawn on it.
 void effacer(codage& c, const grilleEcran& jeu) {
     const std::uint8_t fond = fondLePlusFrequent(jeu);
-    std::uint8_t attribut = static_cast<std::uint8_t>(fond | (jeu.attribut & 0x0F));
+    auto attribut = static_cast<std::uint8_t>(fond | (jeu.attribut & 0x0F));
     for (const celluleEcran& cellule : jeu.cellules) {
         if (!estBlanc(cellule) && fondDe(cellule.attribut) == fond) {
             attribut = cellule.attribut;
@@ -298,10 +297,10 @@ std::string coderEcran(const grilleEcran& jeu, vueTerminal& vue, bool cadre, boo
         vueTerminal parRepeinte = vue;
         std::string repeinte = coder(jeu, parRepeinte, cadre, true, efface);
         if (repeinte.size() < octets.size()) {
-            vue = std::move(parRepeinte);
+            vue = parRepeinte;
             return repeinte;
         }
     }
-    vue = std::move(parDifference);
+    vue = parDifference;
     return octets;
 }

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <ios>
 #include <istream>
 #include <random>
@@ -31,6 +32,11 @@ std::atomic<std::uint32_t> evenementsNotes{0};
 static_assert(std::atomic<std::uint32_t>::is_always_lock_free);
 // The pipe a handler writes to, to wake a wait: its read end, its write end.
 std::array<int, 2> reveil{-1, -1};
+// The main thread is about to read, or reading, the player's line.
+volatile std::sig_atomic_t dansLecture = 0;
+// Wakes a read again while an event waits: see surSignalNote.
+timer_t minuterie{};
+volatile std::sig_atomic_t minuterieCreee = 0;
 // Set once at start-up, read by the handlers.
 volatile std::sig_atomic_t sortieTerminal = 0;
 volatile std::sig_atomic_t reglagesPris = 0;
@@ -78,6 +84,17 @@ extern "C" void surSignalFatal(int numero) {
     std::raise(numero);
 }
 
+// A signal that comes between the main thread's last look at the events and the start of its
+// read would leave the read blocked with the event waiting: while that can be, a short timer
+// interrupts the read again, until the main thread has taken the events.
+void reveillerLaLecture() {
+    if (dansLecture != 0 && minuterieCreee != 0) {
+        itimerspec delai{};
+        delai.it_value.tv_nsec = 10'000'000;
+        ::timer_settime(minuterie, 0, &delai, nullptr);
+    }
+}
+
 // A resize, a stop asked, a continue: noted, and the main thread woken.
 extern "C" void surSignalNote(int numero) {
     const int erreur = errno;
@@ -88,7 +105,14 @@ extern "C" void surSignalNote(int numero) {
     const char octet = 0;
     const ssize_t n = ::write(reveil[1], &octet, 1);
     static_cast<void>(n);
+    reveillerLaLecture();
     errno = erreur;
+}
+
+extern "C" void surMinuterie(int) {
+    if (evenementsNotes.load() != 0) {
+        reveillerLaLecture();
+    }
 }
 
 // A signal the program was started with ignored (nohup, a background job) stays ignored.
@@ -110,6 +134,13 @@ void installerSignaux(bool terminal) {
         installer(numero, surSignalFatal, 0);
     }
     // No SA_RESTART: the read of a line comes back to handle them.
+    installer(SIGALRM, surMinuterie, 0);
+    if (minuterieCreee == 0) {
+        sigevent avis{};
+        avis.sigev_notify = SIGEV_SIGNAL;
+        avis.sigev_signo = SIGALRM;
+        minuterieCreee = ::timer_create(CLOCK_MONOTONIC, &avis, &minuterie) == 0 ? 1 : 0;
+    }
     installer(SIGWINCH, surSignalNote, 0);
     installer(SIGCONT, surSignalNote, 0);
     if (terminal) {
@@ -120,6 +151,9 @@ void installerSignaux(bool terminal) {
 }
 
 void ouvrirReveil() {
+    if (reveil[0] >= 0) {
+        return;
+    }
     if (::pipe(reveil.data()) != 0) {
         reveil = {-1, -1};
         return;
@@ -217,7 +251,15 @@ void finSaisieSysteme() {
 }
 
 void suspendreSysteme() {
+    // A shell that already took the terminal back (a wrapper that stopped first) must not
+    // stop the program halfway through giving it back.
+    struct sigaction avant {};
+    struct sigaction ignorer {};
+    ignorer.sa_handler = SIG_IGN;
+    sigemptyset(&ignorer.sa_mask);
+    ::sigaction(SIGTTOU, &ignorer, &avant);
     rendreReglages();
+    ::sigaction(SIGTTOU, &avant, nullptr);
     std::signal(SIGTSTP, SIG_DFL);
     std::raise(SIGTSTP);
     // Continued.
@@ -236,11 +278,10 @@ public:
         if (gptr() < egptr() || fin_ != 0) {
             return attente::entreePrete;
         }
-        // A signal that comes between this test and the read is seen at the next one.
-        if (evenementsNotes.load() != 0) {
-            return attente::evenement;
-        }
-        return lire() ? attente::entreePrete : attente::evenement;
+        dansLecture = 1;
+        const bool lu = evenementsNotes.load() == 0 && lire();
+        dansLecture = 0;
+        return lu ? attente::entreePrete : attente::evenement;
     }
 
 protected:

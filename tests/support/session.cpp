@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <stdexcept>
+#include <utility>
 
 // Hands the game one scripted line at a time, and takes a picture of the screen each time
 // the game asks for one.
@@ -64,7 +65,8 @@ Session::Session(std::vector<std::string> lignes, bool terminal)
         return v;
     };
     p.terminer = [](std::string_view message) { throw FinDeSession{std::string(message)}; };
-    p.taille = [] { return tailleConsole{EcranVirtuel::colonnes, EcranVirtuel::lignes}; };
+    p.taille = [this] { return taille_; };
+    p.evenements = [this] { return std::exchange(evenements_, 0U); };
     // Without the echo, the line was typed ahead: the terminal shows nothing of it.
     p.debutSaisie = [this] { return !echo_; };
     p.terminal = terminal;
