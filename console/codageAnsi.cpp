@@ -155,6 +155,13 @@ std::size_t coutCellules(const grilleEcran& jeu, const vueTerminal& vue, std::in
 // The row brought up to the grid: its differing cells, or an erase of its blank end when
 // that is shorter.
 void coderLigne(codage& c, const grilleEcran& jeu, std::int32_t y) {
+    const auto debut = static_cast<std::ptrdiff_t>(indiceCellule(0, y));
+    const auto fin = debut + largeurEcran;
+    // Most rows of a screen drawn again are what the terminal shows already.
+    if (std::equal(jeu.cellules.begin() + debut, jeu.cellules.begin() + fin,
+                   c.vue.ecran.cellules.begin() + debut)) {
+        return;
+    }
     const std::int32_t finBlanche = debutFinBlanche(jeu, y);
     for (std::int32_t x = 0; x < largeurEcran; ++x) {
         const std::size_t i = indiceCellule(x, y);
@@ -270,6 +277,14 @@ std::string coder(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool ent
     return octets;
 }
 
+// What a whole repaint costs at least: the erase and a byte for each glyph.
+std::size_t coutMinimalRepeinte(const grilleEcran& jeu) {
+    return effacerTout.size() +
+           static_cast<std::size_t>(
+               std::count_if(jeu.cellules.begin(), jeu.cellules.end(),
+                             [](const celluleEcran& cellule) { return !estBlanc(cellule); }));
+}
+
 }  // namespace
 
 int sgrTexte(std::uint8_t attribut) {
@@ -293,7 +308,7 @@ bool dejaAffiche(const celluleEcran& montree, const celluleEcran& voulue) {
 std::string coderEcran(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool efface) {
     vueTerminal parDifference = vue;
     std::string octets = coder(jeu, parDifference, cadre, false, efface);
-    if (efface && vue.connue) {
+    if (efface && vue.connue && octets.size() > coutMinimalRepeinte(jeu)) {
         vueTerminal parRepeinte = vue;
         std::string repeinte = coder(jeu, parRepeinte, cadre, true, efface);
         if (repeinte.size() < octets.size()) {

@@ -61,8 +61,8 @@ Tmux::Tmux(const std::string& programme, const OptionsTmux& options)
         return;
     }
     // The shell survives a Ctrl-C or a Ctrl-\ (its trap), the program starts with both at their
-    // default.
-    const std::string script = "trap : INT QUIT; " + lancement + "; exec sleep 3600";
+    // default; a program killed by Ctrl-\ leaves no core file behind.
+    const std::string script = "trap : INT QUIT; ulimit -c 0; " + lancement + "; exec sleep 3600";
     tmux(fenetre + cite("sh -c " + cite(script)));
 }
 
