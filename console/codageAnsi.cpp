@@ -16,6 +16,9 @@ constexpr std::string_view cacherCurseur = "\x1b[?25l";
 constexpr std::string_view montrerCurseur = "\x1b[?25h";
 constexpr std::string_view effacerTout = "\x1b[2J";
 constexpr std::string_view effacerFinDeLigne = "\x1b[K";
+// What a jump of the cursor and a change of background cost, about: ESC [ n C and ESC [ 4 n m.
+constexpr std::size_t coutDUnSaut = 4;
+constexpr std::size_t coutDUnFond = 6;
 
 // Rows and columns counted from 1 in the sequences.
 std::string nombre(std::int32_t n) { return std::to_string(n); }
@@ -145,7 +148,7 @@ std::size_t coutCellules(const grilleEcran& jeu, const vueTerminal& vue, std::in
         const std::size_t i = indiceCellule(x, y);
         const bool differe = !dejaAffiche(vue.ecran.cellules[i], jeu.cellules[i]);
         if (differe) {
-            cout += jeu.cellules[i].longueur + (dansUneSuite ? 0U : 4U);
+            cout += jeu.cellules[i].longueur + (dansUneSuite ? 0U : coutDUnSaut);
         }
         dansUneSuite = differe;
     }
@@ -173,7 +176,8 @@ void coderLigne(codage& c, const grilleEcran& jeu, std::int32_t y) {
             const bool memeFond =
                 c.vue.attribut >= 0 &&
                 fondDe(static_cast<std::uint8_t>(c.vue.attribut)) == fondDe(attribut);
-            const std::size_t coutEffacement = effacerFinDeLigne.size() + (memeFond ? 0U : 6U);
+            const std::size_t coutEffacement =
+                effacerFinDeLigne.size() + (memeFond ? 0U : coutDUnFond);
             if (coutEffacement < coutCellules(jeu, c.vue, x, y)) {
                 deplacer(c, x, y);
                 emettreAttribut(c, attribut, true);

@@ -84,13 +84,15 @@ extern "C" void surSignalFatal(int numero) {
     std::raise(numero);
 }
 
+constexpr long delaiDeRelance = 10'000'000;  // nanoseconds
+
 // A signal that comes between the main thread's last look at the events and the start of its
 // read would leave the read blocked with the event waiting: while that can be, a short timer
 // interrupts the read again, until the main thread has taken the events.
 void reveillerLaLecture() {
     if (dansLecture != 0 && minuterieCreee != 0) {
         itimerspec delai{};
-        delai.it_value.tv_nsec = 10'000'000;
+        delai.it_value.tv_nsec = delaiDeRelance;
         ::timer_settime(minuterie, 0, &delai, nullptr);
     }
 }
@@ -267,6 +269,8 @@ void suspendreSysteme() {
     appliquerEcho();
 }
 
+constexpr std::size_t tailleTamponEntree = 65536;
+
 // Standard input, read as it comes. The wait for the player's line is the read itself, which
 // a noted signal interrupts (EINTR): the event is handled and the same line read on.
 class entreeStandard : public std::streambuf {
@@ -324,7 +328,7 @@ private:
         return true;
     }
 
-    std::array<char, 65536> tampon_{};
+    std::array<char, tailleTamponEntree> tampon_{};
     int fin_ = 0;
     bool finSurPlace_ = false;  // what the last read gave without bytes: 1 the end, -1 a failure
 };
