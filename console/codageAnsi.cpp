@@ -158,11 +158,8 @@ std::size_t coutCellules(const grilleEcran& jeu, const vueTerminal& vue, std::in
 // The row brought up to the grid: its differing cells, or an erase of its blank end when
 // that is shorter.
 void coderLigne(codage& c, const grilleEcran& jeu, std::int32_t y) {
-    const auto debut = static_cast<std::ptrdiff_t>(indiceCellule(0, y));
-    const auto fin = debut + largeurEcran;
     // Most rows of a screen drawn again are what the terminal shows already.
-    if (std::equal(jeu.cellules.begin() + debut, jeu.cellules.begin() + fin,
-                   c.vue.ecran.cellules.begin() + debut)) {
+    if (memeRangee(jeu, c.vue.ecran, y)) {
         return;
     }
     const std::int32_t finBlanche = debutFinBlanche(jeu, y);
@@ -224,7 +221,7 @@ void effacer(codage& c, const grilleEcran& jeu) {
     }
     emettreAttribut(c, attribut, false);
     c.octets += effacerTout;
-    c.vue.ecran.cellules.fill(celluleDe(" ", static_cast<std::uint8_t>(c.vue.attribut)));
+    remplirEcran(c.vue.ecran, celluleDe(" ", static_cast<std::uint8_t>(c.vue.attribut)));
     c.vue.connue = true;
     c.vue.defilement = 0;
 }

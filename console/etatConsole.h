@@ -33,6 +33,11 @@ struct etatConsole {
 
 etatConsole& console();
 
+// Every cell of the screen the same.
+void remplirEcran(grilleEcran& g, const celluleEcran& cellule);
+// Whether row y holds the same cells, byte for byte, in both.
+bool memeRangee(const grilleEcran& a, const grilleEcran& b, std::int32_t y);
+
 // Code points of a UTF-8 text: every glyph and letter of the game takes one cell.
 inline std::size_t cellulesTexte(std::string_view texte) {
     std::size_t n = 0;

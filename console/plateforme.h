@@ -62,7 +62,6 @@ struct celluleEcran {
 
     std::string_view glyphe() const { return {octets.data(), longueur}; }
     bool connue() const { return longueur != 0; }
-    bool operator==(const celluleEcran&) const = default;
 };
 
 inline celluleEcran celluleDe(std::string_view glyphe, std::uint8_t attribut) {

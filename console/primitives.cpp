@@ -13,7 +13,7 @@ void effacerEcran() {
     }
     etatConsole& e = console();
     // Every cell blank in the current colours: black behind, as the game's screens expect.
-    e.jeu.cellules.fill(celluleDe(" ", e.jeu.attribut));
+    remplirEcran(e.jeu, celluleDe(" ", e.jeu.attribut));
     e.jeu.curseur = {0, 0};
     // Hidden while the screen is drawn; the prompt shows it again.
     e.jeu.curseurVisible = false;
