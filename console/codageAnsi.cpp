@@ -242,7 +242,8 @@ void annulerDefilement(codage& c) {
     c.vue.defilement = 0;
 }
 
-std::string coder(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool entier, bool efface) {
+std::string coder(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool entier, bool efface,
+                  bool invite) {
     codage c{vue, {}};
     if (entier || !vue.connue) {
         effacer(c, jeu);
@@ -253,7 +254,7 @@ std::string coder(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool ent
         coderLigne(c, jeu, y);
     }
     const bool dessine = !c.octets.empty();
-    if (dessine || jeu.curseurVisible) {
+    if (dessine || (invite && jeu.curseurVisible)) {
         // Past the last column the cursor waits at the edge, as after the last glyph.
         const bool auBord = c.vue.curseurConnu && c.vue.ecran.curseur.x == jeu.curseur.x &&
                             c.vue.ecran.curseur.y == jeu.curseur.y;
@@ -306,12 +307,13 @@ bool dejaAffiche(const celluleEcran& montree, const celluleEcran& voulue) {
            (estBlanc(voulue) && fondDe(montree.attribut) == fondDe(voulue.attribut));
 }
 
-std::string coderEcran(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool efface) {
+std::string coderEcran(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool efface,
+                       bool invite) {
     vueTerminal parDifference = vue;
-    std::string octets = coder(jeu, parDifference, cadre, false, efface);
+    std::string octets = coder(jeu, parDifference, cadre, false, efface, invite);
     if (efface && vue.connue && octets.size() > coutMinimalRepeinte(jeu)) {
         vueTerminal parRepeinte = vue;
-        std::string repeinte = coder(jeu, parRepeinte, cadre, true, efface);
+        std::string repeinte = coder(jeu, parRepeinte, cadre, true, efface, invite);
         if (repeinte.size() < octets.size()) {
             vue = parRepeinte;
             return repeinte;

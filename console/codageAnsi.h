@@ -11,7 +11,8 @@
 // `cadre`: one synchronized frame around it. `efface`: the game cleared its screen since the
 // last bytes, so the cursor is hidden while drawing and a whole repaint is worth weighing.
 // Empty when the terminal shows it all already.
-std::string coderEcran(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool efface);
+std::string coderEcran(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool efface,
+                       bool invite);
 
 // The SGR parameters of an attribute in the console's numbering: console Red (4) is 31, Blue
 // (1) is 34, a bright colour is 90-97 (text) or 100-107 (background).

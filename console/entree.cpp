@@ -145,5 +145,8 @@ std::string lireLigne() {
     if (p.terminal && echo) {
         apresEcho(ligne);
     }
+    // Where the player's keys left the cursor is not sure: the next screen places it again,
+    // and so always reaches the terminal, even when not a cell of it changed.
+    console().vue.curseurConnu = false;
     return ligne;
 }

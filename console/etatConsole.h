@@ -48,8 +48,9 @@ inline std::size_t cellulesTexte(std::string_view texte) {
 }
 
 // Sends the difference between the game's grid and the terminal; `cadre` puts it in one
-// synchronized frame (not the typewriter's characters). Ends the program when it fails.
-void envoyerEcran(bool cadre = true);
+// synchronized frame (not the typewriter's characters), `invite` places the cursor for the
+// player to type. Ends the program when it fails.
+void envoyerEcran(bool cadre = true, bool invite = false);
 
 // Sends the screen with the cursor shown at the prompt, before the player types.
 void montrerInvite();

@@ -33,6 +33,6 @@ void traiterEvenements() {
         e.vue = vueTerminal{};
         e.messageAffiche = false;
     }
-    envoyerEcran(true);
+    envoyerEcran(true, e.jeu.curseurVisible);
     e.enEvenement = false;
 }

@@ -90,7 +90,7 @@ void presenter() {
 
 }  // namespace
 
-void envoyerEcran(bool cadre) {
+void envoyerEcran(bool cadre, bool invite) {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();
     if (!p.terminal) {
@@ -110,7 +110,7 @@ void envoyerEcran(bool cadre) {
     if (p.presenter) {
         presenter();
     } else {
-        envoyerOuTerminer(coderEcran(e.jeu, e.vue, cadre, e.effaceDepuisEnvoi));
+        envoyerOuTerminer(coderEcran(e.jeu, e.vue, cadre, e.effaceDepuisEnvoi, invite));
     }
     e.effaceDepuisEnvoi = false;
 }
@@ -144,7 +144,7 @@ void ecrireCaractere(std::string_view caractere) {
 
 void montrerInvite() {
     console().jeu.curseurVisible = true;
-    envoyerEcran(true);
+    envoyerEcran(true, true);
 }
 
 void quitterConsole() {
