@@ -1,5 +1,6 @@
-// What the console layer knows of the terminal between two calls. A terminal cannot be
-// asked for its colours or its cursor, so the layer keeps them itself.
+// What the console layer keeps between two calls: the screen as the game drew it, and what
+// the terminal is believed to show. A terminal cannot be asked for its cells, its colours or
+// its cursor, so the layer keeps them itself.
 #pragma once
 
 #include <algorithm>
@@ -8,51 +9,70 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
 
-struct etatConsole {
-    std::string tampon;            // bytes not yet sent: the screen being drawn
-    std::uint8_t attribut = 0x07;  // current attribute, as the program set it
-    int attributEmis = -1;         // attribute the terminal has; -1 when unknown
-    coordonnees curseur;           // where the program put the cursor
-    bool curseurConnu = false;     // whether the terminal's cursor is known to be there
-    coordonnees curseurTerminal;   // where the terminal's cursor is, when known
-    bool synchroOuverte = false;   // a synchronized-output frame is open in the buffer
-    bool curseurCache = false;     // the cursor is hidden while a screen is drawn
-    bool horsEcran = false;        // typewriter output, sent outside any frame
-    std::int32_t defilement = 0;   // rows the player's Enter scrolled, to scroll back
-    // What the terminal shows, cell by cell, while it is known (empty when it is not): a
-    // cell that already shows the right glyph is not sent again.
-    std::vector<celluleEcran> ecran;
+// What the terminal shows, as far as it is known.
+struct vueTerminal {
+    grilleEcran ecran;            // cells of length 0 are not known
+    bool connue = false;          // false: nothing is known, the next screen is painted whole
+    bool curseurConnu = false;    // the terminal's cursor is at ecran.curseur
+    int attribut = -1;            // the colours in force, in the console's numbering; -1 unknown
+    int curseurVisible = -1;      // 1 shown, 0 hidden, -1 unknown
+    std::int32_t defilement = 0;  // rows the player's Enter scrolled the terminal up
 };
+
+struct etatConsole {
+    grilleEcran jeu;                 // the screen as the game drew it, always known
+    vueTerminal vue;                 // what the terminal shows
+    std::string tampon;              // plain mode: the texts not yet sent
+    bool effaceDepuisEnvoi = false;  // a clear since the last flush
+    tailleConsole taille;            // the window, as last read (0 when unknown)
+    bool tropPetit = false;          // below 120 x 31: the message stands instead of the game
+    bool messageAffiche = false;     // that message is on the terminal now
+    bool enEvenement = false;        // events are being handled: no second round inside
+};
+
+etatConsole& console();
+
+// Every cell of the screen the same.
+void remplirEcran(grilleEcran& g, const celluleEcran& cellule);
+// Whether row y holds the same cells, byte for byte, in both.
+bool memeRangee(const grilleEcran& a, const grilleEcran& b, std::int32_t y);
 
 // Code points of a UTF-8 text: every glyph and letter of the game takes one cell.
 inline std::size_t cellulesTexte(std::string_view texte) {
     std::size_t n = 0;
-    for (const char c : texte) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++n;
-        }
+    for (std::size_t i = 0; i < texte.size(); ++n) {
+        i += longueurCaractere(static_cast<unsigned char>(texte[i]));
     }
     return n;
 }
 
-// The terminal was just cleared: every cell blank on the current background.
-void ecranEfface();
+// Sends the difference between the game's grid and the terminal; `cadre` puts it in one
+// synchronized frame (not the typewriter's characters), `invite` places the cursor for the
+// player to type. Ends the program when it fails.
+void envoyerEcran(bool cadre = true, bool invite = false);
 
-etatConsole& console();
-
-// Escape sequences: only in terminal mode.
-void emettreCommande(std::string_view sequence);
-// Brings the terminal's colours up to the current attribute.
-void emettreAttribut();
-// Sends the buffer; false when the console refused it.
-bool envoyerTampon();
 // Sends the screen with the cursor shown at the prompt, before the player types.
 void montrerInvite();
+
+// Sends the bytes that give the terminal back as the player had it.
+void rendreTerminal();
+
+// Shows, instead of the game, what size the window needs (once while it stays the same).
+void afficherMessageTaille();
+
+// Reads the window's size again and decides whether the game fits in it.
+void lireTaille();
+
+// Handles what the platform noted (resize, stop and continue), on the main thread; repaints
+// when the terminal was resized or lost. Never blocks.
+void traiterEvenements();
+
+// While the window is too small, waits for it to grow (events only, no input read).
+void attendreTailleSuffisante();
 
 // Ends the program through the platform; never returns.
 [[noreturn]] void terminerConsole(std::string_view message);

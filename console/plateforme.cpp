@@ -2,8 +2,10 @@
 #include "console/plateforme.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
+#include "console/GestionEcran.h"
 #include "console/etatConsole.h"
 
 namespace {
@@ -17,12 +19,13 @@ plateformeConsole& enVigueur() {
 
 plateformeConsole& plateforme() { return enVigueur(); }
 
-void ouvrirConsole() { installerPlateforme(plateformeSysteme()); }
-
 void installerPlateforme(plateformeConsole p) {
     enVigueur() = std::move(p);
     console() = etatConsole{};
+    lireTaille();
 }
+
+void ouvrirConsole() { installerPlateforme(plateformeSysteme()); }
 
 etatConsole& console() {
     static etatConsole e;
@@ -35,16 +38,4 @@ void terminerConsole(std::string_view message) {
     }
     // A platform's terminer never comes back; if one did, stop here all the same.
     std::abort();
-}
-
-void quitterConsole() {
-    viderSortie();
-    if (plateforme().terminal) {
-        console().tampon += sequenceRestauration;
-    } else {
-        console().tampon += '\n';
-    }
-    if (!envoyerTampon()) {
-        terminerConsole(messageEcritureImpossible);
-    }
 }

@@ -24,6 +24,8 @@
 //    them). A platform must never act on the screen from a handler.
 //  - `debutSaisie` / `finSaisie` turn echo on around a read, and off outside it, so that keys
 //    typed during a pause neither show nor move text; lines typed ahead stay queued in order.
+//    Without `finDeLigneSurPlace`, the Enter's echo on the terminal's last row is taken to
+//    scroll it up one row, as a terminal's line feed does.
 //  - `suspendre` is called once the terminal was given back (the bytes are already sent):
 //    restore the player's settings, stop, and on return take the terminal again.
 //  - `fermer` gives the player's settings back at the end, after the last bytes.
@@ -101,14 +103,18 @@ struct plateformeConsole {
     // Shows the game's grid; `vue` is what the console shows now, or null when unknown.
     std::function<bool(const grilleEcran& jeu, const grilleEcran* vue)> presenter;
     std::function<void(std::int32_t)> dormir;  // a pause, when there is no `guetter`
-    // Waits for an event, or for input when `entree` is true, at most `ms` (forever if < 0).
+    // Waits for an event or, when `entree` is true, for input; a pause waits at most `ms`
+    // (forever if < 0), a wait for input as long as it takes.
     std::function<attente(bool entree, std::int32_t ms)> guetter;
     std::function<std::uint32_t()> evenements;  // the pending events, taken
     std::function<tailleConsole()> taille;      // the window's size now
     // Echo on for the coming line; true when a whole line is typed ahead already, which the
     // terminal does not echo.
     std::function<bool()> debutSaisie;
-    std::function<void()> finSaisie;                   // echo off again
+    std::function<void()> finSaisie;  // echo off again
+    // After a read: true when the terminal echoed the line's end as a carriage return, so that
+    // the cursor stayed on the prompt's row and nothing scrolled.
+    std::function<bool()> finDeLigneSurPlace;
     std::function<void()> suspendre;                   // stops the program until it is continued
     std::function<void()> fermer;                      // the player's settings back, at the end
     std::function<std::uint32_t()> graine;             // the seed Randomize takes

@@ -1,4 +1,5 @@
-// The nine screen primitives, on ANSI escape sequences.
+// The nine screen primitives, drawn into the game's grid.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -8,23 +9,17 @@
 #include "console/plateforme.h"
 
 void effacerEcran() {
-    etatConsole& e = console();
     couleurFond(Black);
     if (!plateforme().terminal) {
         return;
     }
-    e.defilement = 0;  // nothing of the old screen stays to be put back
-    if (!e.curseurCache) {
-        emettreCommande("\x1b[?25l");
-        e.curseurCache = true;
-    }
-    // The erase takes the current background: black, as the game's screens expect.
-    emettreAttribut();
-    emettreCommande("\x1b[2J");
-    ecranEfface();
-    // The erase leaves the cursor where it was; the first text moves it.
-    e.curseur = {0, 0};
-    e.curseurConnu = false;
+    etatConsole& e = console();
+    // Every cell blank in the current colours: black behind, as the game's screens expect.
+    remplirEcran(e.jeu, celluleDe(" ", e.jeu.attribut));
+    e.jeu.curseur = {0, 0};
+    // Hidden while the screen is drawn; the prompt shows it again.
+    e.jeu.curseurVisible = false;
+    e.effaceDepuisEnvoi = true;
 }
 
 void deplacerCurseur(const coordonnees& position) {
@@ -34,7 +29,7 @@ void deplacerCurseur(const coordonnees& position) {
     if (x < 0 || y < 0 || x >= largeurEcran || y >= hauteurEcran) {
         return;
     }
-    console().curseur = {x, y};
+    console().jeu.curseur = {x, y};
 }
 
 void deplacerCurseurXY(std::int32_t x, std::int32_t y) { deplacerCurseur(coordonnees{x, y}); }
@@ -81,7 +76,22 @@ void dessinerCadreXY(std::int32_t x, std::int32_t y, std::int32_t x2, std::int32
 
 void attendre(std::int32_t millisecondes) {
     viderSortie();
-    plateforme().dormir(millisecondes);
+    const plateformeConsole& p = plateforme();
+    if (!p.guetter) {
+        if (p.dormir) {
+            p.dormir(millisecondes);
+        }
+        return;
+    }
+    // A resize or a resume is handled as it comes, and the pause then sleeps on to its end.
+    using horloge = std::chrono::steady_clock;
+    const horloge::time_point fin = horloge::now() + std::chrono::milliseconds(millisecondes);
+    std::int32_t reste = millisecondes;
+    while (reste > 0 && p.guetter(false, reste) == attente::evenement) {
+        traiterEvenements();
+        reste = static_cast<std::int32_t>(
+            std::chrono::ceil<std::chrono::milliseconds>(fin - horloge::now()).count());
+    }
 }
 
 void couleurs(std::uint8_t ct, std::uint8_t cf) {
@@ -91,12 +101,12 @@ void couleurs(std::uint8_t ct, std::uint8_t cf) {
 
 void couleurTexte(std::uint8_t couleur) {
     etatConsole& e = console();
-    e.attribut = static_cast<std::uint8_t>((e.attribut & 0xF0) | (couleur & 0x0F));
+    e.jeu.attribut = static_cast<std::uint8_t>((e.jeu.attribut & 0xF0) | (couleur & 0x0F));
 }
 
 void couleurFond(std::uint8_t couleur) {
     etatConsole& e = console();
-    e.attribut = static_cast<std::uint8_t>((e.attribut & 0x0F) | ((couleur << 4) & 0xF0));
+    e.jeu.attribut = static_cast<std::uint8_t>((e.jeu.attribut & 0x0F) | ((couleur << 4) & 0xF0));
 }
 
-std::uint8_t attributCourant() { return console().attribut; }
+std::uint8_t attributCourant() { return console().jeu.attribut; }

@@ -77,7 +77,7 @@ TEST(Couleurs, RougeDeLaConsoleEstLeRougeAnsiEtRienNEstRepete) {
     ecrire("c");
     envoyer();
     // Both halves the first time, then only what changed, and nothing for a repeat.
-    EXPECT_NE(s.sortie.find("\x1b[31;40m\x1b[1Hab\x1b[34mc"), std::string::npos) << s.sortie;
+    EXPECT_NE(s.sortie.find("\x1b[31;40m\x1b[2J\x1b[1Hab\x1b[34mc"), std::string::npos) << s.sortie;
 }
 
 TEST(Curseur, PlaceLeTexteALaCelluleDemandee) {

@@ -111,7 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Issue{"SigtermPendantLHistoire", Moment::histoire, nullptr, nullptr, SIGTERM,
                             128 + SIGTERM, nullptr, true},
                       Issue{"SighupPendantLHistoire", Moment::histoire, nullptr, nullptr, SIGHUP,
-                            128 + SIGHUP, nullptr, true}),
+                            128 + SIGHUP, nullptr, true},
+                      Issue{"CtrlAntislashAuTitre", Moment::titre, "'C-\\'", nullptr, 0,
+                            128 + SIGQUIT, nullptr, true},
+                      Issue{"CtrlAntislashPendantLHistoire", Moment::histoire, "'C-\\'", nullptr, 0,
+                            128 + SIGQUIT, nullptr, true},
+                      Issue{"SigabrtPendantLHistoire", Moment::histoire, nullptr, nullptr, SIGABRT,
+                            128 + SIGABRT, nullptr, true}),
     [](const ::testing::TestParamInfo<Issue>& cas) { return std::string(cas.param.nom); });
 
 }  // namespace

@@ -45,13 +45,25 @@ std::string nomUnique() {
 
 }  // namespace
 
-Tmux::Tmux(const std::string& programme)
+Tmux::Tmux(const std::string& programme, const OptionsTmux& options)
     : socket_(nomUnique()), fichierPid_("/tmp/" + socket_ + ".pid") {
-    // The shell survives a Ctrl-C (its trap), the program starts with SIGINT at its default.
-    const std::string script = R"(trap : INT; sh -c 'echo $$ > "$1"; exec "$2"' orvo )" +
-                               cite(fichierPid_) + " " + cite(programme) +
-                               R"(; printf 'FIN %s\n' "$?"; exec sleep 3600)";
-    tmux("-f /dev/null new-session -d -s jeu -x 120 -y 31 " + cite("sh -c " + cite(script)));
+    const std::string lancement = R"(sh -c 'echo $$ > "$1"; exec "$2"' orvo )" + cite(fichierPid_) +
+                                  " " + cite(programme) + R"(; printf 'FIN %s\n' "$?")";
+    const std::string fenetre = "-f /dev/null new-session -d -s jeu -x " +
+                                std::to_string(options.colonnes) + " -y " +
+                                std::to_string(options.lignes) + " ";
+    if (options.shellInteractif) {
+        // The shell's prompt is "$ " in its default colours; the program is typed at it and
+        // runs as the shell's own job, as when a player starts it.
+        tmux(fenetre + cite("env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile -i"));
+        attendreEcran([](const EcranVirtuel& e) { return e.ligne(0) == "$"; });
+        taper(programme);
+        return;
+    }
+    // The shell survives a Ctrl-C or a Ctrl-\ (its trap), the program starts with both at their
+    // default; a program killed by Ctrl-\ leaves no core file behind.
+    const std::string script = "trap : INT QUIT; ulimit -c 0; " + lancement + "; exec sleep 3600";
+    tmux(fenetre + cite("sh -c " + cite(script)));
 }
 
 Tmux::~Tmux() {
@@ -114,6 +126,10 @@ void Tmux::taper(const std::string& ligne) const {
 }
 
 void Tmux::touche(const std::string& nom) const { tmux("send-keys -t jeu " + nom); }
+
+void Tmux::redimensionner(int colonnes, int lignes) const {
+    tmux("resize-window -t jeu -x " + std::to_string(colonnes) + " -y " + std::to_string(lignes));
+}
 
 int Tmux::attendreFin(std::chrono::milliseconds delai) const {
     const std::unique_ptr<EcranVirtuel> e =

@@ -15,10 +15,19 @@
 
 #include "ecranVirtuel.h"
 
+// The window the program starts in, and what runs it.
+struct OptionsTmux {
+    int colonnes = 120;
+    int lignes = 31;
+    // An interactive bash with job control runs the program, as a player's shell does; the
+    // program's process id is not known then, and "FIN <status>" comes only when typed.
+    bool shellInteractif = false;
+};
+
 class Tmux {
 public:
     // Starts the program in a fresh tmux server of its own.
-    explicit Tmux(const std::string& programme = ORVO_BINAIRE);
+    explicit Tmux(const std::string& programme = ORVO_BINAIRE, const OptionsTmux& options = {});
     ~Tmux();
     Tmux(const Tmux&) = delete;
     Tmux& operator=(const Tmux&) = delete;
@@ -40,6 +49,8 @@ public:
     void taper(const std::string& ligne) const;
     // Sends a key by its tmux name (C-c, Enter...).
     void touche(const std::string& nom) const;
+    // Resizes the window, as a player dragging its corner does.
+    void redimensionner(int colonnes, int lignes) const;
     // Waits for the program to end and gives its exit status (128 + n for signal n), as the
     // shell after it printed it.
     int attendreFin(std::chrono::milliseconds delai = std::chrono::seconds(10)) const;

@@ -3,6 +3,7 @@
 #include <istream>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 // Hands the game one scripted line at a time, and takes a picture of the screen each time
 // the game asks for one.
@@ -65,10 +66,10 @@ Session::Session(std::vector<std::string> lignes, bool terminal)
         return v;
     };
     p.terminer = [](std::string_view message) { throw FinDeSession{std::string(message)}; };
-    p.taille = [this] {
-        return echo_ ? tailleConsole{EcranVirtuel::colonnes, EcranVirtuel::lignes}
-                     : tailleConsole{};
-    };
+    p.taille = [this] { return taille_; };
+    p.evenements = [this] { return std::exchange(evenements_, 0U); };
+    // Without the echo, the line was typed ahead: the terminal shows nothing of it.
+    p.debutSaisie = [this] { return !echo_; };
     p.terminal = terminal;
     installerPlateforme(std::move(p));
 }

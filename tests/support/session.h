@@ -35,6 +35,13 @@ public:
     void ajouterTirages(const std::vector<std::int32_t>& valeurs);
     // The terminal echoes each line typed, then the Enter, as a real one of 31 rows does.
     void activerEcho() { echo_ = true; }
+    // What the platform notes between two writes (a resize, a continue): the console handles
+    // it at its next write. A resize changes the size the platform gives.
+    void noterEvenement(std::uint32_t quoi) { evenements_ |= quoi; }
+    void redimensionner(std::int32_t colonnes, std::int32_t lignes) {
+        taille_ = {colonnes, lignes};
+        noterEvenement(evenementTaille);
+    }
 
     std::string sortie;                         // every byte the game wrote
     std::vector<std::string> ecritures;         // each write, as it went out
@@ -53,6 +60,8 @@ public:
 private:
     class EntreeScriptee;
     bool echo_ = false;
+    std::uint32_t evenements_ = 0;
+    tailleConsole taille_{EcranVirtuel::colonnes, EcranVirtuel::lignes};
     std::deque<std::string> lignes_;
     std::deque<std::int32_t> tirages_;
     std::mt19937 generateur_{12345};

@@ -1,0 +1,324 @@
+// The difference between the game's grid and the terminal, in ANSI escape sequences.
+#include "console/codageAnsi.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view debutCadre = "\x1b[?2026h";
+constexpr std::string_view finCadre = "\x1b[?2026l";
+constexpr std::string_view cacherCurseur = "\x1b[?25l";
+constexpr std::string_view montrerCurseur = "\x1b[?25h";
+constexpr std::string_view effacerTout = "\x1b[2J";
+constexpr std::string_view effacerFinDeLigne = "\x1b[K";
+// What a jump of the cursor and a change of background cost, about: ESC [ n C and ESC [ 4 n m.
+constexpr std::size_t coutDUnSaut = 4;
+constexpr std::size_t coutDUnFond = 6;
+
+// Rows and columns counted from 1 in the sequences.
+std::string nombre(std::int32_t n) { return std::to_string(n); }
+
+// Console numbering (bit 0 blue, bit 2 red) to the ANSI order (bit 0 red, bit 2 blue).
+int couleurAnsi(std::uint8_t couleur) {
+    return ((couleur & 1) << 2) | (couleur & 2) | ((couleur & 4) >> 2);
+}
+
+std::uint8_t fondDe(std::uint8_t attribut) { return static_cast<std::uint8_t>(attribut & 0xF0); }
+
+bool estBlanc(const celluleEcran& c) { return c.glyphe() == " "; }
+
+// The bytes being built and the view they change.
+struct codage {
+    vueTerminal& vue;
+    std::string octets;
+};
+
+// The colours changed half by half: only what differs from what the terminal has. For a
+// blank, only the background counts.
+void emettreAttribut(codage& c, std::uint8_t attribut, bool fondSeul) {
+    const bool connu = c.vue.attribut >= 0;
+    const auto enVigueur = static_cast<std::uint8_t>(connu ? c.vue.attribut : 0);
+    const bool texteChange = !connu || (!fondSeul && ((enVigueur ^ attribut) & 0x0F) != 0);
+    const bool fondChange = !connu || ((enVigueur ^ attribut) & 0xF0) != 0;
+    if (!texteChange && !fondChange) {
+        return;
+    }
+    std::string sgr = "\x1b[";
+    if (texteChange) {
+        sgr += nombre(sgrTexte(attribut));
+    }
+    if (fondChange) {
+        if (texteChange) {
+            sgr += ';';
+        }
+        sgr += nombre(sgrFond(attribut));
+    }
+    sgr += 'm';
+    c.octets += sgr;
+    const auto garde = static_cast<std::uint8_t>(texteChange ? attribut & 0x0F : enVigueur & 0x0F);
+    c.vue.attribut = garde | fondDe(attribut);
+}
+
+// The cells between the terminal's cursor and the target on the same row, when writing them
+// again in the colours in force changes nothing and costs fewer bytes than the jump.
+std::string recopie(const codage& c, std::int32_t de, std::int32_t a, std::int32_t y,
+                    std::size_t plafond) {
+    if (c.vue.attribut < 0) {
+        return {};
+    }
+    std::string octets;
+    const auto enVigueur = static_cast<std::uint8_t>(c.vue.attribut);
+    for (std::int32_t x = de; x < a; ++x) {
+        const celluleEcran& montree = c.vue.ecran.cellules[indiceCellule(x, y)];
+        if (!montree.connue() || !dejaAffiche(montree, celluleDe(montree.glyphe(), enVigueur))) {
+            return {};
+        }
+        octets += montree.glyphe();
+        if (octets.size() > plafond) {
+            return {};
+        }
+    }
+    return octets;
+}
+
+// Moves the terminal's cursor to (x, y) by the shortest sequence.
+void deplacer(codage& c, std::int32_t x, std::int32_t y) {
+    coordonnees& t = c.vue.ecran.curseur;
+    if (c.vue.curseurConnu && t.x == x && t.y == y) {
+        return;
+    }
+    std::string choix = "\x1b[" + nombre(y + 1) + (x == 0 ? "" : ";" + nombre(x + 1)) + "H";
+    if (c.vue.curseurConnu && t.x < largeurEcran) {
+        if (t.y == y && x == 0) {
+            choix = "\r";
+        } else if (t.y == y && t.x < x) {
+            const std::string saut = x - t.x == 1 ? "\x1b[C" : "\x1b[" + nombre(x - t.x) + "C";
+            const std::string r = recopie(c, t.x, x, y, saut.size());
+            choix = !r.empty() ? r : saut;
+        } else if (t.y == y && t.x > x) {
+            const std::string recul = "\x1b[" + nombre(t.x - x) + "D";
+            choix = recul.size() < choix.size() ? recul : choix;
+        }
+    }
+    if (c.vue.curseurConnu && x == 0 && y == t.y + 1) {
+        choix = "\r\n";
+    }
+    c.octets += choix;
+    t = {x, y};
+    c.vue.curseurConnu = true;
+}
+
+// One cell written: past the last column the terminal's cursor waits at the edge.
+void ecrireCellule(codage& c, std::int32_t x, std::int32_t y, const celluleEcran& voulue) {
+    deplacer(c, x, y);
+    emettreAttribut(c, voulue.attribut, estBlanc(voulue));
+    c.octets += voulue.glyphe();
+    celluleEcran& montree = c.vue.ecran.cellules[indiceCellule(x, y)];
+    montree = celluleDe(voulue.glyphe(), static_cast<std::uint8_t>(c.vue.attribut));
+    c.vue.ecran.curseur = {x + 1, y};
+}
+
+// From which column on the row of the grid is blank on one background to its end.
+std::int32_t debutFinBlanche(const grilleEcran& jeu, std::int32_t y) {
+    std::int32_t x = largeurEcran;
+    const celluleEcran& derniere = jeu.cellules[indiceCellule(largeurEcran - 1, y)];
+    while (x > 0) {
+        const celluleEcran& cellule = jeu.cellules[indiceCellule(x - 1, y)];
+        if (!estBlanc(cellule) || fondDe(cellule.attribut) != fondDe(derniere.attribut)) {
+            break;
+        }
+        --x;
+    }
+    return x;
+}
+
+// What writing the differing cells of a row from x on would cost, roughly: their bytes, and
+// a jump for each run of them.
+std::size_t coutCellules(const grilleEcran& jeu, const vueTerminal& vue, std::int32_t de,
+                         std::int32_t y) {
+    std::size_t cout = 0;
+    // No jump to the first run when the cursor stands at its start.
+    bool dansUneSuite = vue.curseurConnu && vue.ecran.curseur.x == de && vue.ecran.curseur.y == y;
+    for (std::int32_t x = de; x < largeurEcran; ++x) {
+        const std::size_t i = indiceCellule(x, y);
+        const bool differe = !dejaAffiche(vue.ecran.cellules[i], jeu.cellules[i]);
+        if (differe) {
+            cout += jeu.cellules[i].longueur + (dansUneSuite ? 0U : coutDUnSaut);
+        }
+        dansUneSuite = differe;
+    }
+    return cout;
+}
+
+// The row brought up to the grid: its differing cells, or an erase of its blank end when
+// that is shorter.
+void coderLigne(codage& c, const grilleEcran& jeu, std::int32_t y) {
+    // Most rows of a screen drawn again are what the terminal shows already.
+    if (memeRangee(jeu, c.vue.ecran, y)) {
+        return;
+    }
+    const std::int32_t finBlanche = debutFinBlanche(jeu, y);
+    for (std::int32_t x = 0; x < largeurEcran; ++x) {
+        const std::size_t i = indiceCellule(x, y);
+        if (dejaAffiche(c.vue.ecran.cellules[i], jeu.cellules[i])) {
+            continue;
+        }
+        if (x >= finBlanche) {
+            const std::uint8_t attribut = jeu.cellules[i].attribut;
+            const bool memeFond =
+                c.vue.attribut >= 0 &&
+                fondDe(static_cast<std::uint8_t>(c.vue.attribut)) == fondDe(attribut);
+            const std::size_t coutEffacement =
+                effacerFinDeLigne.size() + (memeFond ? 0U : coutDUnFond);
+            if (coutEffacement < coutCellules(jeu, c.vue, x, y)) {
+                deplacer(c, x, y);
+                emettreAttribut(c, attribut, true);
+                c.octets += effacerFinDeLigne;
+                const celluleEcran blanc =
+                    celluleDe(" ", static_cast<std::uint8_t>(c.vue.attribut));
+                for (std::int32_t k = x; k < largeurEcran; ++k) {
+                    c.vue.ecran.cellules[indiceCellule(k, y)] = blanc;
+                }
+                return;
+            }
+        }
+        ecrireCellule(c, x, y, jeu.cellules[i]);
+    }
+}
+
+// The background most blanks of the grid have: the erase gives it to every cell.
+std::uint8_t fondLePlusFrequent(const grilleEcran& jeu) {
+    std::array<std::size_t, 16> compte{};
+    for (const celluleEcran& cellule : jeu.cellules) {
+        if (estBlanc(cellule)) {
+            ++compte[cellule.attribut >> 4];
+        }
+    }
+    std::size_t meilleur = 0;
+    for (std::size_t f = 1; f < compte.size(); ++f) {
+        if (compte[f] > compte[meilleur]) {
+            meilleur = f;
+        }
+    }
+    return static_cast<std::uint8_t>(meilleur << 4);
+}
+
+// Erases the terminal in the colours that serve the grid best: its most common background,
+// with the text colour of the first cell drawn on it.
+void effacer(codage& c, const grilleEcran& jeu) {
+    const std::uint8_t fond = fondLePlusFrequent(jeu);
+    auto attribut = static_cast<std::uint8_t>(fond | (jeu.attribut & 0x0F));
+    for (const celluleEcran& cellule : jeu.cellules) {
+        if (!estBlanc(cellule) && fondDe(cellule.attribut) == fond) {
+            attribut = cellule.attribut;
+            break;
+        }
+    }
+    emettreAttribut(c, attribut, false);
+    c.octets += effacerTout;
+    remplirEcran(c.vue.ecran, celluleDe(" ", static_cast<std::uint8_t>(c.vue.attribut)));
+    c.vue.connue = true;
+    c.vue.defilement = 0;
+}
+
+// What the player's Enter scrolled up is scrolled back down: the rows it pushed off the top
+// come back blank.
+void annulerDefilement(codage& c) {
+    const std::int32_t n = c.vue.defilement;
+    c.octets += "\x1b[" + nombre(n) + "T";
+    const celluleEcran blanc = c.vue.attribut >= 0
+                                   ? celluleDe(" ", static_cast<std::uint8_t>(c.vue.attribut))
+                                   : celluleInconnue;
+    for (std::int32_t y = 0; y < n && y < hauteurEcran; ++y) {
+        for (std::int32_t x = 0; x < largeurEcran; ++x) {
+            c.vue.ecran.cellules[indiceCellule(x, y)] = blanc;
+        }
+    }
+    c.vue.defilement = 0;
+}
+
+std::string coder(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool entier, bool efface,
+                  bool invite) {
+    codage c{vue, {}};
+    if (entier || !vue.connue) {
+        effacer(c, jeu);
+    } else if (vue.defilement > 0) {
+        annulerDefilement(c);
+    }
+    for (std::int32_t y = 0; y < hauteurEcran; ++y) {
+        coderLigne(c, jeu, y);
+    }
+    const bool dessine = !c.octets.empty();
+    if (dessine || (invite && jeu.curseurVisible)) {
+        // Past the last column the cursor waits at the edge, as after the last glyph.
+        const bool auBord = c.vue.curseurConnu && c.vue.ecran.curseur.x == jeu.curseur.x &&
+                            c.vue.ecran.curseur.y == jeu.curseur.y;
+        if (!auBord) {
+            deplacer(c, std::min(jeu.curseur.x, largeurEcran - 1), jeu.curseur.y);
+        }
+    }
+    std::string octets;
+    const bool cacher = dessine && (entier || efface || !jeu.curseurVisible);
+    if (cacher && vue.curseurVisible != 0) {
+        octets += cacherCurseur;
+        vue.curseurVisible = 0;
+    }
+    octets += c.octets;
+    if (jeu.curseurVisible && vue.curseurVisible != 1) {
+        octets += montrerCurseur;
+        vue.curseurVisible = 1;
+    }
+    if (cadre && !octets.empty()) {
+        octets = std::string(debutCadre) + octets + std::string(finCadre);
+    }
+    return octets;
+}
+
+// What a whole repaint costs at least: the erase and a byte for each glyph.
+std::size_t coutMinimalRepeinte(const grilleEcran& jeu) {
+    return effacerTout.size() +
+           static_cast<std::size_t>(
+               std::count_if(jeu.cellules.begin(), jeu.cellules.end(),
+                             [](const celluleEcran& cellule) { return !estBlanc(cellule); }));
+}
+
+}  // namespace
+
+int sgrTexte(std::uint8_t attribut) {
+    const auto c = static_cast<std::uint8_t>(attribut & 0x0F);
+    return ((c & 8) != 0 ? 90 : 30) + couleurAnsi(c);
+}
+
+int sgrFond(std::uint8_t attribut) {
+    const auto c = static_cast<std::uint8_t>(attribut >> 4);
+    return ((c & 8) != 0 ? 100 : 40) + couleurAnsi(c);
+}
+
+bool dejaAffiche(const celluleEcran& montree, const celluleEcran& voulue) {
+    if (!montree.connue() || montree.glyphe() != voulue.glyphe()) {
+        return false;
+    }
+    return montree.attribut == voulue.attribut ||
+           (estBlanc(voulue) && fondDe(montree.attribut) == fondDe(voulue.attribut));
+}
+
+std::string coderEcran(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool efface,
+                       bool invite) {
+    vueTerminal parDifference = vue;
+    std::string octets = coder(jeu, parDifference, cadre, false, efface, invite);
+    if (efface && vue.connue && octets.size() > coutMinimalRepeinte(jeu)) {
+        vueTerminal parRepeinte = vue;
+        std::string repeinte = coder(jeu, parRepeinte, cadre, true, efface, invite);
+        if (repeinte.size() < octets.size()) {
+            vue = parRepeinte;
+            return repeinte;
+        }
+    }
+    vue = parDifference;
+    return octets;
+}

@@ -1,0 +1,87 @@
+// The window's size: the game needs 120 x 31 cells; below that a short message stands in the
+// top-left corner instead of the game, which goes on drawing into its grid.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "console/etatConsole.h"
+#include "console/plateforme.h"
+
+namespace {
+
+// The message is laid out in lines of at most this many cells, so that it fits in 40 x 8.
+constexpr std::size_t largeurMessage = 40;
+
+std::string texteMessage(const tailleConsole& t) {
+    return "Agrandissez le terminal : il faut " + std::to_string(largeurEcran) + " colonnes et " +
+           std::to_string(hauteurEcran) + " lignes, il en a " + std::to_string(t.colonnes) + " × " +
+           std::to_string(t.lignes) + ".";
+}
+
+// The words of the text, in lines that hold within `largeur` cells.
+std::string enLignes(std::string_view texte, std::size_t largeur) {
+    std::string resultat;
+    std::size_t cellulesLigne = 0;
+    while (!texte.empty()) {
+        const std::size_t fin = texte.find(' ');
+        const std::string_view mot = texte.substr(0, fin);
+        texte.remove_prefix(fin == std::string_view::npos ? texte.size() : fin + 1);
+        const std::size_t cellules = cellulesTexte(mot);
+        if (cellulesLigne > 0 && cellulesLigne + 1 + cellules > largeur) {
+            resultat += "\r\n";
+            cellulesLigne = 0;
+        } else if (cellulesLigne > 0) {
+            resultat += ' ';
+            ++cellulesLigne;
+        }
+        resultat += mot;
+        cellulesLigne += cellules;
+    }
+    return resultat;
+}
+
+}  // namespace
+
+void lireTaille() {
+    etatConsole& e = console();
+    const plateformeConsole& p = plateforme();
+    e.taille = p.terminal && p.taille ? p.taille() : tailleConsole{};
+    const bool avant = e.tropPetit;
+    // A size that cannot be read is no reason to hide the game.
+    e.tropPetit = e.taille.colonnes > 0 && e.taille.lignes > 0 &&
+                  (e.taille.colonnes < largeurEcran || e.taille.lignes < hauteurEcran);
+    if (e.tropPetit != avant) {
+        e.messageAffiche = false;
+    }
+}
+
+void afficherMessageTaille() {
+    etatConsole& e = console();
+    if (e.messageAffiche) {
+        return;
+    }
+    const std::size_t largeur =
+        std::min(largeurMessage, static_cast<std::size_t>(e.taille.colonnes));
+    // In the terminal's own colours, the cursor hidden: nothing is to be typed meanwhile.
+    const std::string octets = "\x1b[?2026h\x1b[0m\x1b[?25l\x1b[2J\x1b[H" +
+                               enLignes(texteMessage(e.taille), largeur) + "\x1b[?2026l";
+    const plateformeConsole& p = plateforme();
+    if (!p.envoyer || !p.envoyer(octets)) {
+        terminerConsole(messageEcritureImpossible);
+    }
+    // What the game drew is painted whole once the window is large enough again.
+    e.vue = vueTerminal{};
+    e.vue.curseurVisible = 0;
+    e.messageAffiche = true;
+}
+
+void attendreTailleSuffisante() {
+    etatConsole& e = console();
+    const plateformeConsole& p = plateforme();
+    while (e.tropPetit && p.guetter) {
+        if (p.guetter(false, -1) == attente::evenement) {
+            traiterEvenements();
+        }
+    }
+}

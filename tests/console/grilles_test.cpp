@@ -1,0 +1,162 @@
+// The game's grid and the terminal's view: what is sent is their difference, and a terminal
+// whose cells are no longer known gets the whole screen again, in one write.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/GestionEcran.h"
+#include "console/plateforme.h"
+#include "maquette.h"
+#include "session.h"
+
+namespace {
+
+// The title's golden screen, row by row.
+std::vector<std::string> titreDeReference() {
+    std::ifstream fichier(std::string(ORVO_DOSSIER_TESTS) + "/golden/titre.txt", std::ios::binary);
+    std::ostringstream texte;
+    texte << fichier.rdbuf();
+    return rangees(texte.str());
+}
+
+// Draws rows [de, a) of a screen given as text, white on black, as the game writes its texts.
+void dessinerRangees(const std::vector<std::string>& ecran, int de, int a) {
+    couleurs(White, Black);
+    for (int y = de; y < a; ++y) {
+        deplacerCurseurXY(0, y);
+        ecrire(ecran[static_cast<std::size_t>(y)]);
+    }
+}
+
+struct Perte {
+    const char* nom;
+    std::uint32_t evenement;
+};
+
+std::ostream& operator<<(std::ostream& os, const Perte& p) { return os << p.nom; }
+
+class TerminalPerdu : public ::testing::TestWithParam<Perte> {};
+
+// Half a screen is on the terminal when the terminal loses it (a continue after a stop, a
+// resize that reflowed it): the rest of the screen is drawn, and at the prompt the terminal
+// shows the whole screen, as the game drew it, from one write.
+TEST_P(TerminalPerdu, LEcranEntierRevientEnUneEcriture) {
+    const std::vector<std::string> titre = titreDeReference();
+    ASSERT_EQ(titre.size(), 31U);
+    Session s({"x"});
+    effacerEcran();
+    dessinerRangees(titre, 0, 15);
+    viderSortie();
+    ASSERT_EQ(s.ecritures.size(), 1U);
+
+    s.ecran.ecrire("\x1b[0m\x1b[2J\x1b[3;7Hdes restes\x1b[44m\x1b[20;1Hdu shell\x1b[K");
+    s.noterEvenement(GetParam().evenement);
+    dessinerRangees(titre, 15, 31);
+    deplacerCurseurXY(2, 29);
+    lireLigne();
+
+    ASSERT_EQ(s.ecritures.size(), 2U);
+    EXPECT_TRUE(rangeesEgales(titre, rangees(s.ecrans.back())));
+    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
+        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
+            if (s.ecran.caractere(x, y) != " ") {
+                ASSERT_EQ(s.ecran.couleurTexte(x, y), White) << x << "," << y;
+            }
+            ASSERT_EQ(s.ecran.couleurFond(x, y), Black) << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(s.ecran.curseurVisible());
+    EXPECT_EQ(s.ecran.curseurX(), 2);
+    EXPECT_EQ(s.ecran.curseurY(), 29);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grilles, TerminalPerdu,
+                         ::testing::Values(Perte{"Reprise", evenementReprise},
+                                           Perte{"Redimensionnement", evenementTaille}),
+                         [](const ::testing::TestParamInfo<Perte>& cas) {
+                             return std::string(cas.param.nom);
+                         });
+
+// A screen the game clears and draws again with a few changes costs only those changes, and
+// the terminal shows the new screen exactly; the line typed stays where it was echoed.
+TEST(Grilles, UnEcranRedessinePresqueSemblableNEnvoieQueSesChangements) {
+    const std::vector<std::string> titre = titreDeReference();
+    Session s({"1", "x"});
+    s.activerEcho();
+    effacerEcran();
+    dessinerRangees(titre, 0, 31);
+    deplacerCurseurXY(2, 29);
+    lireLigne();
+    EXPECT_EQ(s.ecran.ligne(29), "> 1");
+
+    std::vector<std::string> suivant = titre;
+    suivant[24].replace(suivant[24].find("2 - Quitter"), 1, "3");
+    effacerEcran();
+    dessinerRangees(suivant, 0, 31);
+    deplacerCurseurXY(2, 29);
+    lireLigne();
+    ASSERT_EQ(s.ecritures.size(), 2U);
+    EXPECT_TRUE(rangeesEgales(suivant, rangees(s.ecrans.back())));
+    // The one glyph that changed, and what the echo touched after the prompt.
+    const std::string& ecriture = s.ecritures.back();
+    EXPECT_NE(ecriture.find('3'), std::string::npos);
+    EXPECT_EQ(ecriture.find("Quitter"), std::string::npos) << ecriture;
+    EXPECT_EQ(ecriture.find("\x1b[2J"), std::string::npos) << ecriture;
+}
+
+// The rows of the top-left corner, joined; nothing may stand outside its 40 x 8 cells.
+std::string messageSeul(const EcranVirtuel& e) {
+    std::string message;
+    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
+        const std::string l = e.ligne(y);
+        EXPECT_LE(nombreCaracteres(l), 40U) << l;
+        if (y >= 8) {
+            EXPECT_EQ(l, "") << "ligne " << y;
+        } else if (!l.empty()) {
+            message += (message.empty() ? "" : " ") + l;
+        }
+    }
+    return message;
+}
+
+// While the window is smaller than 120 x 31, a short message stands alone in its top-left
+// corner; the game draws on into its grid, and the whole of it shows once the window is
+// large enough again.
+TEST(Taille, UneFenetreTropPetiteMontreLeMessageSeulPuisLEcranQuandElleGrandit) {
+    const std::vector<std::string> titre = titreDeReference();
+    Session s;
+    s.redimensionner(80, 24);
+    effacerEcran();
+    dessinerRangees(titre, 0, 20);
+    viderSortie();
+    EXPECT_EQ(messageSeul(s.ecran),
+              "Agrandissez le terminal : il faut 120 colonnes et 31 lignes, il en a 80 × 24.");
+    EXPECT_FALSE(s.ecran.curseurVisible());
+
+    // The typewriter and the rest of the screen go into the grid only.
+    const std::size_t ecritures = s.ecritures.size();
+    dessinerRangees(titre, 20, 31);
+    deplacerCurseurXY(0, 30);
+    ecrireCaractere(">");
+    ecrireCaractere(" ");
+    attendre(60);
+    EXPECT_EQ(s.ecritures.size(), ecritures);
+
+    s.redimensionner(100, 40);
+    viderSortie();
+    EXPECT_EQ(s.ecritures.size(), ecritures + 1);
+    EXPECT_EQ(messageSeul(s.ecran),
+              "Agrandissez le terminal : il faut 120 colonnes et 31 lignes, il en a 100 × 40.");
+
+    s.redimensionner(120, 31);
+    viderSortie();
+    EXPECT_EQ(s.ecritures.size(), ecritures + 2);
+    std::vector<std::string> attendu = titre;
+    attendu[30] = ">";
+    EXPECT_TRUE(rangeesEgales(attendu, rangees(s.ecran.texte())));
+}
+
+}  // namespace
