@@ -1,6 +1,7 @@
 // The game's grid turned into ANSI (ECMA-48, xterm) bytes for a terminal that shows `vue`.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "console/etatConsole.h"

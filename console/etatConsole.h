@@ -3,8 +3,6 @@
 // its cursor, so the layer keeps them itself.
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>

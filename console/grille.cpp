@@ -1,4 +1,5 @@
 // Whole rows of a screen at once: the grid is redrawn after every clear, so these are hot.
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 

@@ -2,6 +2,8 @@
 // whose cells are no longer known gets the whole screen again, in one write.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "console/GestionEcran.h"
 #include "ecransAttendus.h"

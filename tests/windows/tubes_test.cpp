@@ -2,11 +2,13 @@
 // draws, it writes the same bytes, ends with the same status and says the same sentence.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "wine.h"
