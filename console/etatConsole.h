@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
@@ -61,6 +62,8 @@ void rendreTerminal();
 
 // Shows, instead of the game, what size the window needs (once while it stays the same).
 void afficherMessageTaille();
+// The words of that message, in lines that fit within 40 cells (or the window's width).
+std::vector<std::string> lignesMessageTaille(const tailleConsole& t);
 
 // Reads the window's size again and decides whether the game fits in it.
 void lireTaille();

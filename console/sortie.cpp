@@ -150,7 +150,11 @@ void montrerInvite() {
 
 void quitterConsole() {
     viderSortie();
-    envoyerOuTerminer(plateforme().terminal ? sequenceRestauration : std::string_view("\n"));
+    // A platform that presents the grid gives its console back in fermer, through its own
+    // calls: escape sequences are for a terminal that reads bytes.
+    if (!plateforme().presenter) {
+        envoyerOuTerminer(plateforme().terminal ? sequenceRestauration : std::string_view("\n"));
+    }
     if (plateforme().fermer) {
         plateforme().fermer();
     }

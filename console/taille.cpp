@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/etatConsole.h"
 #include "console/plateforme.h"
@@ -19,9 +20,13 @@ std::string texteMessage(const tailleConsole& t) {
            std::to_string(t.lignes) + ".";
 }
 
-// The words of the text, in lines that hold within `largeur` cells.
-std::string enLignes(std::string_view texte, std::size_t largeur) {
-    std::string resultat;
+}  // namespace
+
+std::vector<std::string> lignesMessageTaille(const tailleConsole& t) {
+    const std::size_t largeur = std::min(largeurMessage, static_cast<std::size_t>(t.colonnes));
+    const std::string message = texteMessage(t);
+    std::string_view texte = message;
+    std::vector<std::string> lignes(1);
     std::size_t cellulesLigne = 0;
     while (!texte.empty()) {
         const std::size_t fin = texte.find(' ');
@@ -29,19 +34,17 @@ std::string enLignes(std::string_view texte, std::size_t largeur) {
         texte.remove_prefix(fin == std::string_view::npos ? texte.size() : fin + 1);
         const std::size_t cellules = cellulesTexte(mot);
         if (cellulesLigne > 0 && cellulesLigne + 1 + cellules > largeur) {
-            resultat += "\r\n";
+            lignes.emplace_back();
             cellulesLigne = 0;
         } else if (cellulesLigne > 0) {
-            resultat += ' ';
+            lignes.back() += ' ';
             ++cellulesLigne;
         }
-        resultat += mot;
+        lignes.back() += mot;
         cellulesLigne += cellules;
     }
-    return resultat;
+    return lignes;
 }
-
-}  // namespace
 
 void lireTaille() {
     etatConsole& e = console();
@@ -61,11 +64,13 @@ void afficherMessageTaille() {
     if (e.messageAffiche) {
         return;
     }
-    const std::size_t largeur =
-        std::min(largeurMessage, static_cast<std::size_t>(e.taille.colonnes));
     // In the terminal's own colours, the cursor hidden: nothing is to be typed meanwhile.
-    const std::string octets = "\x1b[?2026h\x1b[0m\x1b[?25l\x1b[2J\x1b[H" +
-                               enLignes(texteMessage(e.taille), largeur) + "\x1b[?2026l";
+    std::string octets = "\x1b[?2026h\x1b[0m\x1b[?25l\x1b[2J\x1b[H";
+    const std::vector<std::string> lignes = lignesMessageTaille(e.taille);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        octets += (i > 0 ? "\r\n" : "") + lignes[i];
+    }
+    octets += "\x1b[?2026l";
     const plateformeConsole& p = plateforme();
     if (!p.envoyer || !p.envoyer(octets)) {
         terminerConsole(messageEcritureImpossible);

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/etatConsole.h"
 #include "console/plateforme.h"
 
 namespace {
@@ -225,29 +226,11 @@ void placerCurseur(coordonnees c, bool visible) {
                  static_cast<SHORT>(std::min<std::int32_t>(c.y, hauteurJeu - 1))});
 }
 
-// The same words as on POSIX, in lines of at most 40 cells (or the window's width), so that
-// the message fits in 40 x 8.
+// The same words as on POSIX, in lines that fit within 40 cells (or the window's width).
 std::vector<std::wstring> lignesMessage(COORD taille) {
-    const std::wstring texte =
-        versUtf16("Agrandissez le terminal : il faut " + std::to_string(largeurJeu) +
-                  " colonnes et " + std::to_string(hauteurJeu) + " lignes, il en a " +
-                  std::to_string(taille.X) + " × " + std::to_string(taille.Y) + ".");
-    const std::size_t largeur = std::min<std::size_t>(40, static_cast<std::size_t>(taille.X));
-    std::vector<std::wstring> lignes(1);
-    std::size_t debut = 0;
-    while (debut < texte.size()) {
-        std::size_t fin = texte.find(L' ', debut);
-        if (fin == std::wstring::npos) {
-            fin = texte.size();
-        }
-        const std::wstring mot = texte.substr(debut, fin - debut);
-        if (!lignes.back().empty() && lignes.back().size() + 1 + mot.size() > largeur) {
-            lignes.emplace_back();
-        } else if (!lignes.back().empty()) {
-            lignes.back() += L' ';
-        }
-        lignes.back() += mot;
-        debut = fin + 1;
+    std::vector<std::wstring> lignes;
+    for (const std::string& ligne : lignesMessageTaille({taille.X, taille.Y})) {
+        lignes.push_back(versUtf16(ligne));
     }
     return lignes;
 }
@@ -580,11 +563,6 @@ plateformeConsole plateformeSysteme() {
         const verrouille v;
         if (!joueur().sortie) {
             return ecrireFichier(sortieStandard(), octets);
-        }
-        // The cells go through presenter: what comes here is the console given back.
-        if (octets == sequenceRestauration) {
-            rendreConsole();
-            return true;
         }
         return ecrireConsole(sortieStandard(), octets);
     };
