@@ -22,11 +22,10 @@
 
 namespace {
 
-// The goals. The bytes of a main menu drawn again after a turn are gated once the console
-// sends only the cells that changed between two screens: set exigerRedessin then.
+// The goals: a screen painted whole costs little more than its text, and a main menu drawn
+// again after a turn only the cells that changed.
 constexpr double ratioOctetsMax = 1.5;
 constexpr std::size_t octetsRedessinMax = 400;
-constexpr bool exigerRedessin = false;
 
 // What the game sent between two lines read: a screen, or a message over it.
 struct troncon {
@@ -258,13 +257,13 @@ int main(int argc, char** argv) {
     std::printf("  %-58s %10zu\n", "  its bytes", m.octets);
     const std::string but = "<= " + std::to_string(octetsRedessinMax);
     std::printf("  %-58s %10.0f %10s\n", "main menu drawn again after an end of turn: bytes",
-                redessin, (exigerRedessin ? but : "(" + but + ")").c_str());
+                redessin, but.c_str());
     std::printf("  %-58s %10zu\n", "  the same, after the first turn of a fresh console",
                 m.redessin);
 
     const bool atteints = maxSimple <= 1 && sansSuite == 0 && m.ideal > 0 &&
                           ratio <= ratioOctetsMax && redessins > 0 &&
-                          (!exigerRedessin || redessin <= static_cast<double>(octetsRedessinMax));
+                          redessin <= static_cast<double>(octetsRedessinMax);
     std::printf("  goals %s\n", atteints ? "met" : "not met");
     return strict && !atteints ? 2 : 0;
 }
