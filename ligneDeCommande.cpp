@@ -2,9 +2,10 @@
 // short usage, and a one-line refusal for anything else.
 #include "ligneDeCommande.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "console/GestionEcran.h"
 
 #ifndef ORVO_VERSION
 #error "ORVO_VERSION (the version of the CMake project) is given by the build"
@@ -34,17 +35,6 @@ constexpr std::string_view aide =
     "  2  argument inconnu\n"
     "Sur Ctrl-C, le jeu s'arrête par le signal reçu (le shell donne alors 130).\n";
 
-// Writes the whole text on standard output; false when it did not all get there.
-bool ecrireSortie(std::string_view texte) {
-    const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), stdout) == texte.size();
-    return (std::fflush(stdout) == 0) && ecrit;
-}
-
-void ecrireErreur(const std::string& ligne) {
-    std::fputs(ligne.c_str(), stderr);
-    std::fflush(stderr);
-}
-
 // The argument as the player typed it, but with control bytes spelt out (\x1b), so that the
 // refusal is one line and sends no escape sequence to the terminal.
 std::string lisible(std::string_view argument) {
@@ -70,16 +60,17 @@ int repondreLigneDeCommande(std::span<char* const> arguments) {
     for (const char* argument : arguments) {
         const std::string_view a = argument;
         if (a != "--version" && a != "--help") {
-            ecrireErreur("orvo : argument inconnu « " + lisible(a) +
-                         " » ; essayez « orvo --help ».\n");
+            ecrireHorsJeu(
+                "orvo : argument inconnu « " + lisible(a) + " » ; essayez « orvo --help ».\n",
+                true);
             return 2;
         }
     }
     const std::string_view premier = arguments.front();
     const std::string reponse =
         premier == "--version" ? std::string("orvo " ORVO_VERSION "\n") : std::string(aide);
-    if (!ecrireSortie(reponse)) {
-        ecrireErreur("orvo : impossible d'écrire sur la sortie standard.\n");
+    if (!ecrireHorsJeu(reponse, false)) {
+        ecrireHorsJeu("orvo : impossible d'écrire sur la sortie standard.\n", true);
         return 1;
     }
     return 0;

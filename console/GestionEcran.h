@@ -75,6 +75,11 @@ std::string lireLigne();
 
 // Takes the program's console (standard input and output); called once, before anything else.
 void ouvrirConsole();
+// A text on standard output, or on standard error, outside the game's screens (the answers
+// to the command line, before the console is opened): UTF-8 bytes on POSIX, the console's own
+// wide characters on a Windows console. False when it did not all get there.
+bool ecrireHorsJeu(std::string_view texte, bool surErreur);
+
 // Leaves the console as the player had it: default colours, cursor visible, below the screen.
 void quitterConsole();
 

@@ -374,6 +374,10 @@ std::uint32_t graineSysteme() {
 
 }  // namespace
 
+bool ecrireHorsJeu(std::string_view texte, bool surErreur) {
+    return ecrireTout(surErreur ? STDERR_FILENO : STDOUT_FILENO, texte);
+}
+
 plateformeConsole plateformeSysteme() {
     plateformeConsole p;
     p.entree = &entreeSysteme();

@@ -123,16 +123,7 @@ bool ecrireConsole(HANDLE h, std::string_view octets) {
     return true;
 }
 
-// A text to standard error, a console or not.
-void ecrireErreur(std::string_view texte) {
-    const HANDLE h = ::GetStdHandle(STD_ERROR_HANDLE);
-    DWORD mode = 0;
-    if (::GetConsoleMode(h, &mode) != FALSE) {
-        ecrireConsole(h, texte);
-    } else {
-        ecrireFichier(h, texte);
-    }
-}
+void ecrireErreur(std::string_view texte) { ecrireHorsJeu(texte, true); }
 
 // The window's size in cells.
 COORD fenetre(const CONSOLE_SCREEN_BUFFER_INFO& info) {
@@ -552,6 +543,12 @@ std::uint32_t graineSysteme() {
 }
 
 }  // namespace
+
+bool ecrireHorsJeu(std::string_view texte, bool surErreur) {
+    const HANDLE h = ::GetStdHandle(surErreur ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    return ::GetConsoleMode(h, &mode) != FALSE ? ecrireConsole(h, texte) : ecrireFichier(h, texte);
+}
 
 plateformeConsole plateformeSysteme() {
     prendreConsole();
