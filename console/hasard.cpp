@@ -1,4 +1,5 @@
 // The game's random generator.
+#include <chrono>
 #include <cstdint>
 #include <random>
 
@@ -13,6 +14,17 @@ std::mt19937& generateur() {
 }
 
 }  // namespace
+
+std::uint32_t graineMelangee() {
+    std::random_device source;
+    const auto horloge = static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    std::seed_seq melange{source(), source(), static_cast<std::uint32_t>(horloge),
+                          static_cast<std::uint32_t>(horloge >> 32)};
+    std::uint32_t graine = 0;
+    melange.generate(&graine, &graine + 1);
+    return graine;
+}
 
 void Randomize() { generateur().seed(plateforme().graine()); }
 

@@ -129,6 +129,10 @@ plateformeConsole& plateforme();
 // Puts a platform in force and starts the console afresh (nothing known of the terminal).
 void installerPlateforme(plateformeConsole p);
 
+// The seed of the systems' platforms: the system's random source mixed with a fine clock, so
+// that two reseeds within one second differ.
+std::uint32_t graineMelangee();
+
 // The program's platform: standard input and output, real sleeps, a clock-mixed seed,
 // signal handlers that note events or give the terminal back.
 plateformeConsole plateformeSysteme();

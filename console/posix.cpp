@@ -17,7 +17,6 @@
 #include <ctime>
 #include <ios>
 #include <istream>
-#include <random>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -350,17 +349,6 @@ attente guetterSysteme(bool entree, std::int32_t ms) {
     return tamponEntree().remplir();
 }
 
-std::uint32_t graineSysteme() {
-    std::random_device source;
-    const auto horloge = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    std::seed_seq melange{source(), source(), static_cast<std::uint32_t>(horloge),
-                          static_cast<std::uint32_t>(horloge >> 32)};
-    std::uint32_t graine = 0;
-    melange.generate(&graine, &graine + 1);
-    return graine;
-}
-
 [[noreturn]] void terminerSysteme(std::string_view message) {
     if (sortieTerminal != 0) {
         ecrireTout(STDOUT_FILENO, sequenceRestauration);
@@ -384,7 +372,7 @@ plateformeConsole plateformeSysteme() {
     p.envoyer = [](std::string_view octets) { return ecrireTout(STDOUT_FILENO, octets); };
     p.guetter = guetterSysteme;
     p.evenements = evenementsSysteme;
-    p.graine = graineSysteme;
+    p.graine = graineMelangee;
     p.terminer = terminerSysteme;
     p.terminal = ::isatty(STDOUT_FILENO) == 1;
     sortieTerminal = p.terminal ? 1 : 0;

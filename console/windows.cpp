@@ -10,12 +10,10 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <istream>
-#include <random>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
@@ -520,17 +518,6 @@ private:
     std::string tampon_;
 };
 
-std::uint32_t graineSysteme() {
-    std::random_device source;
-    const auto horloge = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    std::seed_seq melange{source(), source(), static_cast<std::uint32_t>(horloge),
-                          static_cast<std::uint32_t>(horloge >> 32)};
-    std::uint32_t graine = 0;
-    melange.generate(&graine, &graine + 1);
-    return graine;
-}
-
 [[noreturn]] void terminerSysteme(std::string_view message) {
     {
         const verrouille v;
@@ -568,7 +555,7 @@ plateformeConsole plateformeSysteme() {
             ::Sleep(static_cast<DWORD>(ms));
         }
     };
-    p.graine = graineSysteme;
+    p.graine = graineMelangee;
     p.terminer = terminerSysteme;
     p.terminal = joueur().sortie;
     if (joueur().sortie) {

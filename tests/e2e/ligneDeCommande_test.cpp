@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "processus.h"
+
 extern char** environ;
 
 namespace {
@@ -35,23 +37,6 @@ struct Reponse {
     std::string sortie;
     std::string erreurs;
 };
-
-// Reads what is there into `dans`; false once the other end is gone (EOF, or EIO on a
-// terminal whose last writer closed it).
-bool lireDispo(int fd, std::string& dans) {
-    std::array<char, 4096> tampon{};
-    for (;;) {
-        const ssize_t n = ::read(fd, tampon.data(), tampon.size());
-        if (n > 0) {
-            dans.append(tampon.data(), static_cast<std::size_t>(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        return n < 0 && errno == EAGAIN;
-    }
-}
 
 // Runs the program with those arguments, its input on /dev/null (a game started by mistake
 // ends at once), its errors in a pipe; killed after ten seconds.

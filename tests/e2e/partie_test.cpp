@@ -20,21 +20,8 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Condition = std::function<bool(const EcranVirtuel&)>;
 
-Condition texteA(int x, int y, const std::string& texte) {
-    return [=](const EcranVirtuel& e) { return texteEn(e, x, y, texte); };
-}
-
-Condition et(const Condition& a, const Condition& b) {
-    return [=](const EcranVirtuel& e) { return a(e) && b(e); };
-}
-
-// A screen is complete once its prompt is there: the game writes it last.
-const Condition inviteMenu = et(texteA(0, 29, "Choix :"), texteA(0, 30, "> "));
-const Condition menuPret = et(inviteMenu, texteA(2, 22, "0 - Quitter la partie"));
 const Condition batimentsPrets = et(inviteMenu, texteA(2, 24, "0 - Retour au menu"));
-const Condition financesPretes = et(inviteMenu, texteA(55, 4, "Les Finances"));
 const Condition militairePret = et(inviteMenu, texteA(2, 24, "0 - Retour au menu principal"));
 const Condition sansMessage = [](const EcranVirtuel& e) { return e.ligne(26).empty(); };
 

@@ -33,22 +33,6 @@ void fermer(int& fd) {
 
 void nonBloquant(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
-// Reads what is there; false once the other end is closed.
-bool lireDispo(int fd, std::string& dans) {
-    std::array<char, 65536> tampon{};
-    for (;;) {
-        const ssize_t n = ::read(fd, tampon.data(), tampon.size());
-        if (n > 0) {
-            dans.append(tampon.data(), static_cast<std::size_t>(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        return n < 0 && errno == EAGAIN;
-    }
-}
-
 // What the run still has to type, step by step.
 class Script {
 public:
@@ -278,4 +262,19 @@ Resultat lancer(const Lancement& l) {
     }
     r.rssMaxKo = usage.ru_maxrss;
     return r;
+}
+
+bool lireDispo(int fd, std::string& dans) {
+    std::array<char, 65536> tampon{};
+    for (;;) {
+        const ssize_t n = ::read(fd, tampon.data(), tampon.size());
+        if (n > 0) {
+            dans.append(tampon.data(), static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        return n < 0 && errno == EAGAIN;
+    }
 }

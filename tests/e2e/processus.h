@@ -67,3 +67,7 @@ inline constexpr const char* phraseLectureImpossible =
     "Impossible de lire la console : la partie s'arrête.\n";
 inline constexpr const char* phraseEcritureImpossible =
     "Impossible d'écrire sur la console : la partie s'arrête.\n";
+
+// Reads what is there on a non-blocking descriptor into `dans`; false once the other end is
+// gone (EOF, or EIO on a terminal whose last writer closed it).
+bool lireDispo(int fd, std::string& dans);

@@ -187,3 +187,23 @@ int ligneDe(const EcranVirtuel& e, const std::string& texte) {
 bool titrePret(const EcranVirtuel& e) {
     return texteEn(e, 0, 28, "Choix :") && texteEn(e, 10, 24, "2 - Quitter");
 }
+
+Condition texteA(int x, int y, const std::string& texte) {
+    return [=](const EcranVirtuel& e) { return texteEn(e, x, y, texte); };
+}
+
+Condition et(const Condition& a, const Condition& b) {
+    return [=](const EcranVirtuel& e) { return a(e) && b(e); };
+}
+
+bool inviteMenu(const EcranVirtuel& e) {
+    return texteEn(e, 0, 29, "Choix :") && texteEn(e, 0, 30, "> ");
+}
+
+bool menuPret(const EcranVirtuel& e) {
+    return inviteMenu(e) && texteEn(e, 2, 22, "0 - Quitter la partie");
+}
+
+bool financesPretes(const EcranVirtuel& e) {
+    return inviteMenu(e) && texteEn(e, 55, 4, "Les Finances");
+}

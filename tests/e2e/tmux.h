@@ -75,3 +75,12 @@ int ligneDeFin(const EcranVirtuel& e);
 int ligneDe(const EcranVirtuel& e, const std::string& texte);
 // The title is drawn and waits at its prompt.
 bool titrePret(const EcranVirtuel& e);
+
+// What a test waits for on the screen, and the screens of a game it often waits for: a screen
+// is complete once its prompt is there, since the game writes it last.
+using Condition = std::function<bool(const EcranVirtuel&)>;
+Condition texteA(int x, int y, const std::string& texte);
+Condition et(const Condition& a, const Condition& b);
+bool inviteMenu(const EcranVirtuel& e);
+bool menuPret(const EcranVirtuel& e);
+bool financesPretes(const EcranVirtuel& e);

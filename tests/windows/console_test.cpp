@@ -18,23 +18,10 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Condition = std::function<bool(const EcranVirtuel&)>;
 
 // Windows' status for a program ended by Ctrl-C (STATUS_CONTROL_C_EXIT), as the shell sees
 // the low byte of it.
 constexpr int statutCtrlC = 0xC000013A & 0xFF;
-
-Condition texteA(int x, int y, const std::string& texte) {
-    return [=](const EcranVirtuel& e) { return texteEn(e, x, y, texte); };
-}
-
-Condition et(const Condition& a, const Condition& b) {
-    return [=](const EcranVirtuel& e) { return a(e) && b(e); };
-}
-
-const Condition inviteMenu = et(texteA(0, 29, "Choix :"), texteA(0, 30, "> "));
-const Condition menuPret = et(inviteMenu, texteA(2, 22, "0 - Quitter la partie"));
-const Condition financesPretes = et(inviteMenu, texteA(55, 4, "Les Finances"));
 
 class ConsoleSousWine : public ::testing::Test {
 protected:
