@@ -362,8 +362,10 @@ void rendreConsole() {
         ::SetConsoleTextAttribute(h, c.tampon.wAttributes);
         ::SetConsoleMode(h, c.modeSortie | ENABLE_PROCESSED_OUTPUT);
         ::SetConsoleCursorPosition(h, COORD{0, hauteurJeu - 1});
+        // A blank on the fresh line, in the player's colours: a console drawn on a terminal
+        // (wine, ConPTY) then sends those colours before the shell writes there.
         DWORD ecrits = 0;
-        ::WriteConsoleW(h, L"\r\n", 2, &ecrits, nullptr);
+        ::WriteConsoleW(h, L"\r\n \r", 4, &ecrits, nullptr);
         const COORD f = fenetre(c.tampon);
         CONSOLE_SCREEN_BUFFER_INFO maintenant{};
         if (::GetConsoleScreenBufferInfo(h, &maintenant) != FALSE &&
