@@ -26,6 +26,7 @@ struct etatConsole {
     grilleEcran jeu;                 // the screen as the game drew it, always known
     vueTerminal vue;                 // what the terminal shows
     std::string tampon;              // plain mode: the texts not yet sent
+    std::string envoi;               // plain mode: the texts being sent
     bool effaceDepuisEnvoi = false;  // a clear since the last flush
     tailleConsole taille;            // the window, as last read (0 when unknown)
     bool tropPetit = false;          // below 120 x 31: the message stands instead of the game
@@ -48,6 +49,10 @@ inline std::size_t cellulesTexte(std::string_view texte) {
     }
     return n;
 }
+
+// The same glyph `fois` times from the cursor on, as that many calls of ecrire: a frame's
+// rows and blanks are most of what a screen writes.
+void ecrireRepete(std::string_view glyphe, std::uint64_t fois);
 
 // Sends the difference between the game's grid and the terminal; `cadre` puts it in one
 // synchronized frame (not the typewriter's characters), `invite` places the cursor for the

@@ -37,9 +37,9 @@ void deplacerCurseurXY(std::int32_t x, std::int32_t y) { deplacerCurseur(coordon
 namespace {
 
 // Bounds on 64 bits: a frame at the edge of the 32-bit range must not overflow.
-void ecrireRepete(std::string_view glyphe, std::int64_t debut, std::int64_t fin) {
-    for (std::int64_t i = debut; i <= fin; ++i) {
-        ecrire(glyphe);
+void ecrireColonnes(std::string_view glyphe, std::int64_t debut, std::int64_t fin) {
+    if (debut <= fin) {
+        ecrireRepete(glyphe, static_cast<std::uint64_t>(fin - debut) + 1);
     }
 }
 
@@ -55,17 +55,17 @@ void dessinerCadre(const coordonnees& c1, const coordonnees& c2, typeBordure t, 
     couleurs(ct, cf);
     deplacerCurseur(c1);
     ecrire(glyphe(bords, typeBords::CHG));
-    ecrireRepete(glyphe(bords, typeBords::H), std::int64_t{c1.x} + 1, std::int64_t{c2.x} - 1);
+    ecrireColonnes(glyphe(bords, typeBords::H), std::int64_t{c1.x} + 1, std::int64_t{c2.x} - 1);
     ecrire(glyphe(bords, typeBords::CHD));
     for (std::int64_t i = std::int64_t{c1.y} + 1; i <= std::int64_t{c2.y} - 1; ++i) {
         deplacerCurseurXY(c1.x, static_cast<std::int32_t>(i));
         ecrire(glyphe(bords, typeBords::V));
-        ecrireRepete(" ", std::int64_t{c1.x} + 1, std::int64_t{c2.x} - 1);
+        ecrireColonnes(" ", std::int64_t{c1.x} + 1, std::int64_t{c2.x} - 1);
         ecrire(glyphe(bords, typeBords::V));
     }
     deplacerCurseurXY(c1.x, c2.y);
     ecrire(glyphe(bords, typeBords::CBG));
-    ecrireRepete(glyphe(bords, typeBords::H), std::int64_t{c1.x} + 1, std::int64_t{c2.x} - 1);
+    ecrireColonnes(glyphe(bords, typeBords::H), std::int64_t{c1.x} + 1, std::int64_t{c2.x} - 1);
     ecrire(glyphe(bords, typeBords::CBD));
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "console/GestionEcran.h"
 #include "console/codageAnsi.h"
@@ -95,9 +94,11 @@ void envoyerEcran(bool cadre, bool invite) {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();
     if (!p.terminal) {
-        const std::string octets = std::move(e.tampon);
+        // The texts leave the buffer before they go out. The two strings trade places and
+        // both keep their room: a screen's texts are not grown again from nothing each time.
+        e.envoi.swap(e.tampon);
         e.tampon.clear();
-        envoyerOuTerminer(octets);
+        envoyerOuTerminer(e.envoi);
         return;
     }
     // A stop or a resize noted meanwhile comes first.
@@ -117,6 +118,29 @@ void envoyerEcran(bool cadre, bool invite) {
 }
 
 void ecrire(std::string_view texte) { placerTexte(texte); }
+
+void ecrireRepete(std::string_view glyphe, std::uint64_t fois) {
+    if (fois == 0 || glyphe.empty()) {
+        return;
+    }
+    if (plateforme().terminal) {
+        for (std::uint64_t i = 0; i < fois; ++i) {
+            placerTexte(glyphe);
+        }
+        return;
+    }
+    // Plain text: the run is made by doubling what is already written, a few copies in all
+    // rather than one a glyph.
+    std::string& t = console().tampon;
+    const std::size_t debut = t.size();
+    const std::size_t total = glyphe.size() * static_cast<std::size_t>(fois);
+    t.reserve(debut + total);
+    t += glyphe;
+    while (t.size() - debut < total) {
+        const std::size_t fait = t.size() - debut;
+        t.append(t, debut, std::min(fait, total - fait));
+    }
+}
 
 void ecrireLigne(std::string_view texte) {
     placerTexte(texte);

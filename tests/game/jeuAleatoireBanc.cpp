@@ -260,12 +260,6 @@ bool Banc::vue(std::size_t reponse) const {
     return std::find(vues_.begin(), vues_.end(), reponse) != vues_.end();
 }
 
-void Banc::attendu(bool condition, const std::function<std::string()>& texte) {
-    if (!condition) {
-        ecart(texte());
-    }
-}
-
 void Banc::egal(std::int64_t obtenu, std::int64_t voulu, std::string_view quoi) {
     if (obtenu != voulu) {
         ecart(std::string(quoi) + " vaut " + std::to_string(obtenu) + " au lieu de " +

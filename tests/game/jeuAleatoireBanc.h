@@ -122,8 +122,15 @@ private:
 
     bool vue(std::size_t reponse) const;
 
-    // The text is made only when the check fails: the fuzzer runs the checks after every screen.
-    void attendu(bool condition, const std::function<std::string()>& texte);
+    // The text is made only when the check fails: the fuzzer runs the checks after every
+    // screen. The lambda is called as it is, never wrapped in a std::function, whose copy of
+    // the captures would cost an allocation per check.
+    template <typename Texte>
+    void attendu(bool condition, const Texte& texte) {
+        if (!condition) {
+            ecart(texte());
+        }
+    }
 
     void egal(std::int64_t obtenu, std::int64_t voulu, std::string_view quoi);
 
