@@ -562,8 +562,11 @@ void Banc::verifierFinDeTour(const etatPartie& a) {
         std::int32_t etatPartie::*const niveau = ligne.first;
         const std::string_view nom = ligne.second;
         const bool finie = cherchait && a.tourAvantFinRecherche == 1 && nom == a.qRecherche;
-        egal(e.*niveau, a.*niveau + (finie ? 1 : 0),
-             "le niveau de la recherche " + std::string(nom));
+        const std::int64_t voulu = std::int64_t{a.*niveau} + (finie ? 1 : 0);
+        attendu(e.*niveau == voulu, [&] {
+            return "le niveau de la recherche " + std::string(nom) + " vaut " +
+                   std::to_string(e.*niveau) + " au lieu de " + std::to_string(voulu);
+        });
         if (finie) {
             ++bilan.recherches;
         }
