@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzzer with clang and runs it for a number of seconds (60 by default) on a copy
-# of the seed games of tests/corpus/, which it never writes into. A crash or a broken rule of
-# the game ends the run with a non-zero status; the input that did it is kept under
+# of the seed games of tests/corpus/, which it never writes into. It explores under
+# UndefinedBehaviorSanitizer alone, more than twice as fast, then plays every input of the
+# corpus again on a build with AddressSanitizer too. A crash or a broken rule of the game
+# ends the run with a non-zero status; the input that did it is kept under
 # build/fuzz/crashes/ and replays with: build/fuzz/fuzz/orvo_fuzz <file>
+# (or build/fuzz-adresses/fuzz/orvo_fuzz <file> for what AddressSanitizer found)
 #
 #   bash scripts/fuzz.sh [seconds]
 set -euo pipefail
@@ -18,11 +21,17 @@ source scripts/paquets.sh
 installer_paquets clang-14 libclang-rt-14-dev cmake ninja-build pkg-config libgtest-dev libvterm-dev
 
 compilateur=$(command -v clang++-14 || command -v clang++)
+# construire <directory> <AddressSanitizer ON|OFF>
+construire() {
+  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER="$compilateur" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DORVO_FUZZ=ON \
+    -DORVO_FUZZ_ADRESSES="$2" -DORVO_TESTS=OFF >/dev/null
+  cmake --build "$1" --target orvo_fuzz
+}
 construction=build/fuzz
-cmake -S . -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER="$compilateur" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DORVO_FUZZ=ON \
-  -DORVO_TESTS=OFF >/dev/null
-cmake --build "$construction" --target orvo_fuzz
+adresses=build/fuzz-adresses
+construire "$construction" OFF
+construire "$adresses" ON
 
 # The fuzzer adds what it finds to its corpus: a copy, never tests/corpus/ itself.
 corpus="$construction/corpus"
@@ -32,3 +41,8 @@ cp tests/corpus/* "$corpus"/
 
 "$construction/fuzz/orvo_fuzz" -max_total_time="$secondes" -max_len=20000 -timeout=20 \
   -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$construction/crashes/" "$corpus"
+
+# Every input kept, the seeds included, once more under AddressSanitizer.
+echo "=== le corpus sous AddressSanitizer ==="
+"$adresses/fuzz/orvo_fuzz" -runs=0 -max_len=20000 -timeout=20 -rss_limit_mb=4096 \
+  -artifact_prefix="$construction/crashes/" "$corpus"
