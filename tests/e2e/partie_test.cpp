@@ -125,12 +125,7 @@ TEST(PartieComplete, DuTitreALaDefaiteEtAUneSecondePartieLent) {
     EXPECT_TRUE(t.curseurVisible());
 
     // Main Coon: the message typed in its frame, then the wait for Enter.
-    t.taper("3");
-    e = t.attendreEcran(texteA(0, 29, "Taper entrer pour continuer"), 15s);
-    EXPECT_TRUE(textesEn(*e, {{17, 13,
-                               "La mémoire vous revient... vous êtes le dirigeant de la "
-                               "civilisation des Main Coons"}}));
-    EXPECT_TRUE(cadreEn(*e, 9, 11, 110, 15, glyphesDoubles));
+    e = choisirLeMainCoon(t);
     EXPECT_EQ(e->ligne(3), "");
     EXPECT_EQ(t.curseurX(), 27);
     EXPECT_EQ(t.curseurY(), 29);

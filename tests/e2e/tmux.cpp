@@ -207,3 +207,14 @@ bool menuPret(const EcranVirtuel& e) {
 bool financesPretes(const EcranVirtuel& e) {
     return inviteMenu(e) && texteEn(e, 55, 4, "Les Finances");
 }
+
+std::unique_ptr<EcranVirtuel> choisirLeMainCoon(const Tmux& t) {
+    t.taper("3");
+    std::unique_ptr<EcranVirtuel> e =
+        t.attendreEcran(texteA(0, 29, "Taper entrer pour continuer"), std::chrono::seconds(15));
+    EXPECT_TRUE(textesEn(*e, {{17, 13,
+                               "La mémoire vous revient... vous êtes le dirigeant de la "
+                               "civilisation des Main Coons"}}));
+    EXPECT_TRUE(cadreEn(*e, 9, 11, 110, 15, glyphesDoubles));
+    return e;
+}

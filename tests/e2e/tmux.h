@@ -84,3 +84,7 @@ Condition et(const Condition& a, const Condition& b);
 bool inviteMenu(const EcranVirtuel& e);
 bool menuPret(const EcranVirtuel& e);
 bool financesPretes(const EcranVirtuel& e);
+
+// Types 3 at the choice of breed and checks the Main Coon's message in its frame; gives the
+// screen, which then waits for Enter.
+std::unique_ptr<EcranVirtuel> choisirLeMainCoon(const Tmux& t);

@@ -75,12 +75,7 @@ TEST_F(ConsoleSousWine, UnePartieJusquAuMenuLesFinancesEtUneFinDeTour) {
     EXPECT_EQ(t.curseurX(), 2);
     EXPECT_EQ(t.curseurY(), 30);
 
-    t.taper("3");
-    e = t.attendreEcran(texteA(0, 29, "Taper entrer pour continuer"), 15s);
-    EXPECT_TRUE(textesEn(*e, {{17, 13,
-                               "La mémoire vous revient... vous êtes le dirigeant de la "
-                               "civilisation des Main Coons"}}));
-    EXPECT_TRUE(cadreEn(*e, 9, 11, 110, 15, glyphesDoubles));
+    e = choisirLeMainCoon(t);
 
     // The capital of a new game, every text of its panel in its cell.
     t.taper("");
