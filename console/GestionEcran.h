@@ -97,6 +97,15 @@ inline std::size_t longueurCaractere(unsigned char premier) {
     return 1;
 }
 
+// Characters of a UTF-8 text: every glyph and letter of the game takes one cell.
+inline std::size_t nombreCaracteres(std::string_view texte) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < texte.size(); ++n) {
+        i += longueurCaractere(static_cast<unsigned char>(texte[i]));
+    }
+    return n;
+}
+
 // The random generator: Randomize reseeds it, Random(n) is uniform on 0 to n - 1.
 void Randomize();
 std::int32_t Random(std::int32_t n);

@@ -41,15 +41,6 @@ void remplirEcran(grilleEcran& g, const celluleEcran& cellule);
 // Whether row y holds the same cells, byte for byte, in both.
 bool memeRangee(const grilleEcran& a, const grilleEcran& b, std::int32_t y);
 
-// Code points of a UTF-8 text: every glyph and letter of the game takes one cell.
-inline std::size_t cellulesTexte(std::string_view texte) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < texte.size(); ++n) {
-        i += longueurCaractere(static_cast<unsigned char>(texte[i]));
-    }
-    return n;
-}
-
 // The same glyph `fois` times from the cursor on, as that many calls of ecrire: a frame's
 // rows and blanks are most of what a screen writes.
 void ecrireRepete(std::string_view glyphe, std::uint64_t fois);

@@ -328,8 +328,8 @@ private:
     }
 
     std::array<char, tailleTamponEntree> tampon_{};
-    int fin_ = 0;
-    bool finSurPlace_ = false;  // what the last read gave without bytes: 1 the end, -1 a failure
+    int fin_ = 0;  // what the last read gave without bytes: 1 the end, -1 a failure
+    bool finSurPlace_ = false;
 };
 
 entreeStandard& tamponEntree() {

@@ -32,7 +32,7 @@ std::vector<std::string> lignesMessageTaille(const tailleConsole& t) {
         const std::size_t fin = texte.find(' ');
         const std::string_view mot = texte.substr(0, fin);
         texte.remove_prefix(fin == std::string_view::npos ? texte.size() : fin + 1);
-        const std::size_t cellules = cellulesTexte(mot);
+        const std::size_t cellules = nombreCaracteres(mot);
         if (cellulesLigne > 0 && cellulesLigne + 1 + cellules > largeur) {
             lignes.emplace_back();
             cellulesLigne = 0;

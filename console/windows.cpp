@@ -226,7 +226,7 @@ std::vector<std::wstring> lignesMessage(COORD taille) {
 
 // While the window is smaller than the game: the message in its top-left corner, in the
 // player's own colours, the cursor hidden. The game's cells are painted whole afterwards.
-bool afficherMessageTaille(COORD taille) {
+bool afficherMessageFenetre(COORD taille) {
     consoleAffichee& a = affichee();
     if (a.message.X == taille.X && a.message.Y == taille.Y) {
         return true;
@@ -284,7 +284,7 @@ bool presenterGrille(const grilleEcran& jeu, const grilleEcran* vue) {
     a.grilleRecue = true;
     const COORD petite = fenetreTropPetite();
     if (petite.X != 0) {
-        return afficherMessageTaille(petite);
+        return afficherMessageFenetre(petite);
     }
     a.message = COORD{0, 0};
     std::vector<CHAR_INFO> voulu(nombreCellules);
@@ -339,7 +339,7 @@ void attendreFenetre() {
                 }
                 return;
             }
-            afficherMessageTaille(petite);
+            afficherMessageFenetre(petite);
         }
         ::Sleep(100);
         const verrouille v;

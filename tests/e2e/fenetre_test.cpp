@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "console/GestionEcran.h"
 #include "ecransAttendus.h"
 #include "golden.h"
 #include "lent.h"

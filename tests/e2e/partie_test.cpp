@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "console/GestionEcran.h"
 #include "ecransAttendus.h"
 #include "lent.h"
 #include "maquette.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/GestionEcran.h"
 #include "ecransAttendus.h"
 #include "maquette.h"
 #include "processus.h"

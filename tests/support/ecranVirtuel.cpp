@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "console/GestionEcran.h"
+
 namespace {
 
 std::string utf8(std::uint32_t c) {
@@ -139,27 +141,15 @@ int EcranVirtuel::curseurY() const {
     return pos.row;
 }
 
-std::size_t nombreCaracteres(std::string_view texte) {
-    std::size_t n = 0;
-    for (const char c : texte) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++n;
-        }
-    }
-    return n;
-}
-
 std::string caracteres(std::string_view texte, std::size_t debut, std::size_t n) {
     std::string r;
     std::size_t indice = 0;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        const bool suite = (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80;
-        if (!suite && i > 0) {
-            ++indice;
-        }
+    for (std::size_t i = 0; i < texte.size(); ++indice) {
+        const std::size_t octets = longueurCaractere(static_cast<unsigned char>(texte[i]));
         if (indice >= debut && (n == std::string::npos || indice - debut < n)) {
-            r += texte[i];
+            r += texte.substr(i, octets);
         }
+        i += octets;
     }
     return r;
 }

@@ -45,8 +45,6 @@ private:
     friend int surPropriete(int, void*, void*);
 };
 
-// Counts the code points of a UTF-8 text.
-std::size_t nombreCaracteres(std::string_view texte);
 // Part of a UTF-8 text counted in characters (one cell each), not in bytes: `n` characters
 // from the `debut`-th, or all that follow it.
 std::string caracteres(std::string_view texte, std::size_t debut,

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "console/GestionEcran.h"
 #include "etatTest.h"
 #include "maquette.h"
 #include "session.h"
