@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The static checks: every C++ file laid out by .clang-format, and the game, its tests and the
+# The static checks: every C++ file laid out by .clang-format, including what it uses and
+# including the layers downwards only (scripts/includes.sh), and the game, its tests and the
 # frame measures clean under .clang-tidy. Needs a build with compile_commands.json (the tests
 # preset's by default); the measures are checked when build/bench exists.
 #
@@ -14,6 +15,9 @@ mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 
 echo "=== clang-format ==="
 clang-format-14 --dry-run --Werror "${sources[@]}"
+
+echo "=== inclusions ==="
+bash scripts/includes.sh "$construction"
 
 echo "=== clang-tidy ==="
 [ -f "$construction/compile_commands.json" ] || {

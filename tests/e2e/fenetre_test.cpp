@@ -20,11 +20,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* debutDuMessage = "Agrandissez le terminal";
 
-bool inviteDuMenu(const EcranVirtuel& e) {
-    return texteEn(e, 0, 29, "Choix :") && texteEn(e, 0, 30, "> ") &&
-           texteEn(e, 2, 22, "0 - Quitter la partie");
-}
-
 bool inviteDeLaRace(const EcranVirtuel& e) {
     return texteEn(e, 0, 29, "Choix :") && texteEn(e, 0, 30, "> ") &&
            texteEn(e, 3, 20, "5 - Vous ressemblez à une mini panthère -> Le Bengal");
@@ -77,7 +72,7 @@ std::unique_ptr<EcranVirtuel> jusquAuMenu(const Tmux& t) {
         [](const EcranVirtuel& e) { return texteEn(e, 0, 29, "Taper entrer pour continuer"); },
         15s);
     t.taper("");
-    return t.attendreEcran(inviteDuMenu);
+    return t.attendreEcran(menuPret);
 }
 
 TEST(Fenetre, TropPetiteElleMontreLeMessageSeulPuisLeTitreUneFoisAgrandie) {
@@ -101,13 +96,15 @@ TEST(Fenetre, TropPetiteElleMontreLeMessageSeulPuisLeTitreUneFoisAgrandie) {
     EXPECT_EQ(t.curseurY(), 29);
     EXPECT_TRUE(t.curseurVisible());
 
-    // Any resize that leaves room paints it all again, as it was.
+    // Any resize that leaves room paints it all again, as it was: the pane is erased first,
+    // so that only the program's repaint can bring its cells back.
+    const auto repeintComme = [&e](const EcranVirtuel& s) { return memesCellules(*e, s); };
+    t.effacerDerriereLeProgramme();
     t.redimensionner(120, 40);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(memesCellules(*e, *t.ecran()));
+    EXPECT_TRUE(memesCellules(*e, *t.attendreEcran(repeintComme, 5s)));
+    t.effacerDerriereLeProgramme();
     t.redimensionner(120, 31);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(memesCellules(*e, *t.ecran()));
+    EXPECT_TRUE(memesCellules(*e, *t.attendreEcran(repeintComme, 5s)));
     t.taper("2");
     EXPECT_EQ(t.attendreFin(), 0);
 }
@@ -151,7 +148,7 @@ TEST(Fenetre, RetrecieAuMenuElleNeLitRienPuisJoueLaLigneTapeeUneFoisAgrandieLent
 
     t.redimensionner(120, 31);
     e = t.attendreEcran(
-        [](const EcranVirtuel& s) { return inviteDuMenu(s) && texteEn(s, 108, 1, "Tour : 2"); });
+        [](const EcranVirtuel& s) { return menuPret(s) && texteEn(s, 108, 1, "Tour : 2"); });
     EXPECT_TRUE(textesEn(*e, {{1, 1, "Civilisation : Donskoi"},
                               {2, 15, "1 - Accéder à Donskoier"},
                               {2, 21, "9 - Fin de tour"},
@@ -160,10 +157,11 @@ TEST(Fenetre, RetrecieAuMenuElleNeLitRienPuisJoueLaLigneTapeeUneFoisAgrandieLent
     for (const int vide : {0, 4, 14, 19, 20, 23, 24, 25, 26, 27, 28}) {
         EXPECT_EQ(e->ligne(vide), "") << "ligne " << vide;
     }
-    // The same cells as a repaint of the whole screen gives.
+    // The same cells as a repaint of the whole screen gives, over a pane erased behind it.
+    t.effacerDerriereLeProgramme();
     ASSERT_EQ(::kill(t.pid(), SIGWINCH), 0);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(memesCellules(*e, *t.ecran()));
+    EXPECT_TRUE(memesCellules(
+        *e, *t.attendreEcran([&e](const EcranVirtuel& s) { return memesCellules(*e, s); }, 5s)));
 }
 
 TEST(Fenetre, CtrlZRendLeTerminalAuShellEtFgRedessineLEcranLent) {
@@ -197,7 +195,7 @@ TEST(Fenetre, CtrlZRendLeTerminalAuShellEtFgRedessineLEcranLent) {
 
     t.taper("9");
     t.attendreEcran(
-        [](const EcranVirtuel& s) { return inviteDuMenu(s) && texteEn(s, 108, 1, "Tour : 2"); });
+        [](const EcranVirtuel& s) { return menuPret(s) && texteEn(s, 108, 1, "Tour : 2"); });
     t.taper("0");
     t.attendreEcran(titrePret);
     t.taper("2");

@@ -131,6 +131,21 @@ void Tmux::redimensionner(int colonnes, int lignes) const {
     tmux("resize-window -t jeu -x " + std::to_string(colonnes) + " -y " + std::to_string(lignes));
 }
 
+void Tmux::effacerDerriereLeProgramme() const {
+    {
+        std::ofstream terminal(format("#{pane_tty}"));
+        terminal << "\x1b[H\x1b[2J";
+    }
+    attendreEcran([](const EcranVirtuel& e) {
+        for (int y = 0; y < EcranVirtuel::lignes; ++y) {
+            if (!e.ligne(y).empty()) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
 int Tmux::attendreFin(std::chrono::milliseconds delai) const {
     const std::unique_ptr<EcranVirtuel> e =
         attendreEcran([](const EcranVirtuel& s) { return ligneDeFin(s) >= 0; }, delai);

@@ -51,6 +51,9 @@ public:
     void touche(const std::string& nom) const;
     // Resizes the window, as a player dragging its corner does.
     void redimensionner(int colonnes, int lignes) const;
+    // Erases the pane behind the program's back (written to its terminal from outside), and
+    // waits until it shows nothing: what then shows again, the program drew.
+    void effacerDerriereLeProgramme() const;
     // Waits for the program to end and gives its exit status (128 + n for signal n), as the
     // shell after it printed it.
     int attendreFin(std::chrono::milliseconds delai = std::chrono::seconds(10)) const;
