@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -24,13 +23,13 @@ struct batiment {
     std::int32_t etatPartie::*niveau;
     // A level that this one must stay below (the stable grows only under the farm), or none.
     std::int32_t etatPartie::*plafond = nullptr;
-    // Its last level waits for the research that unlocks it (the farm's level 3).
-    bool dernierNiveauParRecherche = false;
+    // What a research sets to unlock its last level (the farm's level 3), or none.
+    bool etatPartie::*deverrouillageDernierNiveau = nullptr;
 };
 
 inline constexpr std::array<batiment, 8> batiments = {{
     {"1", "1 - Construire la ferme", "   - Fermes <niv ", nomsBatiments[0], 16, &etatPartie::ferme,
-     nullptr, true},
+     nullptr, &etatPartie::condFermeNiv3},
     {"2", "2 - Construire la mine", "   - Mines <niv ", nomsBatiments[1], 17, &etatPartie::mine},
     {"3", "3 - Construire la carrière", "   - Carrières <niv ", nomsBatiments[2], 18,
      &etatPartie::carriere},

@@ -7,9 +7,8 @@ std::int64_t coutConstruction(std::int32_t niveau) { return 10 * (std::int64_t{n
 
 namespace {
 
-std::optional<refusConstruction> refus(const etatPartie& e, const batiment& b) {
+std::optional<refusConstruction> refus(const etatPartie& e, const batiment& b, std::int64_t cout) {
     const std::int32_t niveau = e.*(b.niveau);
-    const std::int64_t cout = coutConstruction(niveau);
     if (niveau >= niveauMaxBatiment) {
         return refusConstruction::niveauMaximum;
     }
@@ -25,7 +24,8 @@ std::optional<refusConstruction> refus(const etatPartie& e, const batiment& b) {
     if (e.bois < cout || e.pierre < cout || e.charbon < cout) {
         return refusConstruction::ressources;
     }
-    if (b.dernierNiveauParRecherche && niveau == niveauMaxBatiment - 1 && !e.condFermeNiv3) {
+    if (b.deverrouillageDernierNiveau != nullptr && niveau == niveauMaxBatiment - 1 &&
+        !(e.*(b.deverrouillageDernierNiveau))) {
         return refusConstruction::rechercheManquante;
     }
     return std::nullopt;
@@ -34,11 +34,12 @@ std::optional<refusConstruction> refus(const etatPartie& e, const batiment& b) {
 }  // namespace
 
 std::optional<refusConstruction> commanderBatiment(etatPartie& e, const batiment& b) {
-    const std::optional<refusConstruction> r = refus(e, b);
-    if (r) {
+    const std::int64_t cout = coutConstruction(e.*(b.niveau));
+    if (const std::optional<refusConstruction> r = refus(e, b, cout)) {
         return r;
     }
-    const auto prix = static_cast<std::int32_t>(coutConstruction(e.*(b.niveau)));
+    // Paid only when every stock holds it, so it fits.
+    const auto prix = static_cast<std::int32_t>(cout);
     e.qConstruction = constructionEnCours;
     e.bConstruction = b.nom;
     e.bois -= prix;

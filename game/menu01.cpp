@@ -5,6 +5,7 @@
 #include "display/supplements.h"
 #include "game/principal.h"
 #include "game/recherches.h"
+#include "game/reponse.h"
 
 void menu01(etatPartie& etat, const tablesJeu& tables) {
     effacerEcran();
@@ -26,7 +27,7 @@ void menu01(etatPartie& etat, const tablesJeu& tables) {
         if (etat.bibliotheque > 0) {
             etat.menu = m[menuRecherches];
         } else {
-            messageA(sansBibliotheque.colonne, 26, sansBibliotheque.texte);
+            repondre(sansBibliotheque, 26);
         }
     } else if (choix == "4") {
         etat.menu = m[menuFinances];

@@ -7,14 +7,15 @@
 #include "game/batiments.h"
 #include "game/construction.h"
 #include "game/principal.h"
+#include "game/reponse.h"
 
 namespace {
 
 void commander(etatPartie& e, const batiment& b) {
     if (const std::optional<refusConstruction> r = commanderBatiment(e, b)) {
-        messageA(reponseRefus(*r).colonne, 26, reponseRefus(*r).texte);
+        repondre(reponseRefus(*r), 26);
     } else {
-        messageA(constructionLancee.colonne, 26, constructionLancee.texte);
+        repondre(constructionLancee, 26);
     }
 }
 

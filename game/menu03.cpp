@@ -7,6 +7,7 @@
 #include "display/supplements.h"
 #include "game/principal.h"
 #include "game/recrutement.h"
+#include "game/reponse.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void dessiner(const etatPartie& e) {
 void recrue(etatPartie& e, const troupe& t) {
     const std::int32_t prix = e.*(t.prix);
     if (const std::optional<refusRecrutement> r = recruter(e, t)) {
-        messageA(reponseRefus(*r).colonne, 26, reponseRefus(*r).texte);
+        repondre(reponseRefus(*r), 26);
     } else {
         messageA(t.recrue.colonne, 26,
                  std::string(t.recrue.texte) + n(prix) + std::string(finRecrue));
@@ -49,11 +50,11 @@ void recrue(etatPartie& e, const troupe& t) {
 
 void attaquer(etatPartie& e, const tablesJeu& tables, const camp& c) {
     if (const std::optional<refusAttaque> r = ordonnerAttaque(e, c)) {
-        messageA(reponseRefus(*r).colonne, 26, reponseRefus(*r).texte);
+        repondre(reponseRefus(*r), 26);
         return;
     }
     e.menu = tables.menuList[menuCombat];
-    messageA(c.preparation.colonne, 26, c.preparation.texte);
+    repondre(c.preparation, 26);
 }
 
 }  // namespace

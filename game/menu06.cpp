@@ -8,6 +8,7 @@
 #include "display/supplements.h"
 #include "game/principal.h"
 #include "game/recherches.h"
+#include "game/reponse.h"
 
 namespace {
 
@@ -65,10 +66,9 @@ void dessiner(const etatPartie& e) {
 
 void lancer(etatPartie& e, const recherche& r) {
     if (const std::optional<refusRecherche> refus = lancerRecherche(e, r)) {
-        const reponse rep = reponseRefus(*refus, r);
-        messageA(rep.colonne, 27, rep.texte);
+        repondre(reponseRefus(*refus, r), 27);
     } else {
-        messageA(rechercheLancee.colonne, 27, rechercheLancee.texte);
+        repondre(rechercheLancee, 27);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
 #include "game/principal.h"
+#include "game/reponse.h"
 #include "game/taxes.h"
 
 namespace {
@@ -49,7 +50,7 @@ void menu07(etatPartie& etat, const tablesJeu& tables) {
     for (const taux& t : lesTaux) {
         if (choix == t.option) {
             fixerTaxe(etat, t);
-            messageA(t.valide.colonne, 27, t.valide.texte);
+            repondre(t.valide, 27);
             return;
         }
     }

@@ -50,7 +50,7 @@ inline constexpr std::array<reponse, 3> refusRecherches = {{
 }};
 inline constexpr reponse rechercheLancee{45, "Recherche lancée !"};
 
-inline reponse reponseRefus(refusRecherche r, const recherche& rech) {
+constexpr reponse reponseRefus(refusRecherche r, const recherche& rech) {
     reponse rep = refusRecherches[static_cast<std::size_t>(r)];
     if (r == refusRecherche::auMaximum) {
         rep.colonne = rech.colonneMaximum;

@@ -47,9 +47,9 @@ constexpr reponse refus(refusRecrutement r, std::string_view options) {
     return {menuGestionMilitaire, refusRecrutements[static_cast<std::size_t>(r)].colonne, 26,
             refusRecrutements[static_cast<std::size_t>(r)].texte, options};
 }
-constexpr reponse refus(refusRecherche r, std::int32_t colonne, std::string_view options) {
-    return {menuRecherches, colonne, 27, refusRecherches[static_cast<std::size_t>(r)].texte,
-            options};
+constexpr reponse refus(refusRecherche r, const recherche& rech, std::string_view options) {
+    const ::reponse rep = reponseRefus(r, rech);
+    return {menuRecherches, rep.colonne, 27, rep.texte, options};
 }
 constexpr reponse defaite(std::string_view texte) { return {menuPrincipal, 35, 25, texte, "9"}; }
 constexpr reponse recrue(const troupe& t) {
@@ -108,10 +108,10 @@ inline constexpr std::array<reponse, 48> reponses = {{
     memoire(races[3]),
     memoire(races[4]),
     {menuSelection, 0, 29, taperEntree, "12345"},
-    refus(rs::enCours, refusRecherches[0].colonne, "123"),
-    refus(rs::auMaximum, recherches[0].colonneMaximum, "13"),
-    refus(rs::auMaximum, recherches[1].colonneMaximum, "2"),
-    refus(rs::pasAssezDePoints, refusRecherches[2].colonne, "123"),
+    refus(rs::enCours, recherches[0], "123"),
+    refus(rs::auMaximum, recherches[0], "13"),
+    refus(rs::auMaximum, recherches[1], "2"),
+    refus(rs::pasAssezDePoints, recherches[0], "123"),
     {menuRecherches, rechercheLancee.colonne, 27, rechercheLancee.texte, "123"},
     valide(lesTaux[0]),
     valide(lesTaux[1]),
