@@ -120,12 +120,13 @@ orvo-$version-windows/orvo.exe"
 $contenu"
   unzip -q "$zip" -d "$temporaire/windows"
   # Wine without a display, in the prefix of the Windows tests; its own notes kept aside.
+  statutExe=0
   reponse=$(env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX="$PWD/build/wine" WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=" \
     wine "$temporaire/windows/orvo-$version-windows/orvo.exe" --version \
-    </dev/null 2>"$temporaire/wine.err") || true
-  [ "${reponse%$'\r'}" = "orvo $version" ] ||
-    echec "orvo.exe --version sous wine : « $reponse » $(cat "$temporaire/wine.err")"
+    </dev/null 2>"$temporaire/wine.err") || statutExe=$?
+  [ "$statutExe" -eq 0 ] && [ "${reponse%$'\r'}" = "orvo $version" ] ||
+    echec "orvo.exe --version sous wine (statut $statutExe) : « $reponse » $(cat "$temporaire/wine.err")"
 fi
 
 if [ "$(id -u)" -ne 0 ]; then

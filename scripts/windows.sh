@@ -5,6 +5,8 @@
 # the end of its input, the Linux side it is held against built in build/tests. Wine runs
 # without a display, in a prefix of its own under build/.
 set -euo pipefail
+# A failure inside a command substitution (the sources' download) stops the step too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 source scripts/paquets.sh
 installer_paquets g++ cmake ninja-build pkg-config libgtest-dev libvterm-dev tmux \
@@ -28,7 +30,7 @@ sources_libvterm() {
     local options=(-o "Dir::Etc::SourceList=$PWD/$dossier/apt/sources.list"
       -o Dir::Etc::SourceParts=/dev/null -o "Dir::State::Lists=$PWD/$dossier/apt/lists")
     apt-get -qq "${options[@]}" update >/dev/null
-    (cd "$dossier" && apt-get -qq "${options[@]}" source --download-only libvterm >/dev/null 2>&1)
+    (cd "$dossier" && apt-get -qq "${options[@]}" source --download-only libvterm >/dev/null)
     tar -xzf "$(ls "$dossier"/libvterm_*.orig.tar.gz | head -1)" -C "$dossier"
     trouve=$(find "$dossier" -maxdepth 3 -name vterm.h -path '*/include/*' | head -1)
   fi
@@ -61,8 +63,9 @@ trap 'kill "$garde" 2>/dev/null; wineserver -k </dev/null >/dev/null 2>&1 || tru
 sleep 1
 
 etape "unit tests under wine"
+vterm=$(sources_libvterm)
 cmake --preset windows -B build/windows-tests -DORVO_TESTS=ON \
-  -DORVO_VTERM_SOURCES="$PWD/$(sources_libvterm)" >/dev/null
+  -DORVO_VTERM_SOURCES="$PWD/$vterm" >/dev/null
 cmake --build build/windows-tests -j "$jobs"
 ctest --test-dir build/windows-tests -j "$jobs" --output-on-failure
 
