@@ -22,8 +22,10 @@ etape() { echo "=== windows: $1 ($((SECONDS - debut)) s) ==="; }
 # libvterm's sources, from Debian's own source package, for the emulator of the tests.
 sources_libvterm() {
   local dossier=build/sources
-  local trouve
-  trouve=$(find "$dossier" -maxdepth 3 -name vterm.h -path '*/include/*' 2>/dev/null | head -1)
+  local trouve=""
+  if [ -d "$dossier" ]; then
+    trouve=$(find "$dossier" -maxdepth 3 -name vterm.h -path '*/include/*' -print -quit)
+  fi
   if [ -z "$trouve" ]; then
     mkdir -p "$dossier/apt/lists/partial"
     echo "deb-src http://deb.debian.org/debian bookworm main" >"$dossier/apt/sources.list"
@@ -32,7 +34,7 @@ sources_libvterm() {
     apt-get -qq "${options[@]}" update >/dev/null
     (cd "$dossier" && apt-get -qq "${options[@]}" source --download-only libvterm >/dev/null)
     tar -xzf "$(ls "$dossier"/libvterm_*.orig.tar.gz | head -1)" -C "$dossier"
-    trouve=$(find "$dossier" -maxdepth 3 -name vterm.h -path '*/include/*' | head -1)
+    trouve=$(find "$dossier" -maxdepth 3 -name vterm.h -path '*/include/*' -print -quit)
   fi
   dirname "$(dirname "$trouve")"
 }

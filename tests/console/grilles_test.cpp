@@ -4,25 +4,20 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
+#include "golden.h"
 #include "maquette.h"
 #include "session.h"
 
 namespace {
 
 // The title's golden screen, row by row.
-std::vector<std::string> titreDeReference() {
-    std::ifstream fichier(std::string(ORVO_DOSSIER_TESTS) + "/golden/titre.txt", std::ios::binary);
-    std::ostringstream texte;
-    texte << fichier.rdbuf();
-    return rangees(texte.str());
-}
+std::vector<std::string> titreDeReference() { return rangees(lireGolden("titre")); }
 
 // Draws rows [de, a) of a screen given as text, white on black, as the game writes its texts.
 void dessinerRangees(const std::vector<std::string>& ecran, int de, int a) {
@@ -62,14 +57,7 @@ TEST_P(TerminalPerdu, LEcranEntierRevientEnUneEcriture) {
 
     ASSERT_EQ(s.ecritures.size(), 2U);
     EXPECT_TRUE(rangeesEgales(titre, rangees(s.ecrans.back())));
-    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
-        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
-            if (s.ecran.caractere(x, y) != " ") {
-                ASSERT_EQ(s.ecran.couleurTexte(x, y), White) << x << "," << y;
-            }
-            ASSERT_EQ(s.ecran.couleurFond(x, y), Black) << x << "," << y;
-        }
-    }
+    EXPECT_TRUE(blancSurNoir(s.ecran));
     EXPECT_TRUE(s.ecran.curseurVisible());
     EXPECT_EQ(s.ecran.curseurX(), 2);
     EXPECT_EQ(s.ecran.curseurY(), 29);
@@ -86,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Grilles, TerminalPerdu,
 // the terminal shows the new screen exactly; the line typed stays where it was echoed.
 TEST(Grilles, UnEcranRedessinePresqueSemblableNEnvoieQueSesChangements) {
     const std::vector<std::string> titre = titreDeReference();
+    ASSERT_EQ(titre.size(), 31U);
     Session s({"1", "x"});
     s.activerEcho();
     effacerEcran();
@@ -109,21 +98,6 @@ TEST(Grilles, UnEcranRedessinePresqueSemblableNEnvoieQueSesChangements) {
     EXPECT_EQ(ecriture.find("\x1b[2J"), std::string::npos) << ecriture;
 }
 
-// The rows of the top-left corner, joined; nothing may stand outside its 40 x 8 cells.
-std::string messageSeul(const EcranVirtuel& e) {
-    std::string message;
-    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
-        const std::string l = e.ligne(y);
-        EXPECT_LE(nombreCaracteres(l), 40U) << l;
-        if (y >= 8) {
-            EXPECT_EQ(l, "") << "ligne " << y;
-        } else if (!l.empty()) {
-            message += (message.empty() ? "" : " ") + l;
-        }
-    }
-    return message;
-}
-
 // While the window is smaller than 120 x 31, a short message stands alone in its top-left
 // corner; the game draws on into its grid, and the whole of it shows once the window is
 // large enough again.
@@ -134,7 +108,7 @@ TEST(Taille, UneFenetreTropPetiteMontreLeMessageSeulPuisLEcranQuandElleGrandit) 
     effacerEcran();
     dessinerRangees(titre, 0, 20);
     viderSortie();
-    EXPECT_EQ(messageSeul(s.ecran),
+    EXPECT_EQ(messageDuCoin(s.ecran),
               "Agrandissez le terminal : il faut 120 colonnes et 31 lignes, il en a 80 × 24.");
     EXPECT_FALSE(s.ecran.curseurVisible());
 
@@ -150,7 +124,7 @@ TEST(Taille, UneFenetreTropPetiteMontreLeMessageSeulPuisLEcranQuandElleGrandit) 
     s.redimensionner(100, 40);
     viderSortie();
     EXPECT_EQ(s.ecritures.size(), ecritures + 1);
-    EXPECT_EQ(messageSeul(s.ecran),
+    EXPECT_EQ(messageDuCoin(s.ecran),
               "Agrandissez le terminal : il faut 120 colonnes et 31 lignes, il en a 100 × 40.");
 
     s.redimensionner(120, 31);

@@ -7,7 +7,6 @@
 #include <string>
 #include <thread>
 
-#include "console/GestionEcran.h"
 #include "ecransAttendus.h"
 #include "golden.h"
 #include "lent.h"
@@ -46,20 +45,9 @@ bool inviteDeLaRace(const EcranVirtuel& e) {
 
 // The message alone in the top-left corner, within 40 x 8, with the size of the window.
 void verifierMessage(const EcranVirtuel& e, const std::string& taille) {
-    std::string texte;
-    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
-        const std::string l = e.ligne(y);
-        if (y >= 8) {
-            EXPECT_EQ(l, "") << "ligne " << y;
-            continue;
-        }
-        EXPECT_LE(nombreCaracteres(l), 40U) << l;
-        if (!l.empty()) {
-            texte += (texte.empty() ? "" : " ") + l;
-        }
-    }
-    EXPECT_EQ(texte, "Agrandissez le terminal : il faut 120 colonnes et 31 lignes, il en a " +
-                         taille + ".");
+    EXPECT_EQ(
+        messageDuCoin(e),
+        "Agrandissez le terminal : il faut 120 colonnes et 31 lignes, il en a " + taille + ".");
 }
 
 // From the title to the main menu of a new game of Donskoi cats.

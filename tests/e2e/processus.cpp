@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -151,6 +153,20 @@ Resultat lancer(const Lancement& l) {
             posix_spawn_file_actions_adddup2(&actions, sortie[1], 1);
             break;
         case Sortie::fermee: posix_spawn_file_actions_addclose(&actions, 1); break;
+        case Sortie::terminal: {
+            termios brut{};
+            ::cfmakeraw(&brut);
+            winsize taille{};
+            taille.ws_col = 120;
+            taille.ws_row = 31;
+            // The terminal's side read as the output, the program's side its standard output.
+            ::openpty(&sortie[0], &sortie[1], nullptr, &brut, &taille);
+            for (const int fd : sortie) {
+                ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+            }
+            posix_spawn_file_actions_adddup2(&actions, sortie[1], 1);
+            break;
+        }
     }
     ::pipe2(erreurs.data(), O_CLOEXEC);
     posix_spawn_file_actions_adddup2(&actions, erreurs[1], 2);
@@ -169,7 +185,12 @@ Resultat lancer(const Lancement& l) {
 
     Resultat r;
     std::string chemin = ORVO_BINAIRE;
-    std::array<char*, 2> argv{chemin.data(), nullptr};
+    std::vector<std::string> arguments = l.arguments;
+    std::vector<char*> argv{chemin.data()};
+    for (std::string& a : arguments) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
     pid_t pid = -1;
     const auto debut = horloge::now();
     const int echec = posix_spawn(&pid, chemin.c_str(), &actions, &attributs, argv.data(), environ);

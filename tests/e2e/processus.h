@@ -24,6 +24,7 @@ enum class Sortie {
     devFull,          // /dev/full: every write fails with "no space left"
     tubeSansLecteur,  // a pipe whose read end is closed: every write fails with EPIPE
     fermee,           // no file descriptor 1 at all
+    terminal,  // a pseudo-terminal of 120 x 31 in raw mode: the bytes come back as they were sent
 };
 
 // One exchange: wait until the output holds `attendu` (searched after the previous match),
@@ -34,6 +35,7 @@ struct Replique {
 };
 
 struct Lancement {
+    std::vector<std::string> arguments;  // after the program's name
     Entree entree = Entree::tube;
     Sortie sortie = Sortie::tube;
     std::string debut;                     // written to the input at once

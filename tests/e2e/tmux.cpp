@@ -29,14 +29,6 @@ std::string executer(const std::string& commande) {
     return sortie;
 }
 
-std::string cite(const std::string& s) {
-    std::string r = "'";
-    for (const char c : s) {
-        r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return r + "'";
-}
-
 std::string nomUnique() {
     static std::atomic<int> compteur{0};
     return "orvo-test-" + std::to_string(::getpid()) + "-" + std::to_string(++compteur) + "-" +
@@ -178,6 +170,14 @@ std::string Tmux::format(const std::string& f) const {
 int Tmux::curseurX() const { return std::stoi("0" + format("#{cursor_x}")); }
 int Tmux::curseurY() const { return std::stoi("0" + format("#{cursor_y}")); }
 bool Tmux::curseurVisible() const { return format("#{cursor_flag}") == "1"; }
+
+std::string cite(const std::string& s) {
+    std::string r = "'";
+    for (const char c : s) {
+        r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return r + "'";
+}
 
 int ligneDeFin(const EcranVirtuel& e) {
     for (int y = 0; y < EcranVirtuel::lignes; ++y) {

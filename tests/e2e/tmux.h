@@ -72,6 +72,9 @@ private:
     std::string fichierPid_;
 };
 
+// Quotes a text for the shell.
+std::string cite(const std::string& s);
+
 // The row where the shell printed "FIN <status>", or -1.
 int ligneDeFin(const EcranVirtuel& e);
 // The row of the first line that holds the text, or -1.

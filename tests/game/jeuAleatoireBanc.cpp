@@ -8,6 +8,7 @@
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
 #include "jeuAleatoireChamps.h"
+#include "session.h"
 
 namespace jeuAleatoire {
 
@@ -121,13 +122,8 @@ Banc::Banc(Source source, Graine graine, terminal t)
 }
 
 Banc::~Banc() {
-    // A platform that writes nowhere, so that nothing reaches a bench that is gone.
-    plateformeConsole p;
-    p.envoyer = [](std::string_view) { return true; };
-    p.dormir = [](std::int32_t) {};
-    p.graine = [] { return 1U; };
-    p.terminer = [](std::string_view message) { throw FinDesLignes{std::string(message)}; };
-    installerPlateforme(std::move(p));
+    // Nothing reaches a bench that is gone.
+    installerPlateforme(plateformeMuette());
 }
 
 bool Banc::jouerEcran() {

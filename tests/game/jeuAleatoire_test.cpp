@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
@@ -29,6 +28,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
+#include "fichiers.h"
 #include "game/principal.h"
 #include "jeuAleatoireJoueur.h"
 #include "session.h"
@@ -234,20 +234,11 @@ TEST(BancDeJeu, VoitChaqueLigneCommeLeJeuLaLit) {
     };
     for (const std::string& brut : lignes) {
         std::istringstream entree(brut);
-        plateformeConsole p;
+        plateformeConsole p = plateformeMuette();
         p.entree = &entree;
-        p.envoyer = [](std::string_view) { return true; };
-        p.dormir = [](std::int32_t) {};
-        p.graine = [] { return 1U; };
-        p.terminer = [](std::string_view m) { throw FinDeSession{std::string(m)}; };
         installerPlateforme(std::move(p));
         EXPECT_EQ(lireLigne(), jeuAleatoire::vueParLeJeu(brut)) << jeuAleatoire::lisible(brut);
     }
-}
-
-std::string lireFichier(const std::filesystem::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 // The fuzzer's seed games are real games: each one holds every rule and reaches the

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/plateforme.h"
+#include "session.h"
 
 class TiragesScriptes {
 public:
@@ -43,12 +44,8 @@ public:
         installerPlateforme(std::move(p));
     }
     ~TiragesScriptes() {
-        // A platform that writes nowhere, for whatever runs after the test.
-        plateformeConsole p;
-        p.envoyer = [](std::string_view) { return true; };
-        p.dormir = [](std::int32_t) {};
-        p.graine = [] { return 1U; };
-        installerPlateforme(std::move(p));
+        // Nothing of what runs after the test reaches its output.
+        installerPlateforme(plateformeMuette());
     }
     TiragesScriptes(const TiragesScriptes&) = delete;
     TiragesScriptes& operator=(const TiragesScriptes&) = delete;

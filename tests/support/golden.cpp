@@ -3,18 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "fichiers.h"
+
+namespace {
+
+std::string cheminGolden(const std::string& nom) {
+    return std::string(ORVO_DOSSIER_GOLDEN) + "/" + nom + ".txt";
+}
+
+}  // namespace
+
+std::string lireGolden(const std::string& nom) {
+    const std::string chemin = cheminGolden(nom);
+    EXPECT_TRUE(std::filesystem::is_regular_file(chemin))
+        << "écran de référence absent : " << chemin;
+    return lireFichier(chemin);
+}
 
 void verifierGolden(const std::string& nom, const std::string& ecran) {
-    const std::string chemin = std::string(ORVO_DOSSIER_GOLDEN) + "/" + nom + ".txt";
     if (std::getenv("ORVO_ECRIRE_GOLDEN") != nullptr) {
-        std::ofstream(chemin, std::ios::binary) << ecran;
+        std::ofstream(cheminGolden(nom), std::ios::binary) << ecran;
         return;
     }
-    std::ifstream fichier(chemin, std::ios::binary);
-    ASSERT_TRUE(fichier) << "écran de référence absent : " << chemin;
-    std::ostringstream attendu;
-    attendu << fichier.rdbuf();
-    EXPECT_EQ(attendu.str(), ecran) << "écran différent de " << chemin;
+    const std::string chemin = cheminGolden(nom);
+    ASSERT_TRUE(std::filesystem::is_regular_file(chemin))
+        << "écran de référence absent : " << chemin;
+    EXPECT_EQ(lireFichier(chemin), ecran) << "écran différent de " << chemin;
 }

@@ -6,3 +6,5 @@
 #include <string>
 
 void verifierGolden(const std::string& nom, const std::string& ecran);
+// The golden screen's text; the test fails when its file is missing.
+std::string lireGolden(const std::string& nom);

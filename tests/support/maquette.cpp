@@ -178,3 +178,17 @@ bool texteEn(const EcranVirtuel& e, int x, int y, const std::string& texte) {
     return ::testing::AssertionFailure() << nombre << " cellules sur " << colonnes * lignes
                                          << " pas en blanc sur noir :" << fautes;
 }
+
+std::string messageDuCoin(const EcranVirtuel& e) {
+    std::string message;
+    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
+        const std::string l = e.ligne(y);
+        EXPECT_LE(nombreCaracteres(l), 40U) << l;
+        if (y >= 8) {
+            EXPECT_EQ(l, "") << "ligne " << y;
+        } else if (!l.empty()) {
+            message += (message.empty() ? "" : " ") + l;
+        }
+    }
+    return message;
+}

@@ -63,3 +63,6 @@ bool texteEn(const EcranVirtuel& e, int x, int y, const std::string& texte);
                                    const glyphesCadre& bords);
 // Every cell on a Black background, and every one that is not blank in White.
 ::testing::AssertionResult blancSurNoir(const EcranVirtuel& e);
+// The rows of the top-left corner joined by blanks, as a message of a small window stands
+// there; the test fails for anything outside its 40 x 8 cells.
+std::string messageDuCoin(const EcranVirtuel& e);

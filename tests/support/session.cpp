@@ -74,16 +74,16 @@ Session::Session(std::vector<std::string> lignes, bool terminal)
     installerPlateforme(std::move(p));
 }
 
-Session::~Session() {
-    // Leave a platform that writes nowhere, so that nothing reaches the test's own output.
+plateformeConsole plateformeMuette() {
     plateformeConsole p;
-    p.entree = nullptr;
     p.envoyer = [](std::string_view) { return true; };
     p.dormir = [](std::int32_t) {};
     p.graine = [] { return 1U; };
     p.terminer = [](std::string_view message) { throw FinDeSession{std::string(message)}; };
-    installerPlateforme(std::move(p));
+    return p;
 }
+
+Session::~Session() { installerPlateforme(plateformeMuette()); }
 
 void Session::ajouterLignes(const std::vector<std::string>& lignes) {
     lignes_.insert(lignes_.end(), lignes.begin(), lignes.end());

@@ -23,6 +23,10 @@ struct FinDeSession {
     std::string message;
 };
 
+// A platform that reads no line, writes nowhere and never sleeps, with seed 1; the end of the
+// program throws FinDeSession. Installed after a test, so that nothing reaches its output.
+plateformeConsole plateformeMuette();
+
 class Session {
 public:
     // `terminal`: escape sequences, or plain text as on a pipe.

@@ -4,25 +4,18 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <future>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "fichiers.h"
+#include "processus.h"
+#include "tmux.h"
 #include "wine.h"
 
 namespace {
-
-const std::string phraseEntreeFermee = "L'entrée standard est fermée : la partie s'arrête.\n";
-
-std::string lire(const std::filesystem::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // Every line end made CR LF (a line already ended so stays as it is).
 std::string avecCrLf(const std::string& lignes) {
@@ -71,7 +64,7 @@ TEST(TubesSousWine, LesPartiesDuCorpusDonnentLesMemesOctetsQueSousLinux) {
     std::vector<Partie> parties;
     for (const auto& f : std::filesystem::directory_iterator(
              std::filesystem::path(ORVO_DOSSIER_TESTS) / "corpus")) {
-        const std::string lignes = lire(f.path());
+        const std::string lignes = lireFichier(f.path());
         Partie p;
         p.nom = f.path().filename().string();
         p.linux = std::async(std::launch::async, executer, linux, lignes);
@@ -116,10 +109,10 @@ TEST_P(FinDEntreeSousWine, CommeSousLinux) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, FinDEntreeSousWine,
-    ::testing::Values(Entree{"rien", "", 1, phraseEntreeFermee.c_str()},
-                      Entree{"lignesInconnues", "3\n\n22\n", 1, phraseEntreeFermee.c_str()},
+    ::testing::Values(Entree{"rien", "", 1, phraseEntreeFermee},
+                      Entree{"lignesInconnues", "3\n\n22\n", 1, phraseEntreeFermee},
                       Entree{"ligneTropLongue", std::string(5000, '2') + "\n", 1,
-                             phraseEntreeFermee.c_str()},
+                             phraseEntreeFermee},
                       Entree{"quitterSansFinDeLigne", "x\n2", 0, ""},
                       Entree{"quitterEnCrLf", "x\r\n2\r\n", 0, ""}),
     [](const ::testing::TestParamInfo<Entree>& i) { return std::string(i.param.nom); });

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+
+#include "fichiers.h"
+#include "tmux.h"
 
 namespace {
 
@@ -18,22 +20,7 @@ std::string fichierTemporaire(const std::string& suffixe) {
            suffixe;
 }
 
-std::string lireFichier(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 }  // namespace
-
-std::string cite(const std::string& s) {
-    std::string r = "'";
-    for (const char c : s) {
-        r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return r + "'";
-}
 
 std::string programmeWindows(const char* variable) {
     const char* chemin = std::getenv(variable);

@@ -24,9 +24,6 @@ struct Execution {
 // errors.
 Execution executer(const std::string& commande, const std::string& entree);
 
-// Quotes a text for the shell.
-std::string cite(const std::string& s);
-
 // Colours of a cell in the console's numbering. Wine draws the console's attribute 7 with the
 // terminal's default colours: the default text colour reads as LightGray, the default
 // background as Black.
