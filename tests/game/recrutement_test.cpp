@@ -140,7 +140,8 @@ TEST(Attaque, UneSeuleUniteSuffitEtLOrdreNeCouteRien) {
             } else {
                 EXPECT_EQ(r, std::nullopt);
                 EXPECT_EQ(differences(e, avant), "attack ");
-                EXPECT_EQ(e.attack, c.taille);
+                // 1 for the small camp (option 4), 2 for the large one (option 5).
+                EXPECT_EQ(e.attack, c.option == "4" ? 1 : 2);
             }
         }
     }

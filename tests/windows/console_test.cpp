@@ -31,8 +31,8 @@ protected:
 };
 
 // Every cell on black, and every one that is not blank in White.
-::testing::AssertionResult blancSurNoirSousWine(const EcranVirtuel& e, int premiere, int derniere) {
-    for (int y = premiere; y <= derniere; ++y) {
+::testing::AssertionResult blancSurNoirSousWine(const EcranVirtuel& e) {
+    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
         for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
             if (fondSousWine(e, x, y) != Black ||
                 (e.caractere(x, y) != " " && texteSousWine(e, x, y) != White)) {
@@ -50,7 +50,7 @@ protected:
 TEST_F(ConsoleSousWine, LeTitreEstLEcranDeReferenceEnBlancSurNoirEtDeuxQuitte) {
     const std::unique_ptr<EcranVirtuel> e = t.attendreEcran(titrePret, 20s);
     verifierGolden("titre", e->texte());
-    EXPECT_TRUE(blancSurNoirSousWine(*e, 0, 30));
+    EXPECT_TRUE(blancSurNoirSousWine(*e));
     EXPECT_EQ(t.curseurX(), 2);
     EXPECT_EQ(t.curseurY(), 29);
     EXPECT_TRUE(t.curseurVisible());
@@ -71,7 +71,7 @@ TEST_F(ConsoleSousWine, UnePartieJusquAuMenuLesFinancesEtUneFinDeTour) {
         et(inviteMenu, texteA(3, 20, "5 - Vous ressemblez à une mini panthère -> Le Bengal")), 40s);
     EXPECT_TRUE(textesEn(*e, textesDuChoixDeLaRace()));
     EXPECT_TRUE(cadreEn(*e, 44, 8, 80, 10, glyphesDoubles));
-    EXPECT_TRUE(blancSurNoirSousWine(*e, 0, 30));
+    EXPECT_TRUE(blancSurNoirSousWine(*e));
     EXPECT_EQ(t.curseurX(), 2);
     EXPECT_EQ(t.curseurY(), 30);
 
@@ -88,7 +88,7 @@ TEST_F(ConsoleSousWine, UnePartieJusquAuMenuLesFinancesEtUneFinDeTour) {
     EXPECT_TRUE(textesEn(*e, panneauNouvellePartie("Main Coon", "MainCooner", s)));
     EXPECT_TRUE(cadreEn(*e, 1, 5, 118, 10, glyphesSimples));
     EXPECT_TRUE(cadreEn(*e, 23, 11, 95, 13, glyphesDoubles));
-    EXPECT_TRUE(blancSurNoirSousWine(*e, 0, 30));
+    EXPECT_TRUE(blancSurNoirSousWine(*e));
 
     // The finances: the effect of each rate in green, light gray or red.
     t.taper("4");
@@ -114,7 +114,7 @@ TEST_F(ConsoleSousWine, UnePartieJusquAuMenuLesFinancesEtUneFinDeTour) {
     e = t.attendreEcran(et(menuPret, texteA(108, 1, "Tour : 2")));
     EXPECT_TRUE(textesEn(*e, {{3, 8, "Or : 101"}, {2, 21, "9 - Fin de tour"}}));
     EXPECT_TRUE(cadreEn(*e, 1, 5, 118, 10, glyphesSimples));
-    EXPECT_TRUE(blancSurNoirSousWine(*e, 0, 30));
+    EXPECT_TRUE(blancSurNoirSousWine(*e));
 
     t.taper("0");
     t.attendreEcran(titrePret);
