@@ -79,13 +79,15 @@ etatPartie partie(const tablesJeu& t) {
 
 void finDeTourSeule(benchmark::State& etat) {
     const tablesJeu t = construireTables();
+    consoleMuette c("");
     const etatPartie depart = partie(t);
-    // The turn alone draws nothing: no console, no byte counter.
     for (auto _ : etat) {
         etatPartie e = depart;
         finDeTour(e, t, [](const std::string&) {});
         benchmark::DoNotOptimize(e.orDispo);
     }
+    // It draws nothing: the same counter as the others, for the reports that want them all.
+    compterOctets(etat, c);
 }
 BENCHMARK(finDeTourSeule);
 
