@@ -86,7 +86,7 @@ void finDeTourSeule(benchmark::State& etat) {
         finDeTour(e, t, [](const std::string&) {});
         benchmark::DoNotOptimize(e.orDispo);
     }
-    // It draws nothing: the same counter as the others, for the reports that want them all.
+    // It draws nothing, but Google Benchmark's CSV report needs every counter in every run.
     compterOctets(etat, c);
 }
 BENCHMARK(finDeTourSeule);
