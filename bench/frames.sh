@@ -46,8 +46,9 @@ statut=0
 [ "$statut" -le 2 ] || exit 1
 
 echo
+# Its context on standard error is shown only when it fails.
 "$build/bench/orvo_temps" --benchmark_out="$journaux/temps.csv" --benchmark_out_format=csv \
-  2>/dev/null
+  2>"$journaux/temps.err" || { cat "$journaux/temps.err" >&2; exit 1; }
 # cpu_time of a benchmark, in ns.
 cpu() { awk -F, -v nom="\"$1\"" '$1 == nom { print $4 }' "$journaux/temps.csv"; }
 tour=$(cpu tour)
