@@ -162,7 +162,6 @@ struct mesureRepeinte {
 // A main menu painted on a terminal the console knows nothing of, then drawn again after "9".
 mesureRepeinte mesurerMenuPrincipal() {
     Session s({"9", "x"});
-    s.activerEcho();
     const tablesJeu t = construireTables();
     etatPartie e = partieDonskoi(s, t, menuPrincipal);
     const std::size_t debut = s.journal.size();
@@ -191,7 +190,6 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::string> lignes = scriptPartie();
     Session s(lignes);
-    s.activerEcho();
     const std::vector<troncon> t = jouerPartie(s, lignes);
 
     struct total {

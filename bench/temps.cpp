@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <istream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,44 +17,38 @@
 
 namespace {
 
-// Standard input that types the same line forever.
-class LigneRepetee : public std::streambuf {
-public:
-    explicit LigneRepetee(std::string ligne) : ligne_(std::move(ligne) + "\n") {}
-
-protected:
-    int_type underflow() override {
-        setg(ligne_.data(), ligne_.data(), ligne_.data() + ligne_.size());
-        return traits_type::to_int_type(ligne_[0]);
-    }
-
-private:
-    std::string ligne_;
-};
-
-// The console on a terminal of 120x31 that swallows what it is sent; no pause sleeps.
+// The console on a terminal of 120x31 that swallows what it is sent, where the player types
+// the same line each time the game waits for one; no pause sleeps.
 struct consoleMuette {
-    explicit consoleMuette(const std::string& ligne) : tampon(ligne), entree(&tampon) {
+    explicit consoleMuette(const std::string& ligne) : tape(ligne + "\r") {
         plateformeConsole p;
-        p.entree = &entree;
-        p.envoyer = [this](std::string_view b) {
-            octets += b.size();
+        p.sortie = sortieConsole::sequences;
+        p.clavier = true;
+        p.envoyer = [this](const envoiConsole& envoi) {
+            octets += envoi.octets.size();
             return true;
         };
-        p.dormir = [](std::int32_t) {};
+        p.guetter = [](bool entree, std::int32_t) {
+            return entree ? attente::entreePrete : attente::delaiEcoule;
+        };
+        p.lire = [this](std::string& saisie) {
+            saisie += tape;
+            return lecture::octets;
+        };
+        p.taille = [] { return tailleConsole{largeurEcran, hauteurEcran}; };
+        p.evenements = [] { return 0U; };
+        p.suspendre = [] {};
         p.graine = [] { return 1U; };
+        p.fermer = [] {};
         p.terminer = [](std::string_view m) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(m.size()), m.data());
             std::abort();
         };
-        p.taille = [] { return tailleConsole{largeurEcran, hauteurEcran}; };
-        p.terminal = true;
         installerPlateforme(std::move(p));
         couleurTexte(White);
     }
 
-    LigneRepetee tampon;
-    std::istream entree;
+    std::string tape;
     std::uint64_t octets = 0;
 };
 

@@ -223,23 +223,6 @@ void effacer(codage& c, const grilleEcran& jeu) {
     c.octets += effacerTout;
     remplirEcran(c.vue.ecran, celluleDe(" ", static_cast<std::uint8_t>(c.vue.attribut)));
     c.vue.connue = true;
-    c.vue.defilement = 0;
-}
-
-// What the player's Enter scrolled up is scrolled back down: the rows it pushed off the top
-// come back blank.
-void annulerDefilement(codage& c) {
-    const std::int32_t n = c.vue.defilement;
-    c.octets += "\x1b[" + nombre(n) + "T";
-    const celluleEcran blanc = c.vue.attribut >= 0
-                                   ? celluleDe(" ", static_cast<std::uint8_t>(c.vue.attribut))
-                                   : celluleInconnue;
-    for (std::int32_t y = 0; y < n && y < hauteurEcran; ++y) {
-        for (std::int32_t x = 0; x < largeurEcran; ++x) {
-            c.vue.ecran.cellules[indiceCellule(x, y)] = blanc;
-        }
-    }
-    c.vue.defilement = 0;
 }
 
 std::string coder(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool entier, bool efface,
@@ -247,8 +230,6 @@ std::string coder(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool ent
     codage c{vue, {}};
     if (entier || !vue.connue) {
         effacer(c, jeu);
-    } else if (vue.defilement > 0) {
-        annulerDefilement(c);
     }
     for (std::int32_t y = 0; y < hauteurEcran; ++y) {
         coderLigne(c, jeu, y);

@@ -19,7 +19,6 @@ struct vueTerminal {
     bool curseurConnu = false;    // the terminal's cursor is at ecran.curseur
     int attribut = -1;            // the colours in force, in the console's numbering; -1 unknown
     int curseurVisible = -1;      // 1 shown, 0 hidden, -1 unknown
-    std::int32_t defilement = 0;  // rows the player's Enter scrolled the terminal up
 };
 
 struct etatConsole {
@@ -32,6 +31,10 @@ struct etatConsole {
     bool tropPetit = false;          // below 120 x 31: the message stands instead of the game
     bool messageAffiche = false;     // that message is on the terminal now
     bool enEvenement = false;        // events are being handled: no second round inside
+    // The input read and not yet taken into a line: keys typed ahead wait here in order.
+    std::string saisie;
+    bool retourEnAttente = false;  // the last line ended on CR: a LF right after it is its pair
+    bool finDeLEntree = false;     // the platform gave the end: what is in saisie is the last
 };
 
 etatConsole& console();
@@ -45,9 +48,12 @@ bool memeRangee(const grilleEcran& a, const grilleEcran& b, std::int32_t y);
 // rows and blanks are most of what a screen writes.
 void ecrireRepete(std::string_view glyphe, std::uint64_t fois);
 
+// Whether the console shows the game's grid (a terminal, the Windows console), not texts alone.
+bool grilleAffichee();
+
 // Sends the difference between the game's grid and the terminal; `cadre` puts it in one
-// synchronized frame (not the typewriter's characters), `invite` places the cursor for the
-// player to type. Ends the program when it fails.
+// synchronized frame (not the typewriter's characters nor the echo), `invite` places the
+// cursor for the player to type. Ends the program when it fails.
 void envoyerEcran(bool cadre = true, bool invite = false);
 
 // Sends the screen with the cursor shown at the prompt, before the player types.

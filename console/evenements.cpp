@@ -9,20 +9,19 @@
 void traiterEvenements() {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();
-    if (!p.evenements || e.enEvenement) {
+    if (e.enEvenement) {
         return;
     }
     std::uint32_t evenements = p.evenements();
-    if (evenements == 0 || !p.terminal) {
+    // Plain text has no screen to lose or to fit.
+    if (evenements == 0 || !grilleAffichee()) {
         return;
     }
     e.enEvenement = true;
     if ((evenements & evenementSuspension) != 0) {
         // Given back as at the end, then stopped; once continued the screen is lost.
         rendreTerminal();
-        if (p.suspendre) {
-            p.suspendre();
-        }
+        p.suspendre();
         evenements |= evenementReprise | evenementTaille | p.evenements();
     }
     if ((evenements & evenementTaille) != 0) {

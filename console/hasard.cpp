@@ -2,15 +2,22 @@
 #include <chrono>
 #include <cstdint>
 #include <random>
+#include <utility>
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
+#include "console/tirages.h"
 
 namespace {
 
 std::mt19937& generateur() {
     static std::mt19937 g;
     return g;
+}
+
+sourceDeTirages& sourceEnPlace() {
+    static sourceDeTirages s;
+    return s;
 }
 
 }  // namespace
@@ -26,14 +33,36 @@ std::uint32_t graineMelangee() {
     return graine;
 }
 
+void remplacerTirages(sourceDeTirages source) { sourceEnPlace() = std::move(source); }
+
+std::int32_t tirageDuGenerateur(std::int32_t n) {
+    // Lemire's multiply-and-shift (Fast Random Integer Generation in an Interval, 2019): the
+    // 32 bits of mt19937, specified to the bit by the standard, times n, keep their high 32
+    // bits; the few products whose low half falls under 2^32 mod n are drawn again, so that
+    // every value is as likely. Our own arithmetic, not the standard library's distribution,
+    // whose mapping differs between libraries: one seed gives one game everywhere.
+    const auto etendue = static_cast<std::uint32_t>(n);
+    const auto tirer = [etendue] {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(generateur()())) * etendue;
+    };
+    std::uint64_t produit = tirer();
+    if (static_cast<std::uint32_t>(produit) < etendue) {
+        const std::uint32_t seuil = (0U - etendue) % etendue;
+        while (static_cast<std::uint32_t>(produit) < seuil) {
+            produit = tirer();
+        }
+    }
+    return static_cast<std::int32_t>(produit >> 32);
+}
+
 void Randomize() { generateur().seed(plateforme().graine()); }
 
 std::int32_t Random(std::int32_t n) {
     if (n <= 0) {
         return 0;
     }
-    if (plateforme().tirage) {
-        return plateforme().tirage(n);
+    if (sourceEnPlace()) {
+        return sourceEnPlace()(n);
     }
-    return std::uniform_int_distribution<std::int32_t>(0, n - 1)(generateur());
+    return tirageDuGenerateur(n);
 }

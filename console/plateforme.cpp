@@ -1,6 +1,7 @@
 // The platform in force and the console's own state.
 #include "console/plateforme.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -15,11 +16,22 @@ plateformeConsole& enVigueur() {
     return p;
 }
 
+// Every operation is required: a platform that lacks one is a fault of the program, found
+// the first time it is installed rather than in the middle of a game.
+bool complete(const plateformeConsole& p) {
+    return p.envoyer && p.guetter && p.lire && p.taille && p.evenements && p.suspendre &&
+           p.graine && p.fermer && p.terminer;
+}
+
 }  // namespace
 
 plateformeConsole& plateforme() { return enVigueur(); }
 
 void installerPlateforme(plateformeConsole p) {
+    if (!complete(p)) {
+        std::fputs("Console : une plateforme incomplète a été installée.\n", stderr);
+        std::abort();
+    }
     enVigueur() = std::move(p);
     console() = etatConsole{};
     lireTaille();
@@ -33,9 +45,7 @@ etatConsole& console() {
 }
 
 void terminerConsole(std::string_view message) {
-    if (plateforme().terminer) {
-        plateforme().terminer(message);
-    }
+    plateforme().terminer(message);
     // A platform's terminer never comes back; if one did, stop here all the same.
     std::abort();
 }

@@ -4,32 +4,30 @@
 // What a platform must do
 // -----------------------
 // The portable part keeps the game's grid (the 120 x 31 cells as the game drew them, the
-// cursor, its visibility, the current attribute) and what the terminal is believed to show.
-// At each flush (a line read, a pause, a typewriter character, the end) it sends the
-// difference, in one of two ways:
-//  - `envoyer` takes bytes: ANSI sequences on a terminal, the texts alone in plain mode
-//    (`terminal` false). POSIX and the tests work this way; so does a Windows output that is
-//    not a console.
-//  - `presenter`, when set and `terminal` is true, takes the grid itself and shows it (the
-//    Windows console: cells written as glyph and attribute, then the cursor and its
-//    visibility), whole or only the cells that differ from `vue`.
-// Everything else is optional: an empty function means the platform has no such thing.
-//  - `taille` gives the window's size; while it is below 120 x 31 the portable part shows a
-//    short message instead of the game, reads no line, and keeps drawing into its grid.
-//  - `guetter` blocks until an event is pending, the input can be read without blocking
-//    (when asked), or the delay is spent. Pauses and reads go through it, so that a resize or
-//    a resume is handled on the main thread while the game waits. Without it, pauses call
-//    `dormir` and reads block on `entree`.
-//  - `evenements` takes the pending events (signal handlers or console events only note
-//    them). A platform must never act on the screen from a handler.
-//  - `debutSaisie` / `finSaisie` turn echo on around a read, and off outside it, so that keys
-//    typed during a pause neither show nor move text; lines typed ahead stay queued in order.
-//    Without `finDeLigneSurPlace`, the Enter's echo on the terminal's last row is taken to
-//    scroll it up one row, as a terminal's line feed does.
-//  - `suspendre` is called once the terminal was given back (the bytes are already sent):
-//    restore the player's settings, stop, and on return take the terminal again.
-//  - `fermer` gives the player's settings back at the end, after the last bytes.
-//  - `terminer` ends the program after a failure, the terminal given back; it never returns.
+// cursor, its visibility, the current attribute), what the console is believed to show, and
+// the player's line as it is typed: it edits the line and draws its echo itself. A platform
+// gives every operation below, each of them real; the portable part never asks which ones
+// it has. Two facts are fixed when the platform is made: how the grid goes out (`sortie`)
+// and whether the input is keys to edit or lines (`clavier`).
+//  - `envoyer` takes one flush: the bytes (plain text, escape sequences), or for a platform
+//    whose console takes cells, the grid to show, whole or only where it differs from `vue`,
+//    then the cursor at its cell, shown or hidden. All of it gets there, or it says false.
+//  - `guetter` waits until an event is pending, the input can be read (when `entree` is
+//    true), or `ms` milliseconds are spent (forever when `ms` < 0), whichever comes first;
+//    it never loses an event that comes while it starts. Pauses wait without the input, so
+//    that keys typed meanwhile stay where the system keeps them.
+//  - `lire` appends the input bytes that are there, as they came (no echo, no editing), and
+//    says the end of input or a failure; once `guetter` said the input is ready it returns
+//    at once, possibly with no byte (a console's other records).
+//  - `taille` gives the window's size in cells, 0 x 0 when it cannot tell.
+//  - `evenements` takes the pending events (a resize, a stop asked, a continue). Signal
+//    handlers and console events only note them: the portable part acts on the main thread.
+//  - `suspendre` stops the program once the portable part gave the console back, restores the
+//    player's settings meanwhile, and on return takes the console again.
+//  - `graine` gives the seed Randomize takes.
+//  - `fermer` gives the player's settings back at the end, after the last flush.
+//  - `terminer` ends the program after a failure, the console given back, with that message on
+//    standard error and status 1; it never returns.
 #pragma once
 
 #include <algorithm>
@@ -37,7 +35,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <istream>
+#include <string>
 #include <string_view>
 
 #include "console/GestionEcran.h"
@@ -89,8 +87,28 @@ struct tailleConsole {
     std::int32_t lignes = 0;
 };
 
+// How the game's grid goes out, chosen once when the platform is made.
+enum class sortieConsole : std::uint8_t {
+    texte,      // the texts alone, in drawing order: a pipe or a file
+    sequences,  // escape sequences, the difference with what the terminal shows
+    cellules,   // the grid itself, to a console that takes cells (the Windows console)
+};
+
+// One flush for `envoyer`.
+struct envoiConsole {
+    std::string_view octets;            // texte, sequences: the bytes to write
+    const grilleEcran* grille = nullptr;  // cellules: the cells to show
+    const grilleEcran* vue = nullptr;     // cellules: what the console shows, null when unknown
+    // cellules: every cell in the console's own colours, not the grid's (the small-window
+    // message, which is not the game's).
+    bool couleursDuJoueur = false;
+};
+
 // What `guetter` saw first.
 enum class attente : std::uint8_t { delaiEcoule, entreePrete, evenement };
+
+// What `lire` gave.
+enum class lecture : std::uint8_t { octets, fin, echec };
 
 // Events, as bits of what `evenements` returns.
 inline constexpr std::uint32_t evenementTaille = 1;      // the window was resized
@@ -98,42 +116,31 @@ inline constexpr std::uint32_t evenementReprise = 2;     // continued after a st
 inline constexpr std::uint32_t evenementSuspension = 4;  // the player asked to suspend
 
 struct plateformeConsole {
-    std::istream* entree = nullptr;                 // the player's lines
-    std::function<bool(std::string_view)> envoyer;  // bytes to the console; false on failure
-    // Shows the game's grid; `vue` is what the console shows now, or null when unknown.
-    std::function<bool(const grilleEcran& jeu, const grilleEcran* vue)> presenter;
-    std::function<void(std::int32_t)> dormir;  // a pause, when there is no `guetter`
-    // Waits for an event or, when `entree` is true, for input; a pause waits at most `ms`
-    // (forever if < 0), a wait for input as long as it takes.
+    sortieConsole sortie = sortieConsole::texte;
+    bool clavier = false;  // keys from a terminal, edited by the console; else lines of bytes
+    std::function<bool(const envoiConsole&)> envoyer;
     std::function<attente(bool entree, std::int32_t ms)> guetter;
-    std::function<std::uint32_t()> evenements;  // the pending events, taken
-    std::function<tailleConsole()> taille;      // the window's size now
-    // Echo on for the coming line; true when a whole line is typed ahead already, which the
-    // terminal does not echo.
-    std::function<bool()> debutSaisie;
-    std::function<void()> finSaisie;  // echo off again
-    // After a read: true when the terminal echoed the line's end as a carriage return, so that
-    // the cursor stayed on the prompt's row and nothing scrolled.
-    std::function<bool()> finDeLigneSurPlace;
-    std::function<void()> suspendre;                   // stops the program until it is continued
-    std::function<void()> fermer;                      // the player's settings back, at the end
-    std::function<std::uint32_t()> graine;             // the seed Randomize takes
-    std::function<std::int32_t(std::int32_t)> tirage;  // when set, Random(n) comes from here
-    std::function<void(std::string_view)> terminer;    // ends the program with that message
-    bool terminal = false;                             // a terminal, or plain text
+    std::function<lecture(std::string& octets)> lire;
+    std::function<tailleConsole()> taille;
+    std::function<std::uint32_t()> evenements;
+    std::function<void()> suspendre;
+    std::function<std::uint32_t()> graine;
+    std::function<void()> fermer;
+    std::function<void(std::string_view)> terminer;
 };
 
 // The platform in force: none until the program opens its console or a test installs one.
 plateformeConsole& plateforme();
 
 // Puts a platform in force and starts the console afresh (nothing known of the terminal).
+// A platform without every operation is a fault of the program: it stops there.
 void installerPlateforme(plateformeConsole p);
 
 // The seed of the systems' platforms: the system's random source mixed with a fine clock, so
 // that two reseeds within one second differ.
 std::uint32_t graineMelangee();
 
-// The program's platform: standard input and output, real sleeps, a clock-mixed seed,
+// The program's platform: standard input and output, real waits, a clock-mixed seed,
 // signal handlers that note events or give the terminal back.
 plateformeConsole plateformeSysteme();
 

@@ -1,4 +1,5 @@
 // The nine screen primitives, drawn into the game's grid.
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +11,7 @@
 
 void effacerEcran() {
     couleurFond(Black);
-    if (!plateforme().terminal) {
+    if (!grilleAffichee()) {
         return;
     }
     etatConsole& e = console();
@@ -77,20 +78,18 @@ void dessinerCadreXY(std::int32_t x, std::int32_t y, std::int32_t x2, std::int32
 void attendre(std::int32_t millisecondes) {
     viderSortie();
     const plateformeConsole& p = plateforme();
-    if (!p.guetter) {
-        if (p.dormir) {
-            p.dormir(millisecondes);
-        }
-        return;
-    }
     // A resize or a resume is handled as it comes, and the pause then sleeps on to its end.
+    // Even a pause of nothing waits once: the typewriter's characters each get their turn.
     using horloge = std::chrono::steady_clock;
     const horloge::time_point fin = horloge::now() + std::chrono::milliseconds(millisecondes);
-    std::int32_t reste = millisecondes;
-    while (reste > 0 && p.guetter(false, reste) == attente::evenement) {
+    std::int32_t reste = std::max(millisecondes, 0);
+    while (p.guetter(false, reste) == attente::evenement) {
         traiterEvenements();
         reste = static_cast<std::int32_t>(
             std::chrono::ceil<std::chrono::milliseconds>(fin - horloge::now()).count());
+        if (reste <= 0) {
+            break;
+        }
     }
 }
 

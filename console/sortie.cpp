@@ -14,8 +14,9 @@
 namespace {
 
 bool envoyerOctets(std::string_view octets) {
-    const plateformeConsole& p = plateforme();
-    return p.envoyer && p.envoyer(octets);
+    envoiConsole envoi;
+    envoi.octets = octets;
+    return plateforme().envoyer(envoi);
 }
 
 void envoyerOuTerminer(std::string_view octets) {
@@ -54,7 +55,7 @@ void placerGlyphe(std::string_view glyphe) {
 }
 
 void placerTexte(std::string_view texte) {
-    if (!plateforme().terminal) {
+    if (!grilleAffichee()) {
         console().tampon += texte;
         return;
     }
@@ -66,34 +67,30 @@ void placerTexte(std::string_view texte) {
     }
 }
 
-// The console a presenting platform shows after it took the grid.
+// The grid itself to a console that takes cells: only what differs from what it shows.
 void presenter() {
     etatConsole& e = console();
     vueTerminal& v = e.vue;
-    if (v.connue && v.defilement > 0) {
-        // The Enter scrolled the console up: its rows moved, the bottom ones are new.
-        auto& cellules = v.ecran.cellules;
-        const auto decalage =
-            static_cast<std::ptrdiff_t>(std::min(indiceCellule(0, v.defilement), cellules.size()));
-        std::copy(cellules.begin() + decalage, cellules.end(), cellules.begin());
-        std::fill(cellules.end() - decalage, cellules.end(), celluleInconnue);
-    }
-    if (!plateforme().presenter(e.jeu, v.connue ? &v.ecran : nullptr)) {
+    envoiConsole envoi;
+    envoi.grille = &e.jeu;
+    envoi.vue = v.connue ? &v.ecran : nullptr;
+    if (!plateforme().envoyer(envoi)) {
         terminerConsole(messageEcritureImpossible);
     }
     v.ecran = e.jeu;
     v.connue = true;
     v.curseurConnu = true;
     v.curseurVisible = e.jeu.curseurVisible ? 1 : 0;
-    v.defilement = 0;
 }
 
 }  // namespace
 
+bool grilleAffichee() { return plateforme().sortie != sortieConsole::texte; }
+
 void envoyerEcran(bool cadre, bool invite) {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();
-    if (!p.terminal) {
+    if (p.sortie == sortieConsole::texte) {
         // The texts leave the buffer before they go out. The two strings trade places and
         // both keep their room: a screen's texts are not grown again from nothing each time.
         e.envoi.swap(e.tampon);
@@ -109,7 +106,7 @@ void envoyerEcran(bool cadre, bool invite) {
         afficherMessageTaille();
         return;
     }
-    if (p.presenter) {
+    if (p.sortie == sortieConsole::cellules) {
         presenter();
     } else {
         envoyerOuTerminer(coderEcran(e.jeu, e.vue, cadre, e.effaceDepuisEnvoi, invite));
@@ -123,7 +120,7 @@ void ecrireRepete(std::string_view glyphe, std::uint64_t fois) {
     if (fois == 0 || glyphe.empty()) {
         return;
     }
-    if (plateforme().terminal) {
+    if (grilleAffichee()) {
         for (std::uint64_t i = 0; i < fois; ++i) {
             placerTexte(glyphe);
         }
@@ -144,7 +141,7 @@ void ecrireRepete(std::string_view glyphe, std::uint64_t fois) {
 
 void ecrireLigne(std::string_view texte) {
     placerTexte(texte);
-    if (!plateforme().terminal) {
+    if (!grilleAffichee()) {
         console().tampon += '\n';
         return;
     }
@@ -159,9 +156,9 @@ void ecrireCaractere(std::string_view caractere) {
     const coordonnees avant = e.jeu.curseur;
     placerTexte(caractere);
     // The typewriter shows every character as it comes, blanks too, outside any frame.
-    if (plateforme().terminal && avant.x < largeurEcran) {
+    if (grilleAffichee() && avant.x < largeurEcran) {
         e.vue.ecran.cellules[indiceCellule(avant.x, avant.y)] = celluleInconnue;
-    } else if (plateforme().terminal && e.jeu.curseur.x > 0) {
+    } else if (grilleAffichee() && e.jeu.curseur.x > 0) {
         e.vue.ecran.cellules[indiceCellule(e.jeu.curseur.x - 1, e.jeu.curseur.y)] = celluleInconnue;
     }
     envoyerEcran(false);
@@ -172,16 +169,32 @@ void montrerInvite() {
     envoyerEcran(true, true);
 }
 
-void quitterConsole() {
-    viderSortie();
-    // A platform that presents the grid gives its console back in fermer, through its own
-    // calls: escape sequences are for a terminal that reads bytes.
-    if (!plateforme().presenter) {
-        envoyerOuTerminer(plateforme().terminal ? sequenceRestauration : std::string_view("\n"));
-    }
-    if (plateforme().fermer) {
-        plateforme().fermer();
+namespace {
+
+// What gives the console back as the player had it, before the platform's own settings: a
+// terminal takes bytes, a console of cells is given back by its platform, plain text ends its
+// last line.
+void rendreVue(bool fin) {
+    switch (plateforme().sortie) {
+        case sortieConsole::sequences:
+            envoyerOuTerminer(sequenceRestauration);
+            break;
+        case sortieConsole::texte:
+            if (fin) {
+                envoyerOuTerminer("\n");
+            }
+            break;
+        case sortieConsole::cellules:
+            break;
     }
 }
 
-void rendreTerminal() { envoyerOuTerminer(sequenceRestauration); }
+}  // namespace
+
+void quitterConsole() {
+    viderSortie();
+    rendreVue(true);
+    plateforme().fermer();
+}
+
+void rendreTerminal() { rendreVue(false); }

@@ -2,6 +2,7 @@
 // top-left corner instead of the game, which goes on drawing into its grid.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,7 @@ std::vector<std::string> lignesMessageTaille(const tailleConsole& t) {
 void lireTaille() {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();
-    e.taille = p.terminal && p.taille ? p.taille() : tailleConsole{};
+    e.taille = grilleAffichee() ? p.taille() : tailleConsole{};
     const bool avant = e.tropPetit;
     // A size that cannot be read is no reason to hide the game.
     e.tropPetit = e.taille.colonnes > 0 && e.taille.lignes > 0 &&
@@ -59,20 +60,59 @@ void lireTaille() {
     }
 }
 
+namespace {
+
+// The message alone on the terminal, in its own colours, the cursor hidden: nothing is to be
+// typed meanwhile.
+std::string octetsMessage(const std::vector<std::string>& lignes) {
+    std::string octets = "\x1b[?2026h\x1b[0m\x1b[?25l\x1b[2J\x1b[H";
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        octets += (i > 0 ? "\r\n" : "") + lignes[i];
+    }
+    return octets + "\x1b[?2026l";
+}
+
+// The same message as cells, from the window's top-left corner, for a console that takes
+// them; the platform gives them its own colours.
+grilleEcran grilleMessage(const std::vector<std::string>& lignes) {
+    grilleEcran g;
+    remplirEcran(g, celluleDe(" ", 0x07));
+    for (std::size_t y = 0; y < lignes.size() && y < static_cast<std::size_t>(hauteurEcran); ++y) {
+        std::string_view texte = lignes[y];
+        for (std::int32_t x = 0; !texte.empty() && x < largeurEcran; ++x) {
+            const std::size_t n =
+                std::min(longueurCaractere(static_cast<unsigned char>(texte.front())), texte.size());
+            g.cellules[indiceCellule(x, static_cast<std::int32_t>(y))] =
+                celluleDe(texte.substr(0, n), 0x07);
+            texte.remove_prefix(n);
+        }
+    }
+    g.curseur = {0, 0};
+    g.curseurVisible = false;
+    return g;
+}
+
+bool envoyerMessage(const std::vector<std::string>& lignes) {
+    envoiConsole envoi;
+    if (plateforme().sortie == sortieConsole::cellules) {
+        const grilleEcran cellules = grilleMessage(lignes);
+        envoi.grille = &cellules;
+        envoi.couleursDuJoueur = true;
+        return plateforme().envoyer(envoi);
+    }
+    const std::string octets = octetsMessage(lignes);
+    envoi.octets = octets;
+    return plateforme().envoyer(envoi);
+}
+
+}  // namespace
+
 void afficherMessageTaille() {
     etatConsole& e = console();
     if (e.messageAffiche) {
         return;
     }
-    // In the terminal's own colours, the cursor hidden: nothing is to be typed meanwhile.
-    std::string octets = "\x1b[?2026h\x1b[0m\x1b[?25l\x1b[2J\x1b[H";
-    const std::vector<std::string> lignes = lignesMessageTaille(e.taille);
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        octets += (i > 0 ? "\r\n" : "") + lignes[i];
-    }
-    octets += "\x1b[?2026l";
-    const plateformeConsole& p = plateforme();
-    if (!p.envoyer || !p.envoyer(octets)) {
+    if (!envoyerMessage(lignesMessageTaille(e.taille))) {
         terminerConsole(messageEcritureImpossible);
     }
     // What the game drew is painted whole once the window is large enough again.
@@ -84,7 +124,7 @@ void afficherMessageTaille() {
 void attendreTailleSuffisante() {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();
-    while (e.tropPetit && p.guetter) {
+    while (e.tropPetit) {
         if (p.guetter(false, -1) == attente::evenement) {
             traiterEvenements();
         }

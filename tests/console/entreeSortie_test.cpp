@@ -9,6 +9,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
+#include "console/tirages.h"
 #include "session.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST(Sortie, UnEcranEntierPartEnUneSeuleEcriture) {
 
 TEST(Sortie, UneEcritureRefuseeTermineLeProgrammeAvecUnMessage) {
     Session s;
-    plateforme().envoyer = [](std::string_view) { return false; };
+    plateforme().envoyer = [](const envoiConsole&) { return false; };
     ecrire("x");
     const std::string message = jouerJusquaLaFin([] { viderSortie(); });
     EXPECT_EQ(message, "Impossible d'écrire sur la console : la partie s'arrête.");
@@ -81,7 +82,7 @@ TEST(Sortie, QuitterRendLeTerminalDansSonEtatParDefaut) {
 
 TEST(Hasard, RandomEstDansLIntervalleEtRandomizeReprendDeLaGraine) {
     Session s;
-    plateforme().tirage = nullptr;
+    remplacerTirages({});
     Randomize();
     std::vector<std::int32_t> premiers;
     for (int i = 0; i < 200; ++i) {
@@ -106,7 +107,6 @@ namespace {
 // written after it must still land at its row, under an unmoved screen.
 TEST(Lecture, UnMessageApresLaSaisieRestePlaceSousUnEcranQuiNABougePas) {
     Session s({"3", ""});
-    s.activerEcho();
     effacerEcran();
     deplacerCurseurXY(1, 1);
     ecrireLigne("Civilisation : Donskoi");

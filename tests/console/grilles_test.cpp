@@ -76,12 +76,12 @@ TEST(Grilles, UnEcranRedessinePresqueSemblableNEnvoieQueSesChangements) {
     const std::vector<std::string> titre = titreDeReference();
     ASSERT_EQ(titre.size(), 31U);
     Session s({"1", "x"});
-    s.activerEcho();
     effacerEcran();
     dessinerRangees(titre, 0, 31);
     deplacerCurseurXY(2, 29);
     lireLigne();
-    EXPECT_EQ(s.ecran.ligne(29), "> 1");
+    // A line typed whole is read at once: its echo goes out with the next screen.
+    EXPECT_EQ(s.ecritures.size(), 1U);
 
     std::vector<std::string> suivant = titre;
     suivant[24].replace(suivant[24].find("2 - Quitter"), 1, "3");

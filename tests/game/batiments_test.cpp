@@ -238,8 +238,9 @@ TEST(Batiments, LancementAfficheSaReponsePuisToutOrdreEstRefuse) {
         lancerEcran(s, e, t);
         EXPECT_EQ(differences(e, attendu), "");
         ASSERT_EQ(s.ecrans.size(), 2U);
-        EXPECT_TRUE(rangeesEgales(avecMessage(s.ecrans[0], constructionLancee.colonne, 26,
-                                              std::string(constructionLancee.texte)),
+        EXPECT_TRUE(rangeesEgales(avecSaisie(avecMessage(s.ecrans[0], constructionLancee.colonne,
+                                                         26, std::string(constructionLancee.texte)),
+                                             std::string(b.option)),
                                   rangees(s.ecrans[1])));
         EXPECT_EQ(s.ecran.curseurX(), constructionLancee.colonne + 21);
         EXPECT_EQ(s.ecran.curseurY(), 26);

@@ -20,30 +20,6 @@ struct FinDesLignes {
     std::string message;
 };
 
-// The line as the terminal echoes it: one cell a character, as the console counts them, a
-// control byte shown as "?" (so that it moves nothing), a byte that starts no character
-// dropped.
-std::string echo(std::string_view tape) {
-    std::string r;
-    for (std::size_t i = 0; i < tape.size(); ++i) {
-        const auto o = static_cast<unsigned char>(tape[i]);
-        if ((o & 0xC0) == 0x80) {
-            continue;
-        }
-        const std::size_t n = longueurCaractere(o);
-        bool entier = n > 1 && n < 4 && i + n <= tape.size();
-        for (std::size_t k = 1; entier && k < n; ++k) {
-            entier = (static_cast<unsigned char>(tape[i + k]) & 0xC0) == 0x80;
-        }
-        if (entier) {
-            r += tape.substr(i, n);
-        } else {
-            r += o < 0x20 || o >= 0x7F ? '?' : static_cast<char>(o);
-        }
-    }
-    return r + "\r\n";
-}
-
 }  // namespace
 
 // A line as the game reads it: without its terminator, the first 4096 bytes of a longer one,
@@ -86,13 +62,28 @@ std::string lisible(std::string_view ligne) {
 }
 
 Banc::Banc(Source source, Graine graine, terminal t)
-    : source_(std::move(source)), graine_(std::move(graine)), tampon_(*this), entree_(&tampon_) {
+    : source_(std::move(source)), graine_(std::move(graine)) {
     if (t == terminal::avec) {
         ecran = std::make_unique<EcranVirtuel>();
     }
-    plateformeConsole p;
-    p.entree = &entree_;
-    p.envoyer = [this](std::string_view octets) {
+    plateformeConsole p = plateformeMuette();
+    // The lines come as from a pipe: the game's screens are what the bench checks, the
+    // console's editor has tests of its own.
+    p.lire = [this](std::string& octets) {
+        if (fini_) {
+            return ::lecture::fin;
+        }
+        std::optional<std::string> ligne = source_(*this);
+        if (!ligne || ligne->empty()) {
+            fini_ = true;
+            return ::lecture::fin;
+        }
+        lecture(*ligne);
+        octets += *ligne;
+        return ::lecture::octets;
+    };
+    p.envoyer = [this](const envoiConsole& envoi) {
+        const std::string_view octets = envoi.octets;
         bilan.octets += octets.size();
         ++bilan.ecritures;
         if (!ecran) {
@@ -107,14 +98,13 @@ Banc::Banc(Source source, Graine graine, terminal t)
         }
         return true;
     };
-    p.dormir = [](std::int32_t) {};
     p.graine = [this] { return graine_(reseeds_++); };
     p.terminer = [](std::string_view message) { throw FinDesLignes{std::string(message)}; };
     p.taille = [] { return tailleConsole{EcranVirtuel::colonnes, EcranVirtuel::lignes}; };
     // Without a terminal to show them, the console is told it writes to a pipe: the screens
     // run the same code and the console sends their texts alone, which is what makes the
     // fuzzer fast. The terminal's own path is the random play's.
-    p.terminal = t == terminal::avec;
+    p.sortie = t == terminal::avec ? sortieConsole::sequences : sortieConsole::texte;
     installerPlateforme(std::move(p));
     couleurTexte(White);
     etat.menu = tables.menuList[menuInitial];
@@ -140,24 +130,6 @@ bool Banc::jouerEcran() {
     }
     verifier(avant);
     return true;
-}
-
-Banc::Entree::int_type Banc::Entree::underflow() {
-    if (gptr() != nullptr && gptr() < egptr()) {
-        return traits_type::to_int_type(*gptr());
-    }
-    if (fini_) {
-        return traits_type::eof();
-    }
-    std::optional<std::string> ligne = banc_.source_(banc_);
-    if (!ligne || ligne->empty()) {
-        fini_ = true;
-        return traits_type::eof();
-    }
-    courante_ = std::move(*ligne);
-    banc_.lecture(courante_);
-    setg(courante_.data(), courante_.data(), courante_.data() + courante_.size());
-    return traits_type::to_int_type(courante_[0]);
 }
 
 std::optional<indiceMenu> Banc::indiceDe(const std::string& menu) const {
@@ -224,14 +196,6 @@ void Banc::lecture(const std::string& brut) {
                 ecran->ligne(27) + "\n" + ecran->ligne(28) + "\n" + ecran->ligne(29));
         }
     }
-    std::string_view tape = brut;
-    if (tape.back() == '\n') {
-        tape.remove_suffix(1);
-    }
-    if (!tape.empty() && tape.back() == '\r') {
-        tape.remove_suffix(1);
-    }
-    ecran->ecrire(echo(tape));
 }
 
 bool Banc::montre(int x, int y, std::string_view texte) const {

@@ -13,10 +13,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <istream>
 #include <memory>
 #include <optional>
-#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,19 +98,6 @@ public:
     std::deque<Lecture> dernieres;  // the last lines, for a report
 
 private:
-    class Entree : public std::streambuf {
-    public:
-        explicit Entree(Banc& b) : banc_(b) {}
-
-    protected:
-        int_type underflow() override;
-
-    private:
-        Banc& banc_;
-        std::string courante_;
-        bool fini_ = false;
-    };
-
     std::optional<indiceMenu> indiceDe(const std::string& menu) const;
 
     void ecart(const std::string& texte);
@@ -153,8 +138,7 @@ private:
     Source source_;
     Graine graine_;
     std::uint64_t reseeds_ = 0;
-    Entree tampon_;
-    std::istream entree_;
+    bool fini_ = false;  // the source gave its last line
     std::vector<std::size_t> vues_;  // the answers shown during this screen, in order
     bool synchro_ = false;           // a synchronized-output frame is open
 };

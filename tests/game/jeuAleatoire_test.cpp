@@ -233,9 +233,11 @@ TEST(BancDeJeu, VoitChaqueLigneCommeLeJeuLaLit) {
         std::string(5000, 'b') + "\r",
     };
     for (const std::string& brut : lignes) {
-        std::istringstream entree(brut);
         plateformeConsole p = plateformeMuette();
-        p.entree = &entree;
+        p.lire = [brut, donne = false](std::string& octets) mutable {
+            octets += donne ? "" : brut;
+            return std::exchange(donne, true) ? lecture::fin : lecture::octets;
+        };
         installerPlateforme(std::move(p));
         EXPECT_EQ(lireLigne(), jeuAleatoire::vueParLeJeu(brut)) << jeuAleatoire::lisible(brut);
     }

@@ -95,7 +95,9 @@ TEST_F(MenuPrincipal, RecherchesRefuseesSansBibliotheque) {
     EXPECT_EQ(s.lignesRestantes(), 0U);
     // The menu stays as it was, with the message on row 26 and nothing else.
     EXPECT_TRUE(
-        rangeesEgales(avecMessage(s.ecrans[0], sansBibliotheque.colonne, 26, refusRecherche),
+        rangeesEgales(avecSaisie(avecMessage(s.ecrans[0], sansBibliotheque.colonne, 26,
+                                             refusRecherche),
+                                 "3"),
                       rangees(s.ecrans[1])));
     // No line end after the message.
     EXPECT_EQ(s.ecran.curseurX(),

@@ -14,20 +14,14 @@
 #include <vector>
 
 #include "console/plateforme.h"
+#include "console/tirages.h"
 #include "session.h"
 
 class TiragesScriptes {
 public:
     explicit TiragesScriptes(std::vector<std::int32_t> valeurs)
         : valeurs_(valeurs.begin(), valeurs.end()) {
-        plateformeConsole p;
-        p.envoyer = [](std::string_view octets) {
-            ADD_FAILURE() << "une règle a écrit : " << octets;
-            return true;
-        };
-        p.dormir = [](std::int32_t ms) { ADD_FAILURE() << "une règle a attendu " << ms << " ms"; };
-        p.graine = [] { return 1U; };
-        p.tirage = [this](std::int32_t n) {
+        remplacerTirages([this](std::int32_t n) {
             demandes.push_back(n);
             if (valeurs_.empty()) {
                 ADD_FAILURE() << "tirage de trop : Random(" << n << ")";
@@ -37,6 +31,17 @@ public:
             valeurs_.pop_front();
             EXPECT_TRUE(v >= 0 && v < n) << v << " hors de Random(" << n << ")";
             return v;
+        });
+        // No console is needed for the dice; this one only tells if a rule draws or waits.
+        plateformeConsole p = plateformeMuette();
+        p.sortie = sortieConsole::sequences;
+        p.envoyer = [](const envoiConsole& envoi) {
+            ADD_FAILURE() << "une règle a écrit : " << envoi.octets;
+            return true;
+        };
+        p.guetter = [](bool, std::int32_t ms) {
+            ADD_FAILURE() << "une règle a attendu " << ms << " ms";
+            return attente::delaiEcoule;
         };
         p.terminer = [](std::string_view message) {
             throw std::runtime_error("fin du programme : " + std::string(message));
@@ -45,6 +50,7 @@ public:
     }
     ~TiragesScriptes() {
         // Nothing of what runs after the test reaches its output.
+        remplacerTirages({});
         installerPlateforme(plateformeMuette());
     }
     TiragesScriptes(const TiragesScriptes&) = delete;

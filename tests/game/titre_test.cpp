@@ -232,10 +232,10 @@ TEST_F(Titre, UnDonneLesValeursDUneNouvellePartieEtMeneAuChoixDeLaRace) {
     EXPECT_EQ(s.reseeds, 1);
     EXPECT_TRUE(e.jouer);
     EXPECT_EQ(s.lignesRestantes(), 0U);
-    // Nothing is shown after the choice: the breed screen comes next.
+    // Nothing is shown after the choice but its echo: the breed screen comes next.
     viderSortie();
     ASSERT_EQ(s.ecrans.size(), 1U);
-    EXPECT_EQ(s.ecran.texte(), s.ecrans[0]);
+    EXPECT_TRUE(rangeesEgales(avecSaisie(rangees(s.ecrans[0]), "1"), rangees(s.ecran.texte())));
 }
 
 TEST_F(Titre, LesStocksVontDeVingtACinquanteNeuf) {

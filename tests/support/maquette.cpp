@@ -90,6 +90,14 @@ std::vector<std::string> avecMessage(const std::string& ecran, int x, int y,
     return r;
 }
 
+std::vector<std::string> avecSaisie(std::vector<std::string> r, const std::string& tape) {
+    const auto invite = std::find(r.rbegin(), r.rend(), ">");
+    if (invite != r.rend()) {
+        *invite = "> " + tape;
+    }
+    return r;
+}
+
 ::testing::AssertionResult rangeesEgales(const std::vector<std::string>& attendues,
                                          const std::vector<std::string>& vues) {
     std::ostringstream fautes;

@@ -49,6 +49,9 @@ std::vector<std::string> rangees(const std::string& ecran);
 // written on a row that was blank.
 std::vector<std::string> avecMessage(const std::string& ecran, int x, int y,
                                      const std::string& texte);
+// The rows with what the player typed echoed after the prompt (the last row that holds just
+// ">"): the console's editor leaves it there until the game draws over it.
+std::vector<std::string> avecSaisie(std::vector<std::string> r, const std::string& tape);
 // Row by row the same; the failure names each row that differs.
 ::testing::AssertionResult rangeesEgales(const std::vector<std::string>& attendues,
                                          const std::vector<std::string>& vues);

@@ -1,59 +1,62 @@
 #include "session.h"
 
-#include <istream>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
-// Hands the game one scripted line at a time, and takes a picture of the screen each time
-// the game asks for one.
-class Session::EntreeScriptee : public std::streambuf {
-public:
-    explicit EntreeScriptee(Session& s) : session_(s) {}
+#include "console/tirages.h"
 
-protected:
-    int_type underflow() override {
-        if (session_.lignes_.empty()) {
-            return traits_type::eof();
-        }
-        session_.ecrans.push_back(session_.ecran.texte());
-        session_.journal.push_back(evenement::lecture);
-        courante_ = session_.lignes_.front() + "\n";
-        session_.lignes_.pop_front();
-        if (session_.echo_) {
-            session_.ecran.ecrire(courante_.substr(0, courante_.size() - 1) + "\r\n");
-        }
-        setg(courante_.data(), courante_.data(), courante_.data() + courante_.size());
-        return traits_type::to_int_type(courante_[0]);
-    }
-
-private:
-    Session& session_;
-    std::string courante_;
-};
-
-Session::Session(std::vector<std::string> lignes, bool terminal)
-    : lignes_(lignes.begin(), lignes.end()),
-      tampon_(std::make_unique<EntreeScriptee>(*this)),
-      entree_(std::make_unique<std::istream>(tampon_.get())) {
-    plateformeConsole p;
-    p.entree = entree_.get();
-    p.envoyer = [this](std::string_view octets) {
-        sortie += octets;
-        ecritures.emplace_back(octets);
+Session::Session(std::vector<std::string> lignes, bool terminal) {
+    ajouterLignes(lignes);
+    plateformeConsole p = plateformeMuette();
+    p.sortie = terminal ? sortieConsole::sequences : sortieConsole::texte;
+    p.clavier = terminal;
+    p.envoyer = [this](const envoiConsole& envoi) {
+        sortie += envoi.octets;
+        ecritures.emplace_back(envoi.octets);
         journal.push_back(evenement::ecriture);
-        ecran.ecrire(octets);
+        ecran.ecrire(envoi.octets);
         return true;
     };
-    p.dormir = [this](std::int32_t ms) {
-        pauses.push_back(ms);
-        journal.push_back(evenement::pause);
+    // A pause lasts no time; the scripted keys come when the game waits for them, each piece
+    // on its own, and the next piece is there at once for a key cut short.
+    p.guetter = [this](bool entree, std::int32_t ms) {
+        if (evenements_ != 0) {
+            return attente::evenement;
+        }
+        if (entree && (ms < 0 || !lignes_.empty())) {
+            return attente::entreePrete;
+        }
+        if (ms < 0) {
+            throw std::logic_error("la console attend un événement qui ne viendra pas");
+        }
+        if (!entree) {
+            pauses.push_back(ms);
+            journal.push_back(evenement::pause);
+        }
+        return attente::delaiEcoule;
+    };
+    // The screen as the player sees it is taken each time a piece is typed.
+    p.lire = [this](std::string& octets) {
+        if (lignes_.empty()) {
+            return lecture::fin;
+        }
+        ecrans.push_back(ecran.texte());
+        journal.push_back(evenement::lecture);
+        octets += lignes_.front();
+        lignes_.pop_front();
+        return lecture::octets;
     };
     p.graine = [this] {
         ++reseeds;
         return 42U;
     };
-    p.tirage = [this](std::int32_t n) {
+    p.taille = [this] { return taille_; };
+    p.evenements = [this] { return std::exchange(evenements_, 0U); };
+    p.suspendre = [this] { ++suspensions; };
+    installerPlateforme(std::move(p));
+    remplacerTirages([this](std::int32_t n) {
         tiragesDemandes.push_back(n);
         if (tirages_.empty()) {
             return std::uniform_int_distribution<std::int32_t>(0, n - 1)(generateur_);
@@ -64,32 +67,37 @@ Session::Session(std::vector<std::string> lignes, bool terminal)
             throw std::logic_error("tirage scripté hors de 0.." + std::to_string(n - 1));
         }
         return v;
-    };
-    p.terminer = [](std::string_view message) { throw FinDeSession{std::string(message)}; };
-    p.taille = [this] { return taille_; };
-    p.evenements = [this] { return std::exchange(evenements_, 0U); };
-    // Without the echo, the line was typed ahead: the terminal shows nothing of it.
-    p.debutSaisie = [this] { return !echo_; };
-    p.terminal = terminal;
-    installerPlateforme(std::move(p));
+    });
 }
 
 plateformeConsole plateformeMuette() {
     plateformeConsole p;
-    p.envoyer = [](std::string_view) { return true; };
-    p.dormir = [](std::int32_t) {};
+    p.envoyer = [](const envoiConsole&) { return true; };
+    p.guetter = [](bool entree, std::int32_t) {
+        return entree ? attente::entreePrete : attente::delaiEcoule;
+    };
+    p.lire = [](std::string&) { return lecture::fin; };
+    p.taille = [] { return tailleConsole{}; };
+    p.evenements = [] { return 0U; };
+    p.suspendre = [] {};
     p.graine = [] { return 1U; };
+    p.fermer = [] {};
     p.terminer = [](std::string_view message) { throw FinDeSession{std::string(message)}; };
     return p;
 }
 
-Session::~Session() { installerPlateforme(plateformeMuette()); }
+Session::~Session() {
+    remplacerTirages({});
+    installerPlateforme(plateformeMuette());
+}
 
 void Session::ajouterLignes(const std::vector<std::string>& lignes) {
-    lignes_.insert(lignes_.end(), lignes.begin(), lignes.end());
-    // A stream that met the end of the script reads again once lines come.
-    entree_->clear();
+    for (const std::string& ligne : lignes) {
+        lignes_.push_back(ligne + "\n");
+    }
 }
+
+void Session::ajouterOctets(const std::string& octets) { lignes_.push_back(octets); }
 
 void Session::ajouterTirages(const std::vector<std::int32_t>& valeurs) {
     tirages_.insert(tirages_.end(), valeurs.begin(), valeurs.end());

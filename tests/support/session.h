@@ -1,5 +1,7 @@
-// A test session: the console's platform swapped for scripted lines, captured bytes,
-// recorded pauses and scripted random draws, with a terminal emulator fed as the game writes.
+// A test session: the console's platform swapped for scripted keys, captured bytes, recorded
+// pauses and scripted random draws, with a terminal emulator fed as the game writes. Its
+// terminal behaves as a real one: it echoes nothing itself (the console's editor does), and
+// its input is raw bytes, each scripted piece typed when the game waits for it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,10 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <istream>
-#include <memory>
 #include <random>
-#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +22,10 @@ struct FinDeSession {
     std::string message;
 };
 
-// A platform that reads no line, writes nowhere and never sleeps, with seed 1; the end of the
-// program throws FinDeSession. Installed after a test, so that nothing reaches its output.
+// A platform that reads no line (its input is at its end), writes nowhere and never sleeps,
+// with seed 1; the end of the program throws FinDeSession. Installed after a test, so that
+// nothing reaches its output; the start of the test platforms that need only a few of its
+// operations changed.
 plateformeConsole plateformeMuette();
 
 class Session {
@@ -35,10 +36,11 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // Each line typed whole, then its LF, when the game next waits for keys.
     void ajouterLignes(const std::vector<std::string>& lignes);
+    // Raw bytes as a terminal sends them (keys, escape sequences, CR), typed at once.
+    void ajouterOctets(const std::string& octets);
     void ajouterTirages(const std::vector<std::int32_t>& valeurs);
-    // The terminal echoes each line typed, then the Enter, as a real one of 31 rows does.
-    void activerEcho() { echo_ = true; }
     // What the platform notes between two writes (a resize, a continue): the console handles
     // it at its next write. A resize changes the size the platform gives.
     void noterEvenement(std::uint32_t quoi) { evenements_ |= quoi; }
@@ -52,6 +54,7 @@ public:
     std::vector<std::int32_t> pauses;           // each pause, in milliseconds
     std::vector<std::int32_t> tiragesDemandes;  // n of each Random(n)
     int reseeds = 0;                            // calls of Randomize
+    int suspensions = 0;                        // times the console stopped the program
     // The screen as the player saw it at each line read, before typing.
     std::vector<std::string> ecrans;
     // Each write, pause and line read, in the order they came (for the measures of bench/).
@@ -62,15 +65,11 @@ public:
     std::size_t lignesRestantes() const { return lignes_.size(); }
 
 private:
-    class EntreeScriptee;
-    bool echo_ = false;
     std::uint32_t evenements_ = 0;
     tailleConsole taille_{EcranVirtuel::colonnes, EcranVirtuel::lignes};
-    std::deque<std::string> lignes_;
+    std::deque<std::string> lignes_;  // the pieces of input not yet typed
     std::deque<std::int32_t> tirages_;
     std::mt19937 generateur_{12345};
-    std::unique_ptr<EntreeScriptee> tampon_;
-    std::unique_ptr<std::istream> entree_;
 };
 
 // Runs the game's procedure until its lines are spent; the end of input is caught.

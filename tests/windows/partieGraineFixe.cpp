@@ -10,9 +10,11 @@
 int main() {
     plateformeConsole p = plateformeSysteme();
     p.graine = [] { return std::uint32_t{20261222}; };
-    // Pauses sleep nothing: no waiting on events either, the lines come from a pipe.
-    p.dormir = [](std::int32_t) {};
-    p.guetter = nullptr;
+    // Pauses sleep nothing; the lines come from a pipe, with no event to wait for.
+    const auto guetter = p.guetter;
+    p.guetter = [guetter](bool entree, std::int32_t ms) {
+        return entree ? guetter(true, ms) : attente::delaiEcoule;
+    };
     installerPlateforme(std::move(p));
     init_orvo();
     return 0;

@@ -9,6 +9,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
+#include "session.h"
 
 namespace {
 
@@ -35,7 +36,11 @@ private:
 class PauseSysteme : public ::testing::Test {
 protected:
     void SetUp() override { ouvrirConsole(); }
-    void TearDown() override { installerPlateforme(plateformeConsole{}); }
+    // The player's terminal given back, then a platform that touches nothing.
+    void TearDown() override {
+        plateforme().fermer();
+        installerPlateforme(plateformeMuette());
+    }
 };
 
 TEST_F(PauseSysteme, UnSignalReveilleLAttenteEtSeNote) {

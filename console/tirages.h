@@ -1,0 +1,16 @@
+// Where Random(n) takes its draws: the game's generator, or a source a test puts in its place
+// to script the dice of a rule without any console.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// A source of draws: for n > 0, a number from 0 to n - 1.
+using sourceDeTirages = std::function<std::int32_t(std::int32_t n)>;
+
+// Puts a source in place of the generator; an empty one gives the generator back.
+void remplacerTirages(sourceDeTirages source);
+
+// The generator's next draw from 0 to n - 1, mapped by the game's own arithmetic so that one
+// seed gives the same game under every standard library.
+std::int32_t tirageDuGenerateur(std::int32_t n);
