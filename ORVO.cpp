@@ -1,5 +1,6 @@
 // Orvonia 0: a turn-based strategy game for the text console, where a cat leads a
 // civilisation of cats.
+#include <cstddef>
 #include <span>
 
 #include "console/GestionEcran.h"
@@ -8,10 +9,12 @@
 
 int main(int argc, char* argv[]) {
     // The options answer before anything opens the console.
-    if (argc > 1) {
-        return repondreLigneDeCommande(std::span<char* const>(argv + 1, argv + argc));
+    const demandeDuJoueur demande =
+        lireLigneDeCommande(std::span<char* const>(argv, static_cast<std::size_t>(argc)).subspan(argc > 0 ? 1 : 0));
+    if (!demande.jouer) {
+        return demande.statut;
     }
-    ouvrirConsole();
+    ouvrirConsole(demande.lecteurEcran || lecteurEcranParLEnvironnement());
     init_orvo();
     return 0;
 }

@@ -1,7 +1,8 @@
 // The command line of a console game, as GNU programs answer it: the version on one line, a
-// short usage, and a one-line refusal for anything else.
+// short usage, and a one-line refusal for anything else; and the screen-reader mode.
 #include "ligneDeCommande.h"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::string_view aide =
     "Usage : orvo [--help | --version]\n"
+    "        orvo --lecteur-ecran\n"
     "\n"
     "Orvonia 0, un jeu de stratégie au tour par tour pour la console : vous êtes un chat\n"
     "à la tête d'une civilisation de chats. Choisissez votre race, faites grandir votre\n"
@@ -28,6 +30,12 @@ constexpr std::string_view aide =
     "Options :\n"
     "  --help     affiche cette aide et s'arrête\n"
     "  --version  affiche la version et s'arrête\n"
+    "  --lecteur-ecran\n"
+    "             joue en lignes de texte simples, pour un lecteur d'écran ou une plage\n"
+    "             braille : chaque écran est dit une fois, puis seulement ce qui change, sans\n"
+    "             cadres ni couleurs, et l'histoire s'écrit d'un coup ; aucune taille de\n"
+    "             terminal n'est demandée. Aussi avec ORVO_LECTEUR_ECRAN=1, ou quand TERM\n"
+    "             vaut dumb.\n"
     "\n"
     "Codes de sortie :\n"
     "  0  le joueur a quitté depuis l'écran titre, ou une option a répondu\n"
@@ -55,23 +63,38 @@ std::string lisible(std::string_view argument) {
 
 }  // namespace
 
-int repondreLigneDeCommande(std::span<char* const> arguments) {
-    // Every argument must be an option; the first one answers.
+demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments) {
+    // Every argument must be an option; the first one that answers does.
+    std::string_view repond;
+    demandeDuJoueur demande;
     for (const char* argument : arguments) {
         const std::string_view a = argument;
-        if (a != "--version" && a != "--help") {
+        if (a == "--lecteur-ecran") {
+            demande.lecteurEcran = true;
+        } else if (a == "--version" || a == "--help") {
+            repond = repond.empty() ? a : repond;
+        } else {
             ecrireHorsJeu(
                 "orvo : argument inconnu « " + lisible(a) + " » ; essayez « orvo --help ».\n",
                 true);
-            return 2;
+            return {false, 2, false};
         }
     }
-    const std::string_view premier = arguments.front();
+    if (repond.empty()) {
+        return demande;
+    }
     const std::string reponse =
-        premier == "--version" ? std::string("orvo " ORVO_VERSION "\n") : std::string(aide);
+        repond == "--version" ? std::string("orvo " ORVO_VERSION "\n") : std::string(aide);
     if (!ecrireHorsJeu(reponse, false)) {
         ecrireHorsJeu("orvo : impossible d'écrire sur la sortie standard.\n", true);
-        return 1;
+        return {false, 1, false};
     }
-    return 0;
+    return {false, 0, false};
+}
+
+bool lecteurEcranParLEnvironnement() {
+    const char* demande = std::getenv("ORVO_LECTEUR_ECRAN");
+    const char* terminal = std::getenv("TERM");
+    return (demande != nullptr && std::string_view(demande) == "1") ||
+           (terminal != nullptr && std::string_view(terminal) == "dumb");
 }

@@ -1,10 +1,21 @@
-// The program's two options, answered before the console is opened so that they never touch
-// the terminal: --version and --help; any other argument is refused.
+// The program's options, read before the console is opened so that the answers never touch
+// the terminal: --version and --help answer, --lecteur-ecran plays in plain lines; any other
+// argument is refused.
 #pragma once
 
 #include <span>
 
-// Answers the arguments that follow the program's name (there is at least one) and gives the
-// exit status: 0 once an option has answered, 1 when the answer could not be written, 2 for
-// an argument that is not an option.
-int repondreLigneDeCommande(std::span<char* const> arguments);
+// What the player asked for: the game (in plain lines or not), or an answer already given
+// and the exit status it leaves.
+struct demandeDuJoueur {
+    bool jouer = true;
+    int statut = 0;  // once answered: 0, 1 when the answer could not be written, 2 refused
+    bool lecteurEcran = false;
+};
+
+// Reads the arguments that follow the program's name, and answers those that answer.
+demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments);
+
+// The screen-reader mode asked by the environment: ORVO_LECTEUR_ECRAN=1, or a terminal that
+// can only print lines (TERM=dumb).
+bool lecteurEcranParLEnvironnement();

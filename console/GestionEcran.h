@@ -74,7 +74,8 @@ void viderSortie();
 std::string lireLigne();
 
 // Takes the program's console (standard input and output); called once, before anything else.
-void ouvrirConsole();
+// `lecteurEcran`: the screens told in plain lines, for a screen reader or a braille display.
+void ouvrirConsole(bool lecteurEcran = false);
 // A text on standard output, or on standard error, outside the game's screens (the answers
 // to the command line, before the console is opened): UTF-8 bytes on POSIX, the console's own
 // wide characters on a Windows console. False when it did not all get there.

@@ -94,7 +94,7 @@ std::string lireLigneTapee() {
             break;
         }
         // What the player typed so far shows before the next keys are awaited.
-        envoyerEcran(false, true);
+        montrerSaisie(ligne.octets);
         rienNeSuit = issue == issueEdition::coupee && !lireEncore(delaiSuiteDeTouche);
         if (issue != issueEdition::coupee) {
             lireEncore(-1);
@@ -103,6 +103,7 @@ std::string lireLigneTapee() {
     // The game goes on from its prompt, where it left its cursor; the echo stays on the
     // screen until the game draws over it.
     e.jeu.curseur = ligne.invite;
+    finirSaisie(ligne.octets);
     return std::move(ligne.octets);
 }
 
@@ -111,5 +112,10 @@ std::string lireLigneTapee() {
 std::string lireLigne() {
     montrerInvite();
     attendreTailleSuffisante();
-    return plateforme().clavier && grilleAffichee() ? lireLigneTapee() : lireLigneBrute();
+    if (plateforme().clavier && grilleAffichee()) {
+        return lireLigneTapee();
+    }
+    std::string ligne = lireLigneBrute();
+    finirSaisie(ligne);
+    return ligne;
 }

@@ -35,6 +35,11 @@ struct etatConsole {
     std::string saisie;
     bool retourEnAttente = false;  // the last line ended on CR: a LF right after it is its pair
     bool finDeLEntree = false;     // the platform gave the end: what is in saisie is the last
+    // Told in lines: the screen as last told, whether the game cleared it since the last
+    // read, and the echo of the line being typed as sent.
+    grilleEcran dit;
+    bool effaceDepuisLecture = false;
+    std::string echoMontre;
 };
 
 etatConsole& console();
@@ -48,8 +53,17 @@ bool memeRangee(const grilleEcran& a, const grilleEcran& b, std::int32_t y);
 // rows and blanks are most of what a screen writes.
 void ecrireRepete(std::string_view glyphe, std::uint64_t fois);
 
-// Whether the console shows the game's grid (a terminal, the Windows console), not texts alone.
+// Whether the console keeps the game's grid (a terminal, the Windows console, the lines told
+// from it), not texts alone.
 bool grilleAffichee();
+// Whether the console shows the game's grid as a window of 120 x 31 cells.
+bool fenetreDuJeu();
+
+// Told in lines: what the game drew and nobody heard yet, before the game clears it or ends.
+void direCeQuiReste();
+// The echo of the line being typed, and its end once the line is read.
+void montrerSaisie(std::string_view ligne);
+void finirSaisie(std::string_view ligne);
 
 // Sends the difference between the game's grid and the terminal; `cadre` puts it in one
 // synchronized frame (not the typewriter's characters nor the echo), `invite` places the

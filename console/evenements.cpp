@@ -13,8 +13,15 @@ void traiterEvenements() {
         return;
     }
     std::uint32_t evenements = p.evenements();
-    // Plain text has no screen to lose or to fit.
-    if (evenements == 0 || !grilleAffichee()) {
+    // Plain text and lines have no screen to lose or to fit; a stop still gives the terminal
+    // back while the program is stopped.
+    if (!fenetreDuJeu()) {
+        if ((evenements & evenementSuspension) != 0) {
+            p.suspendre();
+        }
+        return;
+    }
+    if (evenements == 0) {
         return;
     }
     e.enEvenement = true;

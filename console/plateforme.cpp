@@ -37,7 +37,7 @@ void installerPlateforme(plateformeConsole p) {
     lireTaille();
 }
 
-void ouvrirConsole() { installerPlateforme(plateformeSysteme()); }
+void ouvrirConsole(bool lecteurEcran) { installerPlateforme(plateformeSysteme(lecteurEcran)); }
 
 etatConsole& console() {
     static etatConsole e;

@@ -92,6 +92,7 @@ enum class sortieConsole : std::uint8_t {
     texte,      // the texts alone, in drawing order: a pipe or a file
     sequences,  // escape sequences, the difference with what the terminal shows
     cellules,   // the grid itself, to a console that takes cells (the Windows console)
+    lignes,     // plain lines for screen readers: at each read, what is new, then the prompt
 };
 
 // One flush for `envoyer`.
@@ -141,8 +142,9 @@ void installerPlateforme(plateformeConsole p);
 std::uint32_t graineMelangee();
 
 // The program's platform: standard input and output, real waits, a clock-mixed seed,
-// signal handlers that note events or give the terminal back.
-plateformeConsole plateformeSysteme();
+// signal handlers that note events or give the terminal back. `enLignes`: the game told in
+// plain lines (the screen-reader mode), which needs no window of the game's size.
+plateformeConsole plateformeSysteme(bool enLignes);
 
 // Gives the terminal back as the player had it: any frame ended, default colours, cursor
 // shown, then a fresh line under the game's 31 rows.

@@ -143,7 +143,7 @@ void viderReveil() {
 // The keys are taken raw only when the game reads them from the terminal it draws on; the
 // console's own editor then echoes them.
 bool prendreClavier() {
-    if (sortieTerminal == 0 || ::isatty(STDIN_FILENO) != 1 ||
+    if (::isatty(STDIN_FILENO) != 1 ||
         ::tcgetattr(STDIN_FILENO, &reglagesJoueur) != 0) {
         return false;
     }
@@ -260,14 +260,17 @@ bool ecrireHorsJeu(std::string_view texte, bool surErreur) {
     return ecrireTout(surErreur ? STDERR_FILENO : STDOUT_FILENO, texte);
 }
 
-plateformeConsole plateformeSysteme() {
+plateformeConsole plateformeSysteme(bool enLignes) {
     const bool terminal = ::isatty(STDOUT_FILENO) == 1;
-    sortieTerminal = terminal ? 1 : 0;
+    // Told in lines, the terminal never gets an escape byte, not even on the way out.
+    sortieTerminal = terminal && !enLignes ? 1 : 0;
     ouvrirReveil();
     installerSignaux(terminal);
     plateformeConsole p;
-    p.sortie = terminal ? sortieConsole::sequences : sortieConsole::texte;
-    p.clavier = prendreClavier();
+    p.sortie = enLignes ? sortieConsole::lignes
+               : terminal ? sortieConsole::sequences
+                          : sortieConsole::texte;
+    p.clavier = terminal && prendreClavier();
     p.envoyer = [](const envoiConsole& envoi) { return ecrireTout(STDOUT_FILENO, envoi.octets); };
     p.guetter = guetterSysteme;
     p.lire = lireSysteme;

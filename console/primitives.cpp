@@ -14,7 +14,10 @@ void effacerEcran() {
     if (!grilleAffichee()) {
         return;
     }
+    // What the screen showed is told before it goes, had no read come to tell it.
+    direCeQuiReste();
     etatConsole& e = console();
+    e.effaceDepuisLecture = true;
     // Every cell blank in the current colours: black behind, as the game's screens expect.
     remplirEcran(e.jeu, celluleDe(" ", e.jeu.attribut));
     e.jeu.curseur = {0, 0};
@@ -78,6 +81,10 @@ void dessinerCadreXY(std::int32_t x, std::int32_t y, std::int32_t x2, std::int32
 void attendre(std::int32_t millisecondes) {
     viderSortie();
     const plateformeConsole& p = plateforme();
+    // A reader cannot follow timed text: told in lines, the game does not pause.
+    if (p.sortie == sortieConsole::lignes) {
+        return;
+    }
     // A resize or a resume is handled as it comes, and the pause then sleeps on to its end.
     // Even a pause of nothing waits once: the typewriter's characters each get their turn.
     using horloge = std::chrono::steady_clock;

@@ -9,6 +9,7 @@
 #include "console/GestionEcran.h"
 #include "console/codageAnsi.h"
 #include "console/etatConsole.h"
+#include "console/lignes.h"
 #include "console/plateforme.h"
 
 namespace {
@@ -87,9 +88,52 @@ void presenter() {
 
 bool grilleAffichee() { return plateforme().sortie != sortieConsole::texte; }
 
+bool fenetreDuJeu() {
+    const sortieConsole s = plateforme().sortie;
+    return s == sortieConsole::sequences || s == sortieConsole::cellules;
+}
+
+void direCeQuiReste() {
+    etatConsole& e = console();
+    if (plateforme().sortie == sortieConsole::lignes) {
+        envoyerOuTerminer(coderLignes(e.jeu, e.dit, false, false));
+    }
+}
+
+void montrerSaisie(std::string_view ligne) {
+    etatConsole& e = console();
+    if (plateforme().sortie != sortieConsole::lignes) {
+        envoyerEcran(false, true);
+        return;
+    }
+    envoyerOuTerminer(coderEchoEnLignes(e.echoMontre, ligne));
+    e.echoMontre = ligne;
+}
+
+void finirSaisie(std::string_view ligne) {
+    etatConsole& e = console();
+    if (plateforme().sortie != sortieConsole::lignes) {
+        return;
+    }
+    // The player's Enter is not echoed by the terminal: the next lines start on their own.
+    const std::string fin = (plateforme().clavier ? coderEchoEnLignes(e.echoMontre, ligne) : "") + "\n";
+    envoyerOuTerminer(fin);
+    e.echoMontre.clear();
+    // The echo left in the grid is the player's own: not to be told again.
+    e.dit = e.jeu;
+}
+
 void envoyerEcran(bool cadre, bool invite) {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();
+    if (p.sortie == sortieConsole::lignes) {
+        // Told at each read only: pauses, the typewriter and the echo send nothing here.
+        if (invite) {
+            envoyerOuTerminer(coderLignes(e.jeu, e.dit, true, e.effaceDepuisLecture));
+            e.effaceDepuisLecture = false;
+        }
+        return;
+    }
     if (p.sortie == sortieConsole::texte) {
         // The texts leave the buffer before they go out. The two strings trade places and
         // both keep their room: a screen's texts are not grown again from nothing each time.
@@ -185,6 +229,7 @@ void rendreVue(bool fin) {
             }
             break;
         case sortieConsole::cellules:
+        case sortieConsole::lignes:
             break;
     }
 }
@@ -193,6 +238,7 @@ void rendreVue(bool fin) {
 
 void quitterConsole() {
     viderSortie();
+    direCeQuiReste();
     rendreVue(true);
     plateforme().fermer();
 }

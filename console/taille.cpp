@@ -50,7 +50,7 @@ std::vector<std::string> lignesMessageTaille(const tailleConsole& t) {
 void lireTaille() {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();
-    e.taille = grilleAffichee() ? p.taille() : tailleConsole{};
+    e.taille = fenetreDuJeu() ? p.taille() : tailleConsole{};
     const bool avant = e.tropPetit;
     // A size that cannot be read is no reason to hide the game.
     e.tropPetit = e.taille.colonnes > 0 && e.taille.lignes > 0 &&

@@ -111,6 +111,24 @@ std::string Resultat::rapport() const {
     return r.str();
 }
 
+namespace {
+
+// The test's environment, without what would choose the game's way of telling its screens,
+// then the run's own variables.
+std::vector<std::string> environnementDuProgramme(const std::vector<std::string>& ajouts) {
+    std::vector<std::string> variables;
+    for (char** v = environ; *v != nullptr; ++v) {
+        const std::string_view variable = *v;
+        if (!variable.starts_with("ORVO_LECTEUR_ECRAN=") && variable != "TERM=dumb") {
+            variables.emplace_back(variable);
+        }
+    }
+    variables.insert(variables.end(), ajouts.begin(), ajouts.end());
+    return variables;
+}
+
+}  // namespace
+
 Resultat lancer(const Lancement& l) {
     // Writing to a program that has died must fail here, not kill the test.
     std::signal(SIGPIPE, SIG_IGN);
@@ -191,9 +209,16 @@ Resultat lancer(const Lancement& l) {
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
+    std::vector<std::string> variables = environnementDuProgramme(l.environnement);
+    std::vector<char*> envp;
+    for (std::string& v : variables) {
+        envp.push_back(v.data());
+    }
+    envp.push_back(nullptr);
     pid_t pid = -1;
     const auto debut = horloge::now();
-    const int echec = posix_spawn(&pid, chemin.c_str(), &actions, &attributs, argv.data(), environ);
+    const int echec =
+        posix_spawn(&pid, chemin.c_str(), &actions, &attributs, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributs);
     fermer(entree[0]);

@@ -7,11 +7,14 @@
 
 #include "console/tirages.h"
 
-Session::Session(std::vector<std::string> lignes, bool terminal) {
+Session::Session(std::vector<std::string> lignes, bool terminal)
+    : Session(std::move(lignes), terminal ? sortieConsole::sequences : sortieConsole::texte) {}
+
+Session::Session(std::vector<std::string> lignes, sortieConsole facon) {
     ajouterLignes(lignes);
     plateformeConsole p = plateformeMuette();
-    p.sortie = terminal ? sortieConsole::sequences : sortieConsole::texte;
-    p.clavier = terminal;
+    p.sortie = facon;
+    p.clavier = facon != sortieConsole::texte;
     p.envoyer = [this](const envoiConsole& envoi) {
         sortie += envoi.octets;
         ecritures.emplace_back(envoi.octets);

@@ -1,0 +1,21 @@
+// The screen-reader output: the game's grid told as plain lines of text, the way screen readers
+// and braille displays follow a console best: new lines appended at the end, never a cell
+// redrawn in place, never an escape byte.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/plateforme.h"
+
+// The lines of what `jeu` shows that `dit` (what was told before) did not: each phrase of a
+// row on its own line, frames and texts without a letter or a digit left out. At a read
+// (`lecture`), the prompt comes last: the row above it ("Choix :") and the prompt itself
+// ("> "), with no line end so that the cursor stays after it; a prompt that is a message
+// waiting for Enter is told as its line, the cursor after it. With `redire`, a screen where no phrase is new is
+// told whole again. `dit` becomes `jeu`.
+std::string coderLignes(const grilleEcran& jeu, grilleEcran& dit, bool lecture, bool redire);
+
+// The bytes that turn the echo `montre` into `ligne`: a Backspace, blank, Backspace for each
+// character taken away, then the characters added.
+std::string coderEchoEnLignes(std::string_view montre, std::string_view ligne);
