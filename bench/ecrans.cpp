@@ -26,6 +26,8 @@ namespace {
 // again after a turn only the cells that changed.
 constexpr double ratioOctetsMax = 1.5;
 constexpr std::size_t octetsRedessinMax = 400;
+// A character typed at the prompt costs its echo and little more.
+constexpr std::size_t octetsEchoMax = 8;
 
 // What the game sent between two lines read: a screen, or a message over it.
 struct troncon {
@@ -180,6 +182,31 @@ mesureRepeinte mesurerMenuPrincipal() {
     return m;
 }
 
+// The bytes sent for one character typed at the main menu's prompt, then for one accented
+// letter: the console's own echo, sent on its own as the keys come.
+struct mesureEcho {
+    std::size_t ascii = 0;
+    std::size_t accent = 0;
+};
+
+mesureEcho mesurerEcho() {
+    Session s;
+    s.ajouterOctets("9");
+    s.ajouterOctets("\xC3\xA9");
+    s.ajouterOctets("\x7f\x7f\r");
+    const tablesJeu t = construireTables();
+    etatPartie e = partieDonskoi(s, t, menuPrincipal);
+    couleurTexte(White);
+    const std::size_t avant = s.ecritures.size();
+    jouerJusquaLaFin([&] { executerEcran(e, t); });
+    mesureEcho m;
+    if (s.ecritures.size() >= avant + 3) {
+        m.ascii = s.ecritures[avant + 1].size();
+        m.accent = s.ecritures[avant + 2].size();
+    }
+    return m;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -259,9 +286,16 @@ int main(int argc, char** argv) {
     std::printf("  %-58s %10zu\n", "  the same, after the first turn of a fresh console",
                 m.redessin);
 
+    const mesureEcho echo = mesurerEcho();
+    const std::string butEcho = "<= " + std::to_string(octetsEchoMax);
+    std::printf("  %-58s %10zu %10s\n", "one ASCII character typed at the prompt: bytes sent",
+                echo.ascii, butEcho.c_str());
+    std::printf("  %-58s %10zu\n", "  an accented letter (2 bytes of UTF-8)", echo.accent);
+
     const bool atteints = maxSimple <= 1 && sansSuite == 0 && m.ideal > 0 &&
                           ratio <= ratioOctetsMax && redessins > 0 &&
-                          redessin <= static_cast<double>(octetsRedessinMax);
+                          redessin <= static_cast<double>(octetsRedessinMax) && echo.ascii > 0 &&
+                          echo.ascii <= octetsEchoMax;
     std::printf("  goals %s\n", atteints ? "met" : "not met");
     return strict && !atteints ? 2 : 0;
 }
