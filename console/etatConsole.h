@@ -35,10 +35,8 @@ struct etatConsole {
     std::string saisie;
     bool retourEnAttente = false;  // the last line ended on CR: a LF right after it is its pair
     bool finDeLEntree = false;     // the platform gave the end: what is in saisie is the last
-    // Told in lines: the screen as last told, whether the game cleared it since the last
-    // read, and the echo of the line being typed as sent.
+    // Told in lines: the screen as last told, and the echo of the line being typed as sent.
     grilleEcran dit;
-    bool effaceDepuisLecture = false;
     std::string echoMontre;
 };
 

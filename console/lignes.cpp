@@ -120,7 +120,7 @@ invite inviteDe(const grilleEcran& jeu) {
 
 }  // namespace
 
-std::string coderLignes(const grilleEcran& jeu, grilleEcran& dit, bool lecture, bool redire) {
+std::string coderLignes(const grilleEcran& jeu, grilleEcran& dit, bool lecture) {
     const invite i = lecture ? inviteDe(jeu) : invite{};
     std::vector<phrase> nouvelles;
     std::vector<phrase> toutes;
@@ -136,8 +136,9 @@ std::string coderLignes(const grilleEcran& jeu, grilleEcran& dit, bool lecture, 
             toutes.push_back(p);
         }
     }
+    const bool redire = lecture && nouvelles.empty() && !aUneLettre(i.texte);
     std::string sortie;
-    dire(sortie, redire && nouvelles.empty() ? toutes : nouvelles);
+    dire(sortie, redire ? toutes : nouvelles);
     if (lecture) {
         if (i.libelle >= 0) {
             dire(sortie, phrasesDe(jeu, i.libelle, largeurEcran));

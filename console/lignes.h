@@ -12,9 +12,10 @@
 // row on its own line, frames and texts without a letter or a digit left out. At a read
 // (`lecture`), the prompt comes last: the row above it ("Choix :") and the prompt itself
 // ("> "), with no line end so that the cursor stays after it; a prompt that is a message
-// waiting for Enter is told as its line, the cursor after it. With `redire`, a screen where no phrase is new is
-// told whole again. `dit` becomes `jeu`.
-std::string coderLignes(const grilleEcran& jeu, grilleEcran& dit, bool lecture, bool redire);
+// waiting for Enter is told as its line, the cursor after it. A read where nothing is new
+// but the bare prompt (the same screen drawn again) tells the screen whole again, so that the
+// player can always hear it once more. `dit` becomes `jeu`.
+std::string coderLignes(const grilleEcran& jeu, grilleEcran& dit, bool lecture);
 
 // The bytes that turn the echo `montre` into `ligne`: a Backspace, blank, Backspace for each
 // character taken away, then the characters added.

@@ -17,7 +17,6 @@ void effacerEcran() {
     // What the screen showed is told before it goes, had no read come to tell it.
     direCeQuiReste();
     etatConsole& e = console();
-    e.effaceDepuisLecture = true;
     // Every cell blank in the current colours: black behind, as the game's screens expect.
     remplirEcran(e.jeu, celluleDe(" ", e.jeu.attribut));
     e.jeu.curseur = {0, 0};

@@ -96,7 +96,7 @@ bool fenetreDuJeu() {
 void direCeQuiReste() {
     etatConsole& e = console();
     if (plateforme().sortie == sortieConsole::lignes) {
-        envoyerOuTerminer(coderLignes(e.jeu, e.dit, false, false));
+        envoyerOuTerminer(coderLignes(e.jeu, e.dit, false));
     }
 }
 
@@ -129,8 +129,7 @@ void envoyerEcran(bool cadre, bool invite) {
     if (p.sortie == sortieConsole::lignes) {
         // Told at each read only: pauses, the typewriter and the echo send nothing here.
         if (invite) {
-            envoyerOuTerminer(coderLignes(e.jeu, e.dit, true, e.effaceDepuisLecture));
-            e.effaceDepuisLecture = false;
+            envoyerOuTerminer(coderLignes(e.jeu, e.dit, true));
         }
         return;
     }
