@@ -1,6 +1,7 @@
-// The program's platform on Windows: the console through kernel32, or plain bytes on pipes
-// and files; real sleeps, a seed from the system and the clock, and the console given back as
-// the player had it on every way out.
+// The program's platform on Windows: the console's cells and keys through kernel32 (or the
+// lines told to a screen reader), or plain bytes on pipes and files; waits that watch the
+// window's size, a seed from the system and the clock, and the console given back as the
+// player had it on every way out.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -10,29 +11,29 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
-#include <istream>
-#include <stdexcept>
-#include <streambuf>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "console/etatConsole.h"
+#include "console/GestionEcran.h"
 #include "console/plateforme.h"
 
 namespace {
 
-constexpr SHORT largeurJeu = 120;
-constexpr SHORT hauteurJeu = 31;
+constexpr SHORT largeurJeu = largeurEcran;
+constexpr SHORT hauteurJeu = hauteurEcran;
 
 // What the player's console was at start-up, to be given back.
 struct consoleDuJoueur {
     bool entree = false;  // standard input is a console
     bool sortie = false;  // standard output is a console
+    bool grille = false;  // and it shows the game's 120 x 31 cells (not the lines told)
     DWORD modeEntree = 0;
     DWORD modeSortie = 0;
     UINT pageEntree = 0;
@@ -81,6 +82,7 @@ std::wstring versUtf16(std::string_view texte) {
     return large;
 }
 
+// A half of a UTF-16 pair left alone comes out as U+FFFD.
 std::string versUtf8(std::wstring_view texte) {
     if (texte.empty()) {
         return {};
@@ -121,8 +123,6 @@ bool ecrireConsole(HANDLE h, std::string_view octets) {
     return true;
 }
 
-void ecrireErreur(std::string_view texte) { ecrireHorsJeu(texte, true); }
-
 // The window's size in cells.
 COORD fenetre(const CONSOLE_SCREEN_BUFFER_INFO& info) {
     return COORD{static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1),
@@ -152,19 +152,14 @@ void dimensionnerConsole() {
     ::SetConsoleWindowInfo(h, TRUE, &jeu);
 }
 
-// What the console shows of the game, as the platform last wrote it.
-struct consoleAffichee {
-    std::vector<CHAR_INFO> cellules = std::vector<CHAR_INFO>(nombreCellules);
-    bool connue = false;      // the cells above are what the console shows
-    int curseurVisible = -1;  // -1 unknown
-    grilleEcran derniere;     // the game's grid last given, painted again after a wait
-    bool grilleRecue = false;
-    COORD message{0, 0};  // the window's size the small-window message names; 0 if none
-};
-
-consoleAffichee& affichee() {
-    static consoleAffichee a;
-    return a;
+// The window's size, 0 x 0 when standard output is no console.
+tailleConsole tailleFenetre() {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!joueur().sortie || ::GetConsoleScreenBufferInfo(sortieStandard(), &info) == FALSE) {
+        return {};
+    }
+    const COORD f = fenetre(info);
+    return {f.X, f.Y};
 }
 
 // The glyph of a cell as one UTF-16 unit: every glyph of the game is in the first plane.
@@ -184,167 +179,285 @@ WCHAR glypheLarge(const celluleEcran& c) {
     return static_cast<WCHAR>(point);
 }
 
-bool memeCellule(const CHAR_INFO& a, const CHAR_INFO& b) {
-    return a.Char.UnicodeChar == b.Char.UnicodeChar && a.Attributes == b.Attributes;
+// Whether the console, showing `vue`, already has the cell the grid wants.
+bool dejaAffichee(const celluleEcran& voulue, const celluleEcran& vue) {
+    return vue.connue() && voulue.attribut == vue.attribut && voulue.glyphe() == vue.glyphe();
 }
 
-// Cells from (gauche, haut) to (droite, bas), out of a grid of 120 x 31, in one call.
-bool ecrireRectangle(const std::vector<CHAR_INFO>& cellules, SHORT gauche, SHORT haut, SHORT droite,
-                     SHORT bas) {
-    SMALL_RECT zone{gauche, haut, droite, bas};
+// The grid as the console's cells, each in its own attribute or all in `attribut` when it
+// is not negative.
+std::vector<CHAR_INFO> cellulesConsole(const grilleEcran& g, int attribut) {
+    std::vector<CHAR_INFO> cellules(nombreCellules);
+    for (std::size_t i = 0; i < nombreCellules; ++i) {
+        cellules[i].Char.UnicodeChar = glypheLarge(g.cellules[i]);
+        cellules[i].Attributes =
+            static_cast<WORD>(attribut < 0 ? g.cellules[i].attribut : attribut);
+    }
+    return cellules;
+}
+
+// The rectangle `grille` of the grid's cells, in one call, placed from `origine` of the buffer.
+bool ecrireRectangle(const std::vector<CHAR_INFO>& cellules, SMALL_RECT grille, COORD origine) {
+    SMALL_RECT zone{static_cast<SHORT>(origine.X + grille.Left),
+                    static_cast<SHORT>(origine.Y + grille.Top),
+                    static_cast<SHORT>(origine.X + grille.Right),
+                    static_cast<SHORT>(origine.Y + grille.Bottom)};
     return ::WriteConsoleOutputW(sortieStandard(), cellules.data(), COORD{largeurJeu, hauteurJeu},
-                                 COORD{gauche, haut}, &zone) != FALSE;
+                                 COORD{grille.Left, grille.Top}, &zone) != FALSE;
 }
 
-void placerCurseur(coordonnees c, bool visible) {
+// The smallest rectangle holding every cell that differs from what the console shows; an
+// empty one (Right < Left) when none does.
+SMALL_RECT rectangleChange(const grilleEcran& jeu, const grilleEcran& vue) {
+    SMALL_RECT r{largeurJeu, hauteurJeu, -1, -1};
+    for (SHORT y = 0; y < hauteurJeu; ++y) {
+        for (SHORT x = 0; x < largeurJeu; ++x) {
+            const std::size_t i = indiceCellule(x, y);
+            if (!dejaAffichee(jeu.cellules[i], vue.cellules[i])) {
+                r.Left = std::min(r.Left, x);
+                r.Right = std::max(r.Right, x);
+                r.Top = std::min(r.Top, y);
+                r.Bottom = std::max(r.Bottom, y);
+            }
+        }
+    }
+    return r;
+}
+
+// The cursor at the grid's cell from `origine`, within `limite`; after the last column
+// it waits on it, as the grid's does. Its visibility is set only when it changes.
+bool placerCurseur(const grilleEcran& jeu, const grilleEcran* vue, COORD origine, COORD limite) {
     const HANDLE h = sortieStandard();
-    consoleAffichee& a = affichee();
-    const int voulu = visible ? 1 : 0;
-    if (a.curseurVisible != voulu) {
+    if (vue == nullptr || vue->curseurVisible != jeu.curseurVisible) {
         CONSOLE_CURSOR_INFO info = joueur().curseur;
         if (info.dwSize == 0) {
             info.dwSize = 25;
         }
-        info.bVisible = visible ? TRUE : FALSE;
-        ::SetConsoleCursorInfo(h, &info);
-        a.curseurVisible = voulu;
-    }
-    // After the last column the cursor waits on it, as the grid's does.
-    ::SetConsoleCursorPosition(
-        h, COORD{static_cast<SHORT>(std::min<std::int32_t>(c.x, largeurJeu - 1)),
-                 static_cast<SHORT>(std::min<std::int32_t>(c.y, hauteurJeu - 1))});
-}
-
-// The same words as on POSIX, in lines that fit within 40 cells (or the window's width).
-std::vector<std::wstring> lignesMessage(COORD taille) {
-    std::vector<std::wstring> lignes;
-    for (const std::string& ligne : lignesMessageTaille({taille.X, taille.Y})) {
-        lignes.push_back(versUtf16(ligne));
-    }
-    return lignes;
-}
-
-// While the window is smaller than the game: the message in its top-left corner, in the
-// player's own colours, the cursor hidden. The game's cells are painted whole afterwards.
-bool afficherMessageFenetre(COORD taille) {
-    consoleAffichee& a = affichee();
-    if (a.message.X == taille.X && a.message.Y == taille.Y) {
-        return true;
-    }
-    const HANDLE h = sortieStandard();
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (::GetConsoleScreenBufferInfo(h, &info) == FALSE) {
-        return false;
-    }
-    const SHORT haut = info.srWindow.Top;
-    const SHORT gauche = info.srWindow.Left;
-    const auto largeur = static_cast<std::size_t>(taille.X);
-    std::vector<CHAR_INFO> cellules(largeur * static_cast<std::size_t>(taille.Y));
-    for (CHAR_INFO& c : cellules) {
-        c.Char.UnicodeChar = L' ';
-        c.Attributes = joueur().tampon.wAttributes;
-    }
-    const std::vector<std::wstring> lignes = lignesMessage(taille);
-    for (std::size_t y = 0; y < lignes.size() && y < static_cast<std::size_t>(taille.Y); ++y) {
-        for (std::size_t x = 0; x < lignes[y].size() && x < largeur; ++x) {
-            cellules[y * largeur + x].Char.UnicodeChar = lignes[y][x];
+        info.bVisible = jeu.curseurVisible ? TRUE : FALSE;
+        if (::SetConsoleCursorInfo(h, &info) == FALSE) {
+            return false;
         }
     }
-    SMALL_RECT zone{gauche, haut, static_cast<SHORT>(gauche + taille.X - 1),
-                    static_cast<SHORT>(haut + taille.Y - 1)};
-    if (::WriteConsoleOutputW(h, cellules.data(), taille, COORD{0, 0}, &zone) == FALSE) {
-        return false;
-    }
-    a.curseurVisible = -1;
-    placerCurseur({0, 0}, false);
-    a.connue = false;
-    a.message = taille;
-    return true;
+    const auto x = static_cast<SHORT>(
+        std::clamp<std::int32_t>(jeu.curseur.x, 0, std::max(limite.X - 1, 0)));
+    const auto y = static_cast<SHORT>(
+        std::clamp<std::int32_t>(jeu.curseur.y, 0, std::max(limite.Y - 1, 0)));
+    return ::SetConsoleCursorPosition(
+               h, COORD{static_cast<SHORT>(origine.X + x), static_cast<SHORT>(origine.Y + y)}) !=
+           FALSE;
 }
 
-// The window's size when it is smaller than the game's 120 x 31, or 0 x 0.
-COORD fenetreTropPetite() {
+// The game's grid at the top of the buffer: only the rectangle that differs from `vue`, or
+// all of it when the console is not known.
+bool presenterGrille(const grilleEcran& jeu, const grilleEcran* vue) {
+    const SMALL_RECT tout{0, 0, largeurJeu - 1, hauteurJeu - 1};
+    const SMALL_RECT change = vue == nullptr ? tout : rectangleChange(jeu, *vue);
+    if (change.Right >= change.Left &&
+        !ecrireRectangle(cellulesConsole(jeu, -1), change, COORD{0, 0})) {
+        return false;
+    }
+    return placerCurseur(jeu, vue, COORD{0, 0}, COORD{largeurJeu, hauteurJeu});
+}
+
+// A grid that is not the game's (the small-window message): in the player's own colours, from
+// the window's top-left corner, as much of it as the window holds.
+bool presenterDansLaFenetre(const grilleEcran& g, const grilleEcran* vue) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (::GetConsoleScreenBufferInfo(sortieStandard(), &info) == FALSE) {
-        return COORD{0, 0};
-    }
-    const COORD f = fenetre(info);
-    if (f.X >= largeurJeu && f.Y >= hauteurJeu) {
-        return COORD{0, 0};
-    }
-    return f;
-}
-
-// Shows the game's grid: the cells that differ from what the console shows (and those the
-// game wants written again) in one rectangle of one call, or the whole grid when the console
-// is not known; then the cursor at its cell, shown or hidden.
-bool presenterGrille(const grilleEcran& jeu, const grilleEcran* vue) {
-    consoleAffichee& a = affichee();
-    a.derniere = jeu;
-    a.grilleRecue = true;
-    const COORD petite = fenetreTropPetite();
-    if (petite.X != 0) {
-        return afficherMessageFenetre(petite);
-    }
-    a.message = COORD{0, 0};
-    std::vector<CHAR_INFO> voulu(nombreCellules);
-    for (std::size_t i = 0; i < nombreCellules; ++i) {
-        voulu[i].Char.UnicodeChar = glypheLarge(jeu.cellules[i]);
-        voulu[i].Attributes = jeu.cellules[i].attribut;
-    }
-    SHORT gauche = 0;
-    SHORT haut = 0;
-    SHORT droite = largeurJeu - 1;
-    SHORT bas = hauteurJeu - 1;
-    if (a.connue && vue != nullptr) {
-        gauche = largeurJeu;
-        haut = hauteurJeu;
-        droite = -1;
-        bas = -1;
-        for (SHORT y = 0; y < hauteurJeu; ++y) {
-            for (SHORT x = 0; x < largeurJeu; ++x) {
-                const std::size_t i = indiceCellule(x, y);
-                if (!memeCellule(voulu[i], a.cellules[i]) || !vue->cellules[i].connue()) {
-                    gauche = std::min(gauche, x);
-                    droite = std::max(droite, x);
-                    haut = std::min(haut, y);
-                    bas = std::max(bas, y);
-                }
-            }
-        }
-    }
-    if (droite >= gauche && !ecrireRectangle(voulu, gauche, haut, droite, bas)) {
         return false;
     }
-    a.cellules = std::move(voulu);
-    a.connue = true;
-    // The line the player types is echoed in the game's current colours.
-    ::SetConsoleTextAttribute(sortieStandard(), jeu.attribut);
-    placerCurseur(jeu.curseur, jeu.curseurVisible);
-    return true;
+    const COORD f = fenetre(info);
+    const COORD limite{std::min(f.X, largeurJeu), std::min(f.Y, hauteurJeu)};
+    const COORD origine{info.srWindow.Left, info.srWindow.Top};
+    const SMALL_RECT zone{0, 0, static_cast<SHORT>(limite.X - 1), static_cast<SHORT>(limite.Y - 1)};
+    if (limite.X > 0 && limite.Y > 0 &&
+        !ecrireRectangle(cellulesConsole(g, joueur().tampon.wAttributes), zone, origine)) {
+        return false;
+    }
+    return placerCurseur(g, vue, origine, limite);
 }
 
-// Before a line is read: while the window is too small, the message, and the size polled
-// (and asked for again) until it is enough; then the game's grid painted whole.
-void attendreFenetre() {
-    for (;;) {
-        {
-            const verrouille v;
-            const COORD petite = fenetreTropPetite();
-            if (petite.X == 0) {
-                consoleAffichee& a = affichee();
-                if (a.message.X != 0 && a.grilleRecue) {
-                    const grilleEcran jeu = a.derniere;
-                    presenterGrille(jeu, nullptr);
-                }
-                return;
-            }
-            afficherMessageFenetre(petite);
-        }
-        ::Sleep(100);
-        const verrouille v;
-        dimensionnerConsole();
+bool envoyerSysteme(const envoiConsole& envoi) {
+    const verrouille v;
+    const consoleDuJoueur& c = joueur();
+    if (!envoi.octets.empty() && !(c.sortie ? ecrireConsole(sortieStandard(), envoi.octets)
+                                            : ecrireFichier(sortieStandard(), envoi.octets))) {
+        return false;
     }
+    if (envoi.grille == nullptr) {
+        return true;
+    }
+    if (!c.grille) {
+        return false;
+    }
+    return envoi.couleursDuJoueur ? presenterDansLaFenetre(*envoi.grille, envoi.vue)
+                                  : presenterGrille(*envoi.grille, envoi.vue);
+}
+
+// A console tells no one that its window changed: the main thread notes it itself, in the waits
+// and when it takes the events.
+std::uint32_t evenementsNotes = 0;
+tailleConsole tailleConnue;  // the window's size as last seen
+
+// Notes a resize when the window is no longer the size last seen.
+void surveillerTaille() {
+    const tailleConsole t = tailleFenetre();
+    if (t.colonnes != tailleConnue.colonnes || t.lignes != tailleConnue.lignes) {
+        tailleConnue = t;
+        evenementsNotes |= evenementTaille;
+    }
+}
+
+// A console's window is watched this often while the game waits.
+constexpr std::int32_t trancheAttente = 100;
+
+// Keys typed on the console, an event (a resize of the game's window, seen between two
+// slices) or the delay, whichever comes first. A pipe's or a line's read blocks by itself: its
+// input is always ready. Pauses sleep, so that keys typed meanwhile stay in the console's
+// queue.
+attente guetterSysteme(bool entree, std::int32_t ms) {
+    const consoleDuJoueur& c = joueur();
+    const bool touches = entree && c.entree && c.sortie;
+    if (entree && !touches) {
+        return evenementsNotes != 0 ? attente::evenement : attente::entreePrete;
+    }
+    using horloge = std::chrono::steady_clock;
+    const horloge::time_point fin = horloge::now() + std::chrono::milliseconds(std::max(ms, 0));
+    // Even a wait of nothing looks once at the input and the window.
+    for (bool premiere = true;; premiere = false) {
+        if (c.grille) {
+            surveillerTaille();
+        }
+        if (evenementsNotes != 0) {
+            return attente::evenement;
+        }
+        // The game waits for a window large enough: the classic console is asked again for
+        // its size, in case it obeys this time.
+        if (ms < 0 && !entree && c.grille &&
+            (tailleConnue.colonnes < largeurJeu || tailleConnue.lignes < hauteurJeu)) {
+            const verrouille v;
+            dimensionnerConsole();
+        }
+        std::int64_t tranche = trancheAttente;
+        if (ms >= 0) {
+            const std::int64_t reste =
+                std::chrono::ceil<std::chrono::milliseconds>(fin - horloge::now()).count();
+            if (reste <= 0 && !premiere) {
+                return attente::delaiEcoule;
+            }
+            tranche = std::clamp<std::int64_t>(reste, 0, trancheAttente);
+        }
+        if (!touches) {
+            ::Sleep(static_cast<DWORD>(tranche));
+        } else if (::WaitForSingleObject(entreeStandard(), static_cast<DWORD>(tranche)) ==
+                   WAIT_OBJECT_0) {
+            return attente::entreePrete;
+        }
+    }
+}
+
+// The first half of a UTF-16 pair whose second half is still to come.
+WCHAR moitieEnAttente = 0;
+
+// The characters of the console's key events, as UTF-8; other records (the mouse, the focus,
+// a key without a character) are taken and dropped.
+lecture lireTouches(std::string& octets) {
+    std::array<INPUT_RECORD, 128> evenements{};
+    DWORD lus = 0;
+    if (::ReadConsoleInputW(entreeStandard(), evenements.data(),
+                            static_cast<DWORD>(evenements.size()), &lus) == FALSE) {
+        return lecture::echec;
+    }
+    std::wstring large;
+    if (moitieEnAttente != 0) {
+        large += moitieEnAttente;
+        moitieEnAttente = 0;
+    }
+    for (DWORD i = 0; i < lus; ++i) {
+        if (evenements[i].EventType != KEY_EVENT) {
+            continue;
+        }
+        const KEY_EVENT_RECORD& k = evenements[i].Event.KeyEvent;
+        // A character composed with Alt and the keypad comes when Alt is released.
+        const bool composee = k.bKeyDown == FALSE && k.wVirtualKeyCode == VK_MENU;
+        if (k.uChar.UnicodeChar == 0 || (k.bKeyDown == FALSE && !composee)) {
+            continue;
+        }
+        large.append(std::max<WORD>(k.wRepeatCount, 1), k.uChar.UnicodeChar);
+    }
+    if (!large.empty() && large.back() >= 0xD800 && large.back() <= 0xDBFF) {
+        moitieEnAttente = large.back();
+        large.pop_back();
+    }
+    octets += versUtf8(large);
+    return lecture::octets;
+}
+
+// A line typed on a console whose output is not one: the console edits and echoes it itself.
+// Ctrl-Z at the start of a line ends the input, as for every Windows program.
+bool finDeLigneLue = true;
+
+lecture lireLigneConsole(std::string& octets) {
+    std::wstring large(4096, L'\0');
+    DWORD lus = 0;
+    if (::ReadConsoleW(entreeStandard(), large.data(), static_cast<DWORD>(large.size()), &lus,
+                       nullptr) == FALSE) {
+        return lecture::echec;
+    }
+    large.resize(lus);
+    if (large.empty() || (finDeLigneLue && large.front() == L'\x1a')) {
+        return lecture::fin;
+    }
+    if (moitieEnAttente != 0) {
+        large.insert(large.begin(), moitieEnAttente);
+        moitieEnAttente = 0;
+    }
+    if (large.back() >= 0xD800 && large.back() <= 0xDBFF) {
+        moitieEnAttente = large.back();
+        large.pop_back();
+    }
+    finDeLigneLue = !large.empty() && large.back() == L'\n';
+    octets += versUtf8(large);
+    return lecture::octets;
+}
+
+// The bytes of a pipe or a file; the other end of a pipe closed is the end of input.
+lecture lireFichier(std::string& octets) {
+    std::array<char, 65536> tampon{};
+    DWORD lus = 0;
+    if (::ReadFile(entreeStandard(), tampon.data(), static_cast<DWORD>(tampon.size()), &lus,
+                   nullptr) == FALSE) {
+        return ::GetLastError() == ERROR_BROKEN_PIPE ? lecture::fin : lecture::echec;
+    }
+    if (lus == 0) {
+        return lecture::fin;
+    }
+    octets.append(tampon.data(), lus);
+    return lecture::octets;
+}
+
+lecture lireSysteme(std::string& octets) {
+    const consoleDuJoueur& c = joueur();
+    if (!c.entree) {
+        return lireFichier(octets);
+    }
+    return c.sortie ? lireTouches(octets) : lireLigneConsole(octets);
+}
+
+tailleConsole tailleSysteme() {
+    tailleConnue = tailleFenetre();
+    return tailleConnue;
+}
+
+// A resize not yet seen by a wait is pending too: the game learns it before it paints into a
+// window too small, which the console would scroll to follow the cursor.
+std::uint32_t evenementsSysteme() {
+    if (joueur().grille) {
+        surveillerTaille();
+    }
+    const std::uint32_t e = evenementsNotes;
+    evenementsNotes = 0;
+    return e;
 }
 
 // Gives the console back as the player had it: the default colours and the cursor shown on
@@ -357,8 +470,8 @@ void rendreConsole() {
         return;
     }
     c.rendue = true;
-    if (c.sortie) {
-        const HANDLE h = sortieStandard();
+    const HANDLE h = sortieStandard();
+    if (c.grille) {
         ::SetConsoleTextAttribute(h, c.tampon.wAttributes);
         ::SetConsoleMode(h, c.modeSortie | ENABLE_PROCESSED_OUTPUT);
         ::SetConsoleCursorPosition(h, COORD{0, hauteurJeu - 1});
@@ -378,6 +491,8 @@ void rendreConsole() {
             SMALL_RECT grande{0, 0, static_cast<SHORT>(f.X - 1), static_cast<SHORT>(f.Y - 1)};
             ::SetConsoleWindowInfo(h, TRUE, &grande);
         }
+    }
+    if (c.sortie) {
         CONSOLE_CURSOR_INFO curseur = c.curseur;
         curseur.bVisible = TRUE;
         ::SetConsoleCursorInfo(h, &curseur);
@@ -390,6 +505,11 @@ void rendreConsole() {
     }
 }
 
+void fermerSysteme() {
+    const verrouille v;
+    rendreConsole();
+}
+
 // Ctrl-C, Ctrl-Break, the close button, the end of the session: the console given back, then
 // the status Windows gives an interrupted program.
 BOOL WINAPI surControle(DWORD /*evenement*/) {
@@ -398,136 +518,58 @@ BOOL WINAPI surControle(DWORD /*evenement*/) {
     ::ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
-// Line input with Ctrl-C as an event; echo only while a line is read.
-constexpr DWORD modeLecture = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT;
-constexpr DWORD modeAttente = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT;
+// Keys one by one, unechoed, for the console's own editor; Ctrl-C still goes to the handler.
+constexpr DWORD modeTouches = ENABLE_PROCESSED_INPUT;
+// Lines that the console edits and echoes, when the game's output is not the console.
+constexpr DWORD modeLignes = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT;
 
-void prendreConsole() {
+void prendreConsole(bool enLignes) {
     consoleDuJoueur& c = joueur();
     const HANDLE in = entreeStandard();
     const HANDLE out = sortieStandard();
     c.entree = ::GetConsoleMode(in, &c.modeEntree) != FALSE;
     c.sortie = ::GetConsoleMode(out, &c.modeSortie) != FALSE &&
                ::GetConsoleScreenBufferInfo(out, &c.tampon) != FALSE;
+    c.grille = c.sortie && !enLignes;
     if (c.sortie) {
         ::GetConsoleCursorInfo(out, &c.curseur);
         c.pageSortie = ::GetConsoleOutputCP();
         ::SetConsoleOutputCP(CP_UTF8);
+    }
+    if (c.grille) {
         // No wrap: a character in the last column must not scroll the buffer.
         ::SetConsoleMode(out, ENABLE_PROCESSED_OUTPUT);
         dimensionnerConsole();
+    } else if (c.sortie) {
+        // Told in lines, the console keeps its own size and scrolls, and takes the echo's
+        // Backspaces.
+        ::SetConsoleMode(out, c.modeSortie | ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT);
     }
     if (c.entree) {
         c.pageEntree = ::GetConsoleCP();
         ::SetConsoleCP(CP_UTF8);
-        ::SetConsoleMode(in, modeAttente);
+        ::SetConsoleMode(in, c.sortie ? modeTouches : modeLignes);
     }
     if (c.entree || c.sortie) {
         ::SetConsoleCtrlHandler(surControle, TRUE);
-        std::atexit([] {
-            const verrouille v;
-            rendreConsole();
-        });
+        std::atexit(fermerSysteme);
         // An exception nobody caught ends the program too: the console first.
         std::set_terminate([] {
-            {
-                const verrouille v;
-                rendreConsole();
-            }
+            fermerSysteme();
             std::abort();
         });
     }
 }
 
-// Standard input as a stream: a console line by line with ReadConsoleW, turned into UTF-8, or
-// the bytes of a pipe or a file with ReadFile. A failed read makes the stream bad; the end of
-// input is its end.
-class entreeWindows : public std::streambuf {
-public:
-    entreeWindows(HANDLE h, bool console) : h_(h), console_(console) {}
-
-protected:
-    int_type underflow() override {
-        if (gptr() == egptr() && !remplir()) {
-            return traits_type::eof();
-        }
-        return traits_type::to_int_type(*gptr());
-    }
-
-private:
-    bool remplir() {
-        tampon_.clear();
-        if (console_ ? !lireConsole() : !lireFichier()) {
-            return false;
-        }
-        setg(tampon_.data(), tampon_.data(), tampon_.data() + tampon_.size());
-        return !tampon_.empty();
-    }
-
-    bool lireFichier() {
-        tampon_.resize(65536);
-        DWORD lus = 0;
-        if (::ReadFile(h_, tampon_.data(), static_cast<DWORD>(tampon_.size()), &lus, nullptr) ==
-            FALSE) {
-            // The other end of a pipe closed: the end of input, not a failure.
-            if (::GetLastError() == ERROR_BROKEN_PIPE) {
-                tampon_.clear();
-                return false;
-            }
-            throw std::runtime_error("ReadFile");
-        }
-        tampon_.resize(lus);
-        return lus > 0;
-    }
-
-    bool lireConsole() {
-        if (joueur().sortie) {
-            attendreFenetre();
-        }
-        std::wstring large(4096, L'\0');
-        DWORD lus = 0;
-        const BOOL lu =
-            ::ReadConsoleW(h_, large.data(), static_cast<DWORD>(large.size()), &lus, nullptr);
-        {
-            // The echo and the Enter changed the console: it is painted whole next time.
-            const verrouille v;
-            affichee().connue = false;
-        }
-        if (lu == FALSE) {
-            throw std::runtime_error("ReadConsoleW");
-        }
-        large.resize(lus);
-        // Ctrl-Z at the start of a line ends the console's input, as on every Windows program.
-        if (large.empty() || (finDeLigne_ && large.front() == L'\x1a')) {
-            return false;
-        }
-        // A pair of UTF-16 halves split between two reads is joined before it is converted.
-        large.insert(0, moitie_);
-        moitie_.clear();
-        if (!large.empty() && large.back() >= 0xD800 && large.back() <= 0xDBFF) {
-            moitie_ = large.back();
-            large.pop_back();
-        }
-        finDeLigne_ = !large.empty() && large.back() == L'\n';
-        tampon_ = versUtf8(large);
-        return true;
-    }
-
-    HANDLE h_;
-    bool console_;
-    bool finDeLigne_ = true;
-    std::wstring moitie_;
-    std::string tampon_;
-};
+// Windows stops no program for its shell: nothing is ever noted that asks for it, and should
+// it be asked, the console simply stays the game's.
+void suspendreSysteme() {}
 
 [[noreturn]] void terminerSysteme(std::string_view message) {
-    {
-        const verrouille v;
-        rendreConsole();
-    }
+    fermerSysteme();
     std::string ligne(message);
     ligne += '\n';
-    ecrireErreur(ligne);
+    ecrireHorsJeu(ligne, true);
     ::ExitProcess(1);
 }
 
@@ -539,44 +581,22 @@ bool ecrireHorsJeu(std::string_view texte, bool surErreur) {
     return ::GetConsoleMode(h, &mode) != FALSE ? ecrireConsole(h, texte) : ecrireFichier(h, texte);
 }
 
-plateformeConsole plateformeSysteme() {
-    prendreConsole();
-    static entreeWindows tampon(entreeStandard(), joueur().entree);
-    static std::istream entree(&tampon);
+plateformeConsole plateformeSysteme(bool enLignes) {
+    prendreConsole(enLignes);
+    const consoleDuJoueur& c = joueur();
     plateformeConsole p;
-    p.entree = &entree;
-    p.envoyer = [](std::string_view octets) {
-        const verrouille v;
-        if (!joueur().sortie) {
-            return ecrireFichier(sortieStandard(), octets);
-        }
-        return ecrireConsole(sortieStandard(), octets);
-    };
-    p.dormir = [](std::int32_t ms) {
-        if (ms > 0) {
-            ::Sleep(static_cast<DWORD>(ms));
-        }
-    };
+    p.sortie = enLignes    ? sortieConsole::lignes
+               : c.grille ? sortieConsole::cellules
+                          : sortieConsole::texte;
+    p.clavier = c.entree && c.sortie;
+    p.envoyer = envoyerSysteme;
+    p.guetter = guetterSysteme;
+    p.lire = lireSysteme;
+    p.taille = tailleSysteme;
+    p.evenements = evenementsSysteme;
+    p.suspendre = suspendreSysteme;
     p.graine = graineMelangee;
+    p.fermer = fermerSysteme;
     p.terminer = terminerSysteme;
-    p.terminal = joueur().sortie;
-    if (joueur().sortie) {
-        p.presenter = [](const grilleEcran& jeu, const grilleEcran* vue) {
-            const verrouille v;
-            return presenterGrille(jeu, vue);
-        };
-    }
-    if (joueur().entree) {
-        // The console echoes keys typed ahead when the read takes them, at the prompt.
-        p.debutSaisie = [] {
-            ::SetConsoleMode(entreeStandard(), modeLecture);
-            return false;
-        };
-        p.finSaisie = [] { ::SetConsoleMode(entreeStandard(), modeAttente); };
-    }
-    p.fermer = [] {
-        const verrouille v;
-        rendreConsole();
-    };
     return p;
 }
