@@ -5,6 +5,11 @@
 # terminal, and the static checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The game picks its screen-reader mode from the environment: the tests choose it themselves.
+unset ORVO_LECTEUR_ECRAN
+if [ "${TERM:-dumb}" = dumb ]; then
+  export TERM=xterm-256color
+fi
 source scripts/paquets.sh
 installer_paquets g++ cmake ninja-build pkg-config libgtest-dev libvterm-dev libbenchmark-dev \
   hyperfine tmux strace clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14

@@ -54,10 +54,14 @@ struct Partie {
     std::future<Execution> linux;
     std::future<Execution> windows;
     std::future<Execution> windowsCrLf;
+    // Told in the lines of the screen-reader mode.
+    std::future<Execution> linuxEnLignes;
+    std::future<Execution> windowsEnLignes;
 };
 
 // The games of the corpus, with one fixed seed: battles, defeats, debts, long lines, the end
-// of input. Lines ended by CR LF, as Windows tools write them, give the same game.
+// of input. Lines ended by CR LF, as Windows tools write them, give the same game; so does
+// the screen-reader mode, told in lines.
 TEST(TubesSousWine, LesPartiesDuCorpusDonnentLesMemesOctetsQueSousLinux) {
     const std::string windows = "wine " + cite(programmeWindows("ORVO_WINDOWS_GRAINE_FIXE"));
     const std::string linux = cite(ORVO_GRAINE_FIXE_LINUX);
@@ -70,6 +74,9 @@ TEST(TubesSousWine, LesPartiesDuCorpusDonnentLesMemesOctetsQueSousLinux) {
         p.linux = std::async(std::launch::async, executer, linux, lignes);
         p.windows = std::async(std::launch::async, executer, windows, lignes);
         p.windowsCrLf = std::async(std::launch::async, executer, windows, avecCrLf(lignes));
+        p.linuxEnLignes = std::async(std::launch::async, executer, linux + " --lecteur-ecran", lignes);
+        p.windowsEnLignes =
+            std::async(std::launch::async, executer, windows + " --lecteur-ecran", lignes);
         parties.push_back(std::move(p));
     }
     ASSERT_GE(parties.size(), 10U);
@@ -78,6 +85,9 @@ TEST(TubesSousWine, LesPartiesDuCorpusDonnentLesMemesOctetsQueSousLinux) {
         const Execution l = p.linux.get();
         memesOctets(p.windows.get(), l, p.nom);
         memesOctets(p.windowsCrLf.get(), l, p.nom + " (CR LF)");
+        const Execution enLignes = p.linuxEnLignes.get();
+        EXPECT_EQ(enLignes.sortie.find('\x1b'), std::string::npos) << p.nom;
+        memesOctets(p.windowsEnLignes.get(), enLignes, p.nom + " (en lignes)");
         finsDEntree += l.statut == 1 && l.erreurs == phraseEntreeFermee ? 1 : 0;
     }
     // Most games stop at the end of their lines, the way out most likely to differ.
