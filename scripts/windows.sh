@@ -69,7 +69,12 @@ vterm=$(sources_libvterm)
 cmake --preset windows -B build/windows-tests -DORVO_TESTS=ON \
   -DORVO_VTERM_SOURCES="$PWD/$vterm" >/dev/null
 cmake --build build/windows-tests -j "$jobs"
-ctest --test-dir build/windows-tests -j "$jobs" --output-on-failure
+# One ctest test per program, each program launched once under wine; the launches wine failed
+# silently and that were tried again are listed, whatever the outcome.
+statut=0
+ctest --test-dir build/windows-tests -j "$jobs" --output-on-failure || statut=$?
+find build/windows-tests -name '*.relance' -exec cat {} +
+[ "$statut" -eq 0 ] || exit "$statut"
 
 etape "orvo.exe under wine, in tmux and on pipes"
 cmake --preset tests >/dev/null

@@ -19,48 +19,11 @@ using namespace std::chrono_literals;
 
 constexpr const char* debutDuMessage = "Agrandissez le terminal";
 
-bool inviteDeLaRace(const EcranVirtuel& e) {
-    return texteEn(e, 0, 29, "Choix :") && texteEn(e, 0, 30, "> ") &&
-           texteEn(e, 3, 20, "5 - Vous ressemblez à une mini panthère -> Le Bengal");
-}
-
-// Every cell the same: its glyph and background, and the text colour of a glyph that shows.
-::testing::AssertionResult memesCellules(const EcranVirtuel& a, const EcranVirtuel& b) {
-    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
-        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
-            const bool blanc = a.caractere(x, y) == " ";
-            if (a.caractere(x, y) != b.caractere(x, y) ||
-                (!blanc && a.couleurTexte(x, y) != b.couleurTexte(x, y)) ||
-                a.couleurFond(x, y) != b.couleurFond(x, y)) {
-                return ::testing::AssertionFailure()
-                       << "(" << x << ", " << y << ") : « " << a.caractere(x, y) << " » "
-                       << a.couleurTexte(x, y) << "/" << a.couleurFond(x, y) << " contre « "
-                       << b.caractere(x, y) << " » " << b.couleurTexte(x, y) << "/"
-                       << b.couleurFond(x, y);
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // The message alone in the top-left corner, within 40 x 8, with the size of the window.
 void verifierMessage(const EcranVirtuel& e, const std::string& taille) {
     EXPECT_EQ(
         messageDuCoin(e),
         "Agrandissez le terminal : il faut 120 colonnes et 31 lignes, il en a " + taille + ".");
-}
-
-// From the title to the main menu of a new game of Donskoi cats.
-std::unique_ptr<EcranVirtuel> jusquAuMenu(const Tmux& t) {
-    t.attendreEcran(titrePret);
-    t.taper("1");
-    t.attendreEcran(inviteDeLaRace, 30s);
-    t.taper("1");
-    t.attendreEcran(
-        [](const EcranVirtuel& e) { return texteEn(e, 0, 29, "Taper entrer pour continuer"); },
-        15s);
-    t.taper("");
-    return t.attendreEcran(menuPret);
 }
 
 TEST(Fenetre, TropPetiteElleMontreLeMessageSeulPuisLeTitreUneFoisAgrandie) {

@@ -111,10 +111,22 @@ void Tmux::attendreTexte(const std::string& texte, std::chrono::milliseconds del
 }
 
 void Tmux::taper(const std::string& ligne) const {
-    if (!ligne.empty()) {
-        tmux("send-keys -t jeu -l " + cite(ligne));
-    }
+    saisir(ligne);
     touche("Enter");
+}
+
+void Tmux::saisir(const std::string& texte) const {
+    if (!texte.empty()) {
+        tmux("send-keys -t jeu -l " + cite(texte));
+    }
+}
+
+void Tmux::coller(const std::string& texte) const {
+    const std::string fichier = "/tmp/" + socket_ + ".coller";
+    std::ofstream(fichier, std::ios::binary) << texte;
+    tmux("load-buffer -b orvo " + cite(fichier));
+    tmux("paste-buffer -p -d -b orvo -t jeu");
+    std::remove(fichier.c_str());
 }
 
 void Tmux::touche(const std::string& nom) const { tmux("send-keys -t jeu " + nom); }
@@ -203,6 +215,37 @@ bool titrePret(const EcranVirtuel& e) {
     return texteEn(e, 0, 28, "Choix :") && texteEn(e, 10, 24, "2 - Quitter");
 }
 
+bool inviteDeLaRace(const EcranVirtuel& e) {
+    return texteEn(e, 0, 29, "Choix :") && texteEn(e, 0, 30, "> ") &&
+           texteEn(e, 3, 20, "5 - Vous ressemblez à une mini panthère -> Le Bengal");
+}
+
+::testing::AssertionResult memesCellules(const EcranVirtuel& a, const EcranVirtuel& b, int debut,
+                                         int fin, FondsDesBlancs fonds) {
+    const auto fond = [fonds](const EcranVirtuel& e, int x, int y) {
+        const int f = e.couleurFond(x, y);
+        const bool noir =
+            fonds == FondsDesBlancs::noirCommeDefaut && f == -1 && e.caractere(x, y) == " ";
+        return noir ? 0 : f;
+    };
+    for (int y = debut; y < fin; ++y) {
+        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
+            const bool blanc = a.caractere(x, y) == " ";
+            if (a.caractere(x, y) != b.caractere(x, y) ||
+                (!blanc && a.couleurTexte(x, y) != b.couleurTexte(x, y)) ||
+                fond(a, x, y) != fond(b, x, y)) {
+                return ::testing::AssertionFailure()
+                       << "(" << x << ", " << y << ") : « " << a.caractere(x, y) << " » "
+                       << a.couleurTexte(x, y) << "/" << a.couleurFond(x, y) << " contre « "
+                       << b.caractere(x, y) << " » " << b.couleurTexte(x, y) << "/"
+                       << b.couleurFond(x, y) << "\n"
+                       << b.texte();
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 Condition texteA(int x, int y, const std::string& texte) {
     return [=](const EcranVirtuel& e) { return texteEn(e, x, y, texte); };
 }
@@ -232,4 +275,14 @@ std::unique_ptr<EcranVirtuel> choisirLeMainCoon(const Tmux& t) {
                                "civilisation des Main Coons"}}));
     EXPECT_TRUE(cadreEn(*e, 9, 11, 110, 15, glyphesDoubles));
     return e;
+}
+
+std::unique_ptr<EcranVirtuel> jusquAuMenu(const Tmux& t) {
+    t.attendreEcran(titrePret);
+    t.taper("1");
+    t.attendreEcran(inviteDeLaRace, std::chrono::seconds(30));
+    t.taper("1");
+    t.attendreEcran(texteA(0, 29, "Taper entrer pour continuer"), std::chrono::seconds(15));
+    t.taper("");
+    return t.attendreEcran(menuPret);
 }

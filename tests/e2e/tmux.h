@@ -5,9 +5,11 @@
 // so that the pane, its cursor and the colours of the shell's own text can still be read.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +49,11 @@ public:
                        std::chrono::milliseconds delai = std::chrono::seconds(10)) const;
     // Types the line and Enter.
     void taper(const std::string& ligne) const;
+    // Types the text alone, key after key, without Enter.
+    void saisir(const std::string& texte) const;
+    // Pastes the text at once, as a terminal pastes the clipboard (bracketed when the program
+    // asked for it).
+    void coller(const std::string& texte) const;
     // Sends a key by its tmux name (C-c, Enter...).
     void touche(const std::string& nom) const;
     // Resizes the window, as a player dragging its corner does.
@@ -81,6 +88,18 @@ int ligneDeFin(const EcranVirtuel& e);
 int ligneDe(const EcranVirtuel& e, const std::string& texte);
 // The title is drawn and waits at its prompt.
 bool titrePret(const EcranVirtuel& e);
+// The breeds are listed and their prompt waits.
+bool inviteDeLaRace(const EcranVirtuel& e);
+// How the backgrounds of blank cells compare. tmux leaves the blanks at the end of a row out of
+// its capture, unless they were written over: a blank the game cleared in Black then reads as
+// the terminal's default, and the same blank erased after an echo as Black.
+enum class FondsDesBlancs : std::uint8_t { exacts, noirCommeDefaut };
+// Every cell of the rows from `debut` to before `fin` the same on both screens: its glyph and
+// background, and the text colour of a glyph that shows; the failure names the first that
+// differs.
+::testing::AssertionResult memesCellules(const EcranVirtuel& a, const EcranVirtuel& b,
+                                         int debut = 0, int fin = EcranVirtuel::lignes,
+                                         FondsDesBlancs fonds = FondsDesBlancs::exacts);
 
 // What a test waits for on the screen, and the screens of a game it often waits for: a screen
 // is complete once its prompt is there, since the game writes it last.
@@ -94,3 +113,5 @@ bool financesPretes(const EcranVirtuel& e);
 // Types 3 at the choice of breed and checks the Main Coon's message in its frame; gives the
 // screen, which then waits for Enter.
 std::unique_ptr<EcranVirtuel> choisirLeMainCoon(const Tmux& t);
+// From the title to the main menu of a new game of Donskoi cats; gives the menu's screen.
+std::unique_ptr<EcranVirtuel> jusquAuMenu(const Tmux& t);
