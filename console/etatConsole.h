@@ -65,8 +65,9 @@ void finirSaisie(std::string_view ligne);
 
 // Sends the difference between the game's grid and the terminal; `cadre` puts it in one
 // synchronized frame (not the typewriter's characters nor the echo), `invite` places the
-// cursor for the player to type. Ends the program when it fails.
-void envoyerEcran(bool cadre = true, bool invite = false);
+// cursor for the player to type, `lecture` says it is the screen of a read. Ends the program
+// when it fails.
+void envoyerEcran(bool cadre = true, bool invite = false, bool lecture = false);
 
 // Sends the screen with the cursor shown at the prompt, before the player types.
 void montrerInvite();

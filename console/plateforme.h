@@ -103,6 +103,9 @@ struct envoiConsole {
     // cellules: every cell in the console's own colours, not the grid's (the small-window
     // message, which is not the game's).
     bool couleursDuJoueur = false;
+    // The screen the player is about to answer: a platform that also tells the game another
+    // way (a page's text view, from the grid) tells it now, once a read.
+    bool lecture = false;
 };
 
 // What `guetter` saw first.

@@ -26,6 +26,17 @@ void envoyerOuTerminer(std::string_view octets) {
     }
 }
 
+// The screen of a read goes out even when not a byte of it changed: the platform may tell
+// it another way too.
+void envoyerLecture(std::string_view octets) {
+    envoiConsole envoi;
+    envoi.octets = octets;
+    envoi.lecture = true;
+    if (!plateforme().envoyer(envoi)) {
+        terminerConsole(messageEcritureImpossible);
+    }
+}
+
 // The terminal scrolls the whole screen up when a line ends on its last row: so does the grid,
 // with a blank row at the bottom in the current background.
 void defilerGrille() {
@@ -69,10 +80,11 @@ void placerTexte(std::string_view texte) {
 }
 
 // The grid itself to a console that takes cells: only what differs from what it shows.
-void presenter() {
+void presenter(bool lecture) {
     etatConsole& e = console();
     vueTerminal& v = e.vue;
     envoiConsole envoi;
+    envoi.lecture = lecture;
     envoi.grille = &e.jeu;
     envoi.vue = v.connue ? &v.ecran : nullptr;
     if (!plateforme().envoyer(envoi)) {
@@ -123,12 +135,12 @@ void finirSaisie(std::string_view ligne) {
     e.dit = e.jeu;
 }
 
-void envoyerEcran(bool cadre, bool invite) {
+void envoyerEcran(bool cadre, bool invite, bool lecture) {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();
     if (p.sortie == sortieConsole::lignes) {
         // Told at each read only: pauses, the typewriter and the echo send nothing here.
-        if (invite) {
+        if (lecture) {
             envoyerOuTerminer(coderLignes(e.jeu, e.dit, true));
         }
         return;
@@ -150,7 +162,9 @@ void envoyerEcran(bool cadre, bool invite) {
         return;
     }
     if (p.sortie == sortieConsole::cellules) {
-        presenter();
+        presenter(lecture);
+    } else if (lecture) {
+        envoyerLecture(coderEcran(e.jeu, e.vue, cadre, e.effaceDepuisEnvoi, invite));
     } else {
         envoyerOuTerminer(coderEcran(e.jeu, e.vue, cadre, e.effaceDepuisEnvoi, invite));
     }
@@ -209,7 +223,7 @@ void ecrireCaractere(std::string_view caractere) {
 
 void montrerInvite() {
     console().jeu.curseurVisible = true;
-    envoyerEcran(true, true);
+    envoyerEcran(true, true, true);
 }
 
 namespace {

@@ -84,6 +84,9 @@ Banc::Banc(Source source, Graine graine, terminal t)
     };
     p.envoyer = [this](const envoiConsole& envoi) {
         const std::string_view octets = envoi.octets;
+        if (octets.empty()) {
+            return true;
+        }
         bilan.octets += octets.size();
         ++bilan.ecritures;
         if (!ecran) {

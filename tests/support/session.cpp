@@ -15,7 +15,11 @@ Session::Session(std::vector<std::string> lignes, sortieConsole facon) {
     plateformeConsole p = plateformeMuette();
     p.sortie = facon;
     p.clavier = facon != sortieConsole::texte;
+    // A flush with no byte (the screen of a read that the terminal shows already) is no write.
     p.envoyer = [this](const envoiConsole& envoi) {
+        if (envoi.octets.empty()) {
+            return true;
+        }
         sortie += envoi.octets;
         ecritures.emplace_back(envoi.octets);
         journal.push_back(evenement::ecriture);
