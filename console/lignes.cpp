@@ -16,10 +16,15 @@ namespace {
 // Three blanks or more part two phrases of a row (the panel's columns, the stocks).
 constexpr std::int32_t blancsEntrePhrases = 3;
 
+// A phrase of the screen: where it starts, the row it ends on (a text the screen's edge
+// wrapped goes on at the start of the next row), and its text.
 struct phrase {
+    std::int32_t y = 0;
     std::int32_t x = 0;
+    std::int32_t yFin = 0;
+    std::int32_t xFin = 0;  // its last glyph's column
     std::string texte;
-    bool operator==(const phrase&) const = default;
+    bool operator==(const phrase& o) const { return y == o.y && x == o.x && texte == o.texte; }
 };
 
 // A frame's glyph: the box-drawing block, U+2500 to U+257F.
@@ -57,13 +62,13 @@ bool aUneLettre(std::string_view texte) {
 // The phrases of row y from column 0 up to `fin`.
 std::vector<phrase> phrasesDe(const grilleEcran& g, std::int32_t y, std::int32_t fin) {
     std::vector<phrase> phrases;
-    phrase courante;
+    phrase courante{y, 0, y, 0, {}};
     std::int32_t blancs = 0;
-    const auto finir = [&phrases, &courante] {
+    const auto finir = [&phrases, &courante, y] {
         if (aUneLettre(courante.texte)) {
             phrases.push_back(courante);
         }
-        courante = {};
+        courante = {y, 0, y, 0, {}};
     };
     for (std::int32_t x = 0; x < fin; ++x) {
         const std::string_view glyphe = g.cellules[indiceCellule(x, y)].glyphe();
@@ -82,6 +87,7 @@ std::vector<phrase> phrasesDe(const grilleEcran& g, std::int32_t y, std::int32_t
                 courante.texte.append(static_cast<std::size_t>(blancs), ' ');
             }
             courante.texte += glyphe;
+            courante.xFin = x;
             blancs = 0;
         }
     }
@@ -89,69 +95,107 @@ std::vector<phrase> phrasesDe(const grilleEcran& g, std::int32_t y, std::int32_t
     return phrases;
 }
 
+// Every phrase of the screen, top to bottom, the cursor's row only up to `coupure` (at a read,
+// nothing after the prompt is told). A phrase that reaches the last column (or the one before
+// it, the last a blank) and goes on at the start of the next row is one phrase, as the game's
+// text wrapped there.
+std::vector<phrase> phrasesEcran(const grilleEcran& g, const coordonnees& coupure) {
+    std::vector<phrase> phrases;
+    bool ouverte = false;  // the last phrase reached the last column of its row
+    for (std::int32_t y = 0; y < hauteurEcran; ++y) {
+        const std::int32_t fin = y == coupure.y ? coupure.x : largeurEcran;
+        std::vector<phrase> rangee = phrasesDe(g, y, fin);
+        std::size_t k = 0;
+        if (ouverte && !rangee.empty() && rangee.front().x == 0) {
+            phrase& suite = phrases.back();
+            if (suite.xFin < largeurEcran - 1) {
+                suite.texte += ' ';
+            }
+            suite.texte += rangee.front().texte;
+            suite.yFin = y;
+            suite.xFin = rangee.front().xFin;
+            k = 1;
+        } else {
+            ouverte = false;
+        }
+        for (; k < rangee.size(); ++k) {
+            phrases.push_back(rangee[k]);
+        }
+        // Wrapped in a word, or at the blank between two words.
+        const std::int32_t xFin = phrases.empty() ? 0 : phrases.back().xFin;
+        ouverte = !phrases.empty() && phrases.back().yFin == y && fin == largeurEcran &&
+                  (xFin == largeurEcran - 1 ||
+                   (xFin == largeurEcran - 2 &&
+                    g.cellules[indiceCellule(largeurEcran - 1, y)].glyphe() == " "));
+    }
+    return phrases;
+}
+
+// Each phrase on its line; one the screen's edge wrapped is told in lines no wider than the
+// screen, cut between words.
 void dire(std::string& sortie, const std::vector<phrase>& phrases) {
     for (const phrase& p : phrases) {
-        sortie += p.texte;
+        std::string_view reste = p.texte;
+        while (nombreCaracteres(reste) > static_cast<std::size_t>(largeurEcran)) {
+            // The last blank within the screen's width; a word wider than it is cut.
+            std::size_t octets = 0;  // the screen's width of characters
+            std::size_t coupure = 0;
+            for (std::int32_t n = 0; n < largeurEcran; ++n) {
+                coupure = reste[octets] == ' ' ? octets : coupure;
+                octets += longueurCaractere(static_cast<unsigned char>(reste[octets]));
+            }
+            coupure = reste[octets] == ' ' ? octets : coupure;
+            const std::size_t avantCoupure = coupure > 0 ? coupure : octets;
+            sortie += reste.substr(0, avantCoupure);
+            sortie += '\n';
+            reste.remove_prefix(std::min(reste.size(), coupure > 0 ? coupure + 1 : octets));
+        }
+        sortie += reste;
         sortie += '\n';
     }
 }
 
-// What a read puts last: the prompt's row, and the row of its label above it.
-struct invite {
-    std::int32_t rangee = -1;
-    std::int32_t libelle = -1;
-    std::int32_t colonne = 0;
-    std::string texte;  // what stands before the cursor, as drawn ("> ")
-};
-
-invite inviteDe(const grilleEcran& jeu) {
-    invite i;
-    i.rangee = jeu.curseur.y;
-    i.colonne = std::min(jeu.curseur.x, largeurEcran);
-    for (std::int32_t x = 0; x < i.colonne; ++x) {
-        i.texte += jeu.cellules[indiceCellule(x, i.rangee)].glyphe();
+// What stands before the cursor of a read, as drawn ("> ", or a message waiting for Enter).
+std::string texteAvantCurseur(const grilleEcran& jeu) {
+    std::string texte;
+    for (std::int32_t x = 0; x < std::min(jeu.curseur.x, largeurEcran); ++x) {
+        texte += jeu.cellules[indiceCellule(x, jeu.curseur.y)].glyphe();
     }
-    // A bare "> " is introduced by the row above it; a message waiting for Enter is its own.
-    if (!aUneLettre(i.texte) && i.rangee > 0) {
-        i.libelle = i.rangee - 1;
-    }
-    return i;
+    return texte;
 }
 
 }  // namespace
 
 std::string coderLignes(const grilleEcran& jeu, grilleEcran& dit, bool lecture) {
-    const invite i = lecture ? inviteDe(jeu) : invite{};
+    const coordonnees rien{-1, -1};
+    const coordonnees curseur{std::min(jeu.curseur.x, largeurEcran), jeu.curseur.y};
+    const std::string invite = lecture ? texteAvantCurseur(jeu) : std::string();
+    // A bare "> " is introduced by the row above it; a message waiting for Enter is its own.
+    const bool message = aUneLettre(invite);
+    const std::int32_t dernieres = !lecture ? -1 : message ? curseur.y : curseur.y - 1;
+    const std::vector<phrase> avant = phrasesEcran(dit, rien);
     std::vector<phrase> nouvelles;
     std::vector<phrase> toutes;
-    for (std::int32_t y = 0; y < hauteurEcran; ++y) {
-        if (y == i.rangee || y == i.libelle) {
+    std::vector<phrase> fin;
+    for (const phrase& p : phrasesEcran(jeu, lecture ? curseur : rien)) {
+        if (p.yFin == dernieres) {
+            fin.push_back(p);
             continue;
         }
-        const std::vector<phrase> avant = phrasesDe(dit, y, largeurEcran);
-        for (const phrase& p : phrasesDe(jeu, y, largeurEcran)) {
-            if (std::find(avant.begin(), avant.end(), p) == avant.end()) {
-                nouvelles.push_back(p);
-            }
-            toutes.push_back(p);
+        if (std::find(avant.begin(), avant.end(), p) == avant.end()) {
+            nouvelles.push_back(p);
         }
+        toutes.push_back(p);
     }
-    const bool redire = lecture && nouvelles.empty() && !aUneLettre(i.texte);
+    const bool redire = lecture && nouvelles.empty() && !message;
     std::string sortie;
     dire(sortie, redire ? toutes : nouvelles);
-    if (lecture) {
-        if (i.libelle >= 0) {
-            dire(sortie, phrasesDe(jeu, i.libelle, largeurEcran));
-        }
-        if (aUneLettre(i.texte)) {
-            // A message that waits for Enter: the cursor after its last phrase.
-            dire(sortie, phrasesDe(jeu, i.rangee, i.colonne));
-            if (!sortie.empty() && sortie.back() == '\n') {
-                sortie.pop_back();
-            }
-        } else {
-            sortie += i.texte;
-        }
+    dire(sortie, fin);
+    if (message && !sortie.empty()) {
+        // The cursor after the message's last phrase.
+        sortie.pop_back();
+    } else {
+        sortie += invite;
     }
     dit = jeu;
     return sortie;

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -89,30 +88,6 @@ const std::vector<Cas> tousLesCas = {
      nullptr},
 };
 
-// For the run, the test's own TERM is gone, so that the case's is the program's only one: the
-// launcher puts the case's variables after the test's, and a program takes the first of two.
-class SansLeTermDuTest {
-public:
-    SansLeTermDuTest() {
-        if (const char* t = std::getenv("TERM"); t != nullptr) {
-            avant_ = t;
-            avait_ = true;
-        }
-        ::unsetenv("TERM");
-    }
-    ~SansLeTermDuTest() {
-        if (avait_) {
-            ::setenv("TERM", avant_.c_str(), 1);
-        }
-    }
-    SansLeTermDuTest(const SansLeTermDuTest&) = delete;
-    SansLeTermDuTest& operator=(const SansLeTermDuTest&) = delete;
-
-private:
-    std::string avant_;
-    bool avait_ = false;
-};
-
 class LecteurEcranChoisi : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(LecteurEcranChoisi, SurUnTerminal) {
@@ -122,10 +97,7 @@ TEST_P(LecteurEcranChoisi, SurUnTerminal) {
     l.environnement = cas.environnement;
     l.sortie = Sortie::terminal;
     l.debut = "2\n";  // quits at the title
-    const Resultat r = [&l] {
-        const SansLeTermDuTest sansTerm;
-        return lancer(l);
-    }();
+    const Resultat r = lancer(l);
     ASSERT_FALSE(r.tue) << r.rapport();
     EXPECT_EQ(r.statut, 0) << r.rapport();
     EXPECT_EQ(r.erreurs, "");

@@ -113,13 +113,19 @@ std::string Resultat::rapport() const {
 
 namespace {
 
-// The test's environment, without what would choose the game's way of telling its screens,
-// then the run's own variables.
+// The test's environment, without what would choose the game's way of telling its screens
+// nor what the run sets itself, then the run's own variables.
 std::vector<std::string> environnementDuProgramme(const std::vector<std::string>& ajouts) {
+    const auto nom = [](std::string_view variable) {
+        return variable.substr(0, variable.find('=') + 1);
+    };
     std::vector<std::string> variables;
     for (char** v = environ; *v != nullptr; ++v) {
         const std::string_view variable = *v;
-        if (!variable.starts_with("ORVO_LECTEUR_ECRAN=") && variable != "TERM=dumb") {
+        const bool remplacee = std::any_of(ajouts.begin(), ajouts.end(), [&](const std::string& a) {
+            return nom(a) == nom(variable);
+        });
+        if (!remplacee && nom(variable) != "ORVO_LECTEUR_ECRAN=" && variable != "TERM=dumb") {
             variables.emplace_back(variable);
         }
     }

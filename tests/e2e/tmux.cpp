@@ -64,7 +64,9 @@ Tmux::~Tmux() {
 }
 
 std::string Tmux::tmux(const std::string& arguments) const {
-    return executer("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
+    // The server's panes take its environment: the screen-reader mode only when a test asks.
+    return executer("env -u ORVO_LECTEUR_ECRAN tmux -L " + socket_ + " " + arguments +
+                    " 2>/dev/null");
 }
 
 std::vector<std::string> Tmux::capturer(bool couleurs) const {
