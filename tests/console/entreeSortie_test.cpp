@@ -99,12 +99,26 @@ TEST(Hasard, RandomEstDansLIntervalleEtRandomizeReprendDeLaGraine) {
     EXPECT_EQ(Random(1), 0);
 }
 
+// The draws are the game's own arithmetic over mt19937, whose output the standard fixes to the
+// bit: one seed gives these first draws under every standard library (they are also those of
+// libstdc++'s uniform_int_distribution, so that a game recorded before plays the same).
+TEST(Hasard, UneGraineDonneLesMemesPremiersTiragesPartout) {
+    Session s;
+    remplacerTirages({});
+    Randomize();
+    std::vector<std::int32_t> tirages;
+    for (const std::int32_t n : {40, 100, 2, 19, 150, 7, 1000000, 2147483647}) {
+        tirages.push_back(Random(n));
+    }
+    EXPECT_EQ(tirages, (std::vector<std::int32_t>{14, 79, 1, 3, 109, 5, 598658, 1281725961}));
+}
+
 }  // namespace
 
 namespace {
 
-// The player's Enter on the prompt of the last row scrolls a terminal of 31 rows; a message
-// written after it must still land at its row, under an unmoved screen.
+// The line typed at the prompt of the last row stays echoed there, and its Enter scrolls
+// nothing: a message written after it lands at its row, under an unmoved screen.
 TEST(Lecture, UnMessageApresLaSaisieRestePlaceSousUnEcranQuiNABougePas) {
     Session s({"3", ""});
     effacerEcran();
