@@ -9,8 +9,8 @@
 
 int main(int argc, char* argv[]) {
     // The options answer before anything opens the console.
-    const demandeDuJoueur demande =
-        lireLigneDeCommande(std::span<char* const>(argv, static_cast<std::size_t>(argc)).subspan(argc > 0 ? 1 : 0));
+    const demandeDuJoueur demande = lireLigneDeCommande(
+        std::span<char* const>(argv, static_cast<std::size_t>(argc)).subspan(argc > 0 ? 1 : 0));
     if (!demande.jouer) {
         return demande.statut;
     }

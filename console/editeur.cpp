@@ -68,7 +68,10 @@ caractere lireCaractere(std::string_view s) {
     if (c < 0x80) {
         return {1, c};
     }
-    const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    const std::size_t n = c >= 0xC2 && c <= 0xDF   ? 2
+                          : c >= 0xE0 && c <= 0xEF ? 3
+                          : c >= 0xF0 && c <= 0xF4 ? 4
+                                                   : 0;
     if (n == 0) {
         return {1, -1};
     }
@@ -94,7 +97,9 @@ bool imprimable(std::int32_t point) { return (point >= 0x20 && point < 0x7F) || 
 
 // Whether a terminal shows the character in exactly one cell: not combining, not wide.
 bool uneCellule(std::int32_t point) {
-    const auto dans = [point](std::int32_t de, std::int32_t a) { return point >= de && point <= a; };
+    const auto dans = [point](std::int32_t de, std::int32_t a) {
+        return point >= de && point <= a;
+    };
     return !(dans(0x0300, 0x036F) || dans(0x1AB0, 0x1AFF) || dans(0x1DC0, 0x1DFF) ||
              dans(0x200B, 0x200F) || dans(0x20D0, 0x20FF) || dans(0xFE00, 0xFE0F) ||
              dans(0xFE20, 0xFE2F) || dans(0x1100, 0x115F) || dans(0x2E80, 0xA4CF) ||

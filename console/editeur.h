@@ -14,11 +14,11 @@
 inline constexpr std::size_t longueurMaxLigne = 4096;
 
 struct ligneEditee {
-    std::string octets;                // the line as typed, without its end
-    std::vector<std::size_t> debuts;   // where each of its characters starts in octets
-    coordonnees invite;                // the prompt: the echo starts here
+    std::string octets;               // the line as typed, without its end
+    std::vector<std::size_t> debuts;  // where each of its characters starts in octets
+    coordonnees invite;               // the prompt: the echo starts here
     std::array<celluleEcran, largeurEcran> dessous{};  // the prompt's row as it was before
-    std::uint8_t attribut = 0x07;      // the colours the echo takes
+    std::uint8_t attribut = 0x07;                      // the colours the echo takes
 };
 
 // What the keys taken so far made.

@@ -37,11 +37,8 @@ bool lireEncore(std::int32_t ms) {
             continue;
         }
         switch (p.lire(e.saisie)) {
-            case lecture::octets:
-                return true;
-            case lecture::fin:
-                e.finDeLEntree = true;
-                return true;
+            case lecture::octets: return true;
+            case lecture::fin: e.finDeLEntree = true; return true;
             case lecture::echec:
                 terminerConsole("Impossible de lire la console : la partie s'arrête.");
         }

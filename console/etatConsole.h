@@ -14,11 +14,11 @@
 
 // What the terminal shows, as far as it is known.
 struct vueTerminal {
-    grilleEcran ecran;            // cells of length 0 are not known
-    bool connue = false;          // false: nothing is known, the next screen is painted whole
-    bool curseurConnu = false;    // the terminal's cursor is at ecran.curseur
-    int attribut = -1;            // the colours in force, in the console's numbering; -1 unknown
-    int curseurVisible = -1;      // 1 shown, 0 hidden, -1 unknown
+    grilleEcran ecran;          // cells of length 0 are not known
+    bool connue = false;        // false: nothing is known, the next screen is painted whole
+    bool curseurConnu = false;  // the terminal's cursor is at ecran.curseur
+    int attribut = -1;          // the colours in force, in the console's numbering; -1 unknown
+    int curseurVisible = -1;    // 1 shown, 0 hidden, -1 unknown
 };
 
 struct etatConsole {

@@ -97,7 +97,7 @@ enum class sortieConsole : std::uint8_t {
 
 // One flush for `envoyer`.
 struct envoiConsole {
-    std::string_view octets;            // texte, sequences: the bytes to write
+    std::string_view octets;              // texte, sequences: the bytes to write
     const grilleEcran* grille = nullptr;  // cellules: the cells to show
     const grilleEcran* vue = nullptr;     // cellules: what the console shows, null when unknown
     // cellules: every cell in the console's own colours, not the grid's (the small-window

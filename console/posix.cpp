@@ -143,8 +143,7 @@ void viderReveil() {
 // The keys are taken raw only when the game reads them from the terminal it draws on; the
 // console's own editor then echoes them.
 bool prendreClavier() {
-    if (::isatty(STDIN_FILENO) != 1 ||
-        ::tcgetattr(STDIN_FILENO, &reglagesJoueur) != 0) {
+    if (::isatty(STDIN_FILENO) != 1 || ::tcgetattr(STDIN_FILENO, &reglagesJoueur) != 0) {
         return false;
     }
     reglagesJeu = reglagesJoueur;
@@ -267,7 +266,7 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     ouvrirReveil();
     installerSignaux(terminal);
     plateformeConsole p;
-    p.sortie = enLignes ? sortieConsole::lignes
+    p.sortie = enLignes   ? sortieConsole::lignes
                : terminal ? sortieConsole::sequences
                           : sortieConsole::texte;
     p.clavier = terminal && prendreClavier();

@@ -128,7 +128,8 @@ void finirSaisie(std::string_view ligne) {
         return;
     }
     // The player's Enter is not echoed by the terminal: the next lines start on their own.
-    const std::string fin = (plateforme().clavier ? coderEchoEnLignes(e.echoMontre, ligne) : "") + "\n";
+    const std::string fin =
+        (plateforme().clavier ? coderEchoEnLignes(e.echoMontre, ligne) : "") + "\n";
     envoyerOuTerminer(fin);
     e.echoMontre.clear();
     // The echo left in the grid is the player's own: not to be told again.
@@ -233,17 +234,14 @@ namespace {
 // last line.
 void rendreVue(bool fin) {
     switch (plateforme().sortie) {
-        case sortieConsole::sequences:
-            envoyerOuTerminer(sequenceRestauration);
-            break;
+        case sortieConsole::sequences: envoyerOuTerminer(sequenceRestauration); break;
         case sortieConsole::texte:
             if (fin) {
                 envoyerOuTerminer("\n");
             }
             break;
         case sortieConsole::cellules:
-        case sortieConsole::lignes:
-            break;
+        case sortieConsole::lignes: break;
     }
 }
 

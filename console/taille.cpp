@@ -80,8 +80,8 @@ grilleEcran grilleMessage(const std::vector<std::string>& lignes) {
     for (std::size_t y = 0; y < lignes.size() && y < static_cast<std::size_t>(hauteurEcran); ++y) {
         std::string_view texte = lignes[y];
         for (std::int32_t x = 0; !texte.empty() && x < largeurEcran; ++x) {
-            const std::size_t n =
-                std::min(longueurCaractere(static_cast<unsigned char>(texte.front())), texte.size());
+            const std::size_t n = std::min(
+                longueurCaractere(static_cast<unsigned char>(texte.front())), texte.size());
             g.cellules[indiceCellule(x, static_cast<std::int32_t>(y))] =
                 celluleDe(texte.substr(0, n), 0x07);
             texte.remove_prefix(n);

@@ -238,13 +238,12 @@ bool placerCurseur(const grilleEcran& jeu, const grilleEcran* vue, COORD origine
             return false;
         }
     }
-    const auto x = static_cast<SHORT>(
-        std::clamp<std::int32_t>(jeu.curseur.x, 0, std::max(limite.X - 1, 0)));
-    const auto y = static_cast<SHORT>(
-        std::clamp<std::int32_t>(jeu.curseur.y, 0, std::max(limite.Y - 1, 0)));
-    return ::SetConsoleCursorPosition(
-               h, COORD{static_cast<SHORT>(origine.X + x), static_cast<SHORT>(origine.Y + y)}) !=
-           FALSE;
+    const auto x =
+        static_cast<SHORT>(std::clamp<std::int32_t>(jeu.curseur.x, 0, std::max(limite.X - 1, 0)));
+    const auto y =
+        static_cast<SHORT>(std::clamp<std::int32_t>(jeu.curseur.y, 0, std::max(limite.Y - 1, 0)));
+    return ::SetConsoleCursorPosition(h, COORD{static_cast<SHORT>(origine.X + x),
+                                               static_cast<SHORT>(origine.Y + y)}) != FALSE;
 }
 
 // The game's grid at the top of the buffer: only the rectangle that differs from `vue`, or
@@ -585,7 +584,7 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     prendreConsole(enLignes);
     const consoleDuJoueur& c = joueur();
     plateformeConsole p;
-    p.sortie = enLignes    ? sortieConsole::lignes
+    p.sortie = enLignes   ? sortieConsole::lignes
                : c.grille ? sortieConsole::cellules
                           : sortieConsole::texte;
     p.clavier = c.entree && c.sortie;

@@ -44,11 +44,11 @@ const std::string cinqMilleA(5000, 'a');
 INSTANTIATE_TEST_SUITE_P(
     Touches, Edition,
     ::testing::Values(
-        CasDEdition{"RetourChariot", {"9\r"}, "9"},
-        CasDEdition{"SautDeLigne", {"9\n"}, "9"},
+        CasDEdition{"RetourChariot", {"9\r"}, "9"}, CasDEdition{"SautDeLigne", {"9\n"}, "9"},
         CasDEdition{"DeuxRetoursArriere", {"9x", "\x7f\x7f", "9\r"}, "9"},
         CasDEdition{"CtrlHCommeRetourArriere", {"12\b\r"}, "1"},
-        CasDEdition{"RetourArriereSurUnAccentRetireTouteLaLettre", {"\xC3\xA9", "\x7f", "9\r"}, "9"},
+        CasDEdition{
+            "RetourArriereSurUnAccentRetireTouteLaLettre", {"\xC3\xA9", "\x7f", "9\r"}, "9"},
         CasDEdition{"FlechesEtTouchesDeFonctionIgnorees", {"\x1b[A\x1bOP\x1b[15~9\r"}, "9"},
         CasDEdition{"MarqueursDeCollage", {"\x1b[200~12\x1b[201~\r"}, "12"},
         CasDEdition{"EchapSeulEnleve", {"\x1b", "9\r"}, "9"},
@@ -56,12 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasDEdition{"SequenceCoupeeEntreDeuxLectures", {"\x1b[", "B9\r"}, "9"},
         CasDEdition{"CtrlUVideLaLigne", {"abc", "\x15", "9\r"}, "9"},
         CasDEdition{"CtrlWRetireLesBlancsPuisLeMot", {"un deux  \x17", "\r"}, "un "},
-        CasDEdition{"DeuxCtrlW", {"un deux\x17\x17" "9\r"}, "9"},
+        CasDEdition{"DeuxCtrlW",
+                    {"un deux\x17\x17"
+                     "9\r"},
+                    "9"},
         CasDEdition{"AutresControlesIgnores", {"a\tb\x01\x1f\r"}, "ab"},
-        CasDEdition{"CtrlDSurUneLigneEntameeIgnore", {"ab\x04" "c\r"}, "abc"},
-        CasDEdition{"OctetsHorsUtf8Ignores", {"\xff\x80" "9\r"}, "9"},
+        CasDEdition{"CtrlDSurUneLigneEntameeIgnore",
+                    {"ab\x04"
+                     "c\r"},
+                    "abc"},
+        CasDEdition{"OctetsHorsUtf8Ignores",
+                    {"\xff\x80"
+                     "9\r"},
+                    "9"},
         CasDEdition{"LettreCoupeeEntreDeuxLectures", {"\xC3", "\xA9\r"}, "\xC3\xA9"},
-        CasDEdition{"LigneTropLongueGardeSes4096Octets", {cinqMilleA + "\r"}, std::string(4096, 'a')}),
+        CasDEdition{
+            "LigneTropLongueGardeSes4096Octets", {cinqMilleA + "\r"}, std::string(4096, 'a')}),
     [](const ::testing::TestParamInfo<CasDEdition>& cas) { return std::string(cas.param.nom); });
 
 TEST(Editeur, UnRetourChariotSuiviDUnSautDeLigneNeFaitQuUneLigne) {

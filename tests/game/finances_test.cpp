@@ -272,9 +272,10 @@ TEST(Finances, ChaqueTauxEstValideEtLEcranRevientAvecLui) {
         EXPECT_EQ(attendu.menu, "Finances");
 
         // The confirmation on row 27, with no line end, over the screen as it was drawn.
-        EXPECT_TRUE(rangeesEgales(
-            avecSaisie(avecMessage(s.ecrans[0], valide.colonne, 27, confirmation), std::to_string(n)),
-            rangees(s.ecrans[1])));
+        EXPECT_TRUE(
+            rangeesEgales(avecSaisie(avecMessage(s.ecrans[0], valide.colonne, 27, confirmation),
+                                     std::to_string(n)),
+                          rangees(s.ecrans[1])));
         // Then drawn again with the new rate, and nothing else changed.
         EXPECT_TRUE(rangeesEgales(ecranFinances("Donskoi", 12, 40, n).rendu(), s.ecrans[2]));
         EXPECT_EQ(e.menu, "Principal");

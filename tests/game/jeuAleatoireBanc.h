@@ -138,7 +138,7 @@ private:
     Source source_;
     Graine graine_;
     std::uint64_t reseeds_ = 0;
-    bool fini_ = false;  // the source gave its last line
+    bool fini_ = false;              // the source gave its last line
     std::vector<std::size_t> vues_;  // the answers shown during this screen, in order
     bool synchro_ = false;           // a synchronized-output frame is open
 };

@@ -19,8 +19,8 @@ namespace {
 
 // Title, story, a breed, the main menu, an end of turn, the finances and a new tax, a refusal,
 // an unknown line, back to the title and quitting.
-const std::vector<std::string> partieScriptee = {"1", "1", "", "9", "4", "2", "", "0",
-                                                 "3", "", "x", "0", "2"};
+const std::vector<std::string> partieScriptee = {"1", "1", "", "9", "4", "2", "",
+                                                 "0", "3", "", "x", "0", "2"};
 
 TEST(LecteurEcran, UnePartieEntiereEstSaTranscription) {
     Session s(partieScriptee, sortieConsole::lignes);
@@ -59,7 +59,8 @@ TEST(LecteurEcran, LeJeuAuHasardNEnvoieQueDuTexteLisible) {
                                             "7", "8", "9", "",  "x", "é"};
     std::vector<std::string> lignes;
     for (int i = 0; i < 2500; ++i) {
-        lignes.push_back(choix[std::uniform_int_distribution<std::size_t>(0, choix.size() - 1)(hasard)]);
+        lignes.push_back(
+            choix[std::uniform_int_distribution<std::size_t>(0, choix.size() - 1)(hasard)]);
     }
     Session s(lignes, sortieConsole::lignes);
     // The play goes on past the title's "Quitter" until its lines are spent.

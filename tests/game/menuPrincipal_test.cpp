@@ -94,11 +94,9 @@ TEST_F(MenuPrincipal, RecherchesRefuseesSansBibliotheque) {
     ASSERT_EQ(s.ecrans.size(), 2U);
     EXPECT_EQ(s.lignesRestantes(), 0U);
     // The menu stays as it was, with the message on row 26 and nothing else.
-    EXPECT_TRUE(
-        rangeesEgales(avecSaisie(avecMessage(s.ecrans[0], sansBibliotheque.colonne, 26,
-                                             refusRecherche),
-                                 "3"),
-                      rangees(s.ecrans[1])));
+    EXPECT_TRUE(rangeesEgales(
+        avecSaisie(avecMessage(s.ecrans[0], sansBibliotheque.colonne, 26, refusRecherche), "3"),
+        rangees(s.ecrans[1])));
     // No line end after the message.
     EXPECT_EQ(s.ecran.curseurX(),
               sansBibliotheque.colonne + static_cast<int>(nombreCaracteres(refusRecherche)));

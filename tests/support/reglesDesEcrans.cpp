@@ -45,7 +45,8 @@ void verifierOrdreRefuse(const etatPartie& depart, const ecranDeJeu& ecran,
     const int place = EcranVirtuel::colonnes - x;
     const int longueur = static_cast<int>(nombreCaracteres(message));
     const auto coupure = static_cast<std::size_t>(place);
-    auto attendu = avecSaisie(avecMessage(s.ecrans[0], x, y, caracteres(message, 0, coupure)), option);
+    auto attendu =
+        avecSaisie(avecMessage(s.ecrans[0], x, y, caracteres(message, 0, coupure)), option);
     if (const std::string suite = caracteres(message, coupure); !suite.empty()) {
         attendu.at(static_cast<std::size_t>(y) + 1) = suite;
     }

@@ -74,7 +74,8 @@ TEST(TubesSousWine, LesPartiesDuCorpusDonnentLesMemesOctetsQueSousLinux) {
         p.linux = std::async(std::launch::async, executer, linux, lignes);
         p.windows = std::async(std::launch::async, executer, windows, lignes);
         p.windowsCrLf = std::async(std::launch::async, executer, windows, avecCrLf(lignes));
-        p.linuxEnLignes = std::async(std::launch::async, executer, linux + " --lecteur-ecran", lignes);
+        p.linuxEnLignes =
+            std::async(std::launch::async, executer, linux + " --lecteur-ecran", lignes);
         p.windowsEnLignes =
             std::async(std::launch::async, executer, windows + " --lecteur-ecran", lignes);
         parties.push_back(std::move(p));
