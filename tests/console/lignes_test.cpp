@@ -1,6 +1,8 @@
 // The grid told as plain lines: what a row's phrases are, what is told again, and the echo.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "console/GestionEcran.h"
@@ -58,8 +60,9 @@ TEST(Lignes, UnTexteTropLongPourUneLigneEstCoupeEntreDeuxMots) {
     invite(29);
     lireLigne();
     // "chat " five by five: the last blank within 120 characters is after the 24th word.
-    const std::string premiere = texte.substr(0, 24 * 5 - 1);
-    EXPECT_EQ(s.sortie, premiere + "\n" + texte.substr(24 * 5) + "\nChoix :\n> \n");
+    constexpr std::size_t coupure = std::size_t{24} * 5;
+    const std::string premiere = texte.substr(0, coupure - 1);
+    EXPECT_EQ(s.sortie, premiere + "\n" + texte.substr(coupure) + "\nChoix :\n> \n");
 }
 
 // After a choice only the new phrases are told; the same screen drawn again is told whole.

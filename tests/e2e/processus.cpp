@@ -217,6 +217,7 @@ Resultat lancer(const Lancement& l) {
     argv.push_back(nullptr);
     std::vector<std::string> variables = environnementDuProgramme(l.environnement);
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& v : variables) {
         envp.push_back(v.data());
     }

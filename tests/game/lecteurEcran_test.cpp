@@ -58,6 +58,7 @@ TEST(LecteurEcran, LeJeuAuHasardNEnvoieQueDuTexteLisible) {
     const std::vector<std::string> choix = {"0", "1", "2", "3", "4", "5", "6",
                                             "7", "8", "9", "",  "x", "é"};
     std::vector<std::string> lignes;
+    lignes.reserve(2500);
     for (int i = 0; i < 2500; ++i) {
         lignes.push_back(
             choix[std::uniform_int_distribution<std::size_t>(0, choix.size() - 1)(hasard)]);

@@ -7,10 +7,10 @@
 
 #include "console/tirages.h"
 
-Session::Session(std::vector<std::string> lignes, bool terminal)
-    : Session(std::move(lignes), terminal ? sortieConsole::sequences : sortieConsole::texte) {}
+Session::Session(const std::vector<std::string>& lignes, bool terminal)
+    : Session(lignes, terminal ? sortieConsole::sequences : sortieConsole::texte) {}
 
-Session::Session(std::vector<std::string> lignes, sortieConsole facon) {
+Session::Session(const std::vector<std::string>& lignes, sortieConsole facon) {
     ajouterLignes(lignes);
     plateformeConsole p = plateformeMuette();
     p.sortie = facon;

@@ -31,9 +31,9 @@ plateformeConsole plateformeMuette();
 class Session {
 public:
     // `terminal`: escape sequences, or plain text as on a pipe.
-    explicit Session(std::vector<std::string> lignes = {}, bool terminal = true);
+    explicit Session(const std::vector<std::string>& lignes = {}, bool terminal = true);
     // The grid sent the way given, the keys typed on a terminal but for plain text.
-    Session(std::vector<std::string> lignes, sortieConsole sortie);
+    Session(const std::vector<std::string>& lignes, sortieConsole sortie);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
