@@ -1,0 +1,113 @@
+// The measures of the page (build/web/orvo.html) in Debian's headless Chromium:
+//  - its size, whole and by part, gzipped;
+//  - the title's first frame after navigation from file://, median of five fresh launches;
+//  - term.write calls for each screen of a scripted game, and the story's pauses: how long
+//    they took against how long the game asked.
+//   node bench/web.mjs [--strict]
+// --strict makes the exit status 2 when a goal is missed.
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+import {
+  cheminPage, jouer, lancerChromium, ouvrir, racine, urlPage,
+} from '../tests/web/navigateur.mjs';
+
+const strict = process.argv.includes('--strict');
+const objectifs = { pageGzip: 350 * 1024, premiereImage: 300, ecrituresParEcran: 1 };
+const manques = [];
+const ko = (n) => `${(n / 1024).toFixed(0)} Ko`;
+const gzip = (octets) => gzipSync(octets, { level: 9 }).length;
+
+// The size: the page, and what it holds.
+const page = readFileSync(cheminPage);
+const xterm = join(racine, 'web', 'node_modules', '@xterm');
+const parties = [
+  ['le jeu (wasm en base64 et son module)', join(racine, 'build', 'web', 'orvo.js')],
+  ['xterm.js (xterm.mjs)', join(xterm, 'xterm', 'lib', 'xterm.mjs')],
+  ['son rendu WebGL (addon-webgl.mjs)', join(xterm, 'addon-webgl', 'lib', 'addon-webgl.mjs')],
+  ['la page (page.js, page.css, xterm.css)', null],
+];
+console.log('Taille de la page');
+console.log(`  orvo.html : ${ko(page.length)}, ${ko(gzip(page))} gzip (objectif : au plus ${ko(objectifs.pageGzip)})`);
+for (const [nom, chemin] of parties) {
+  const octets = chemin ? readFileSync(chemin)
+    : Buffer.concat(['page.js', 'page.css'].map((f) => readFileSync(join(racine, 'web', f)))
+      .concat(readFileSync(join(xterm, 'xterm', 'css', 'xterm.css'))));
+  console.log(`    ${nom} : ${ko(octets.length)}, ${ko(gzip(octets))} gzip à part`);
+}
+if (gzip(page) > objectifs.pageGzip) {
+  manques.push('taille de la page');
+}
+
+// The first frame: a fresh browser each time, a fresh profile, the page from disk.
+const temps = [];
+for (let i = 0; i < 5; ++i) {
+  const navigateur = await lancerChromium();
+  const contexte = await navigateur.newContext({ viewport: { width: 1600, height: 900 } });
+  const onglet = await contexte.newPage();
+  await onglet.goto(urlPage);
+  await onglet.waitForFunction(() => globalThis.orvo?.premiereImage !== null);
+  temps.push(await onglet.evaluate(() => globalThis.orvo.premiereImage));
+  await navigateur.close();
+}
+temps.sort((a, b) => a - b);
+const mediane = temps[2];
+console.log('\nPremière image du titre après la navigation (file://, cinq lancements neufs)');
+console.log(`  médiane ${mediane.toFixed(0)} ms (de ${temps[0].toFixed(0)} à ${temps[4].toFixed(0)} ms ; objectif : au plus ${objectifs.premiereImage} ms)`);
+if (mediane > objectifs.premiereImage) {
+  manques.push('première image');
+}
+
+// Writes per screen, in one game with the seed of the tests; the pauses the game asks of the
+// browser are its timers of 50 ms or more.
+const navigateur = await lancerChromium();
+const { page: onglet } = await ouvrir(navigateur, {
+  graine: 20261222,
+  avant: (p) => p.addInitScript(() => {
+    globalThis.orvoPausesDemandees = 0;
+    const minuterie = globalThis.setTimeout;
+    globalThis.setTimeout = (fonction, ms, ...reste) => {
+      if (ms >= 50) {
+        globalThis.orvoPausesDemandees += ms;
+      }
+      return minuterie(fonction, ms, ...reste);
+    };
+  }),
+});
+const ecritures = () => onglet.evaluate(() => globalThis.orvo.ecritures);
+console.log('\nterm.write par écran (une partie à graine fixe, chaque ligne tapée d\'un coup)');
+console.log(`  le titre : ${await ecritures()}`);
+if ((await ecritures()) !== objectifs.ecrituresParEcran) {
+  manques.push('écritures du titre');
+}
+const etapes = [
+  ["l'histoire (machine à écrire : une par caractère)", '1\r', false],
+  ['le message de la race (machine à écrire)', '1\r', false],
+  ['le menu principal', '\r', true],
+  ['le menu après une fin de tour', '9\r', true],
+  ['les finances', '4\r', true],
+  ['le menu principal, de retour', '0\r', true],
+];
+for (const [nom, touches, parEcran] of etapes) {
+  const avant = await ecritures();
+  const pausesAvant = await onglet.evaluate(() => globalThis.orvoPausesDemandees);
+  const debut = Date.now();
+  await jouer(onglet, touches);
+  const duree = Date.now() - debut;
+  const n = (await ecritures()) - avant;
+  const pauses = (await onglet.evaluate(() => globalThis.orvoPausesDemandees)) - pausesAvant;
+  const pause = pauses > 0 ? ` ; pauses ${(duree / 1000).toFixed(2)} s pour ${(pauses / 1000).toFixed(2)} s demandées` : '';
+  console.log(`  ${nom} : ${n}${pause}`);
+  if (parEcran && n !== objectifs.ecrituresParEcran) {
+    manques.push(`écritures : ${nom}`);
+  }
+}
+await navigateur.close();
+
+if (manques.length > 0) {
+  console.log(`\nObjectifs manqués : ${manques.join(', ')}`);
+  if (strict) {
+    process.exit(2);
+  }
+}

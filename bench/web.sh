@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The measures of the page, by bench/web.mjs in Debian's headless Chromium: its size gzipped,
+# the title's first frame after navigation from file:// (median of five fresh launches), the
+# term.write calls of each screen and the story's pauses against those asked.
+#
+#   bash bench/web.sh [--strict]
+#
+# --strict makes the exit status 2 when a goal is missed (1 is a failed measure). Installs what
+# is missing (Debian packages) when run as root; builds the web preset (build/web) first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+case "${1:-}" in
+  "" | --strict) ;;
+  *) echo "usage: bash bench/web.sh [--strict]" >&2; exit 1 ;;
+esac
+
+source scripts/paquets.sh
+installer_paquets emscripten chromium cmake ninja-build
+# The build's output is shown only when it fails.
+if ! sortie=$(cmake --preset web 2>&1 && cmake --build --preset web 2>&1); then
+  echo "$sortie" >&2
+  exit 1
+fi
+node bench/web.mjs "$@"

@@ -1,0 +1,54 @@
+# The game in one web page, built by Emscripten: build/web/orvo.html holds the wasm, xterm.js
+# and the page's own script and styles, so that it plays from file:// with no server.
+
+# Debian's Node finds the modules of Debian's packages (Emscripten's acorn among them) only
+# where NODE_PATH says.
+find_path(ORVO_MODULES_NODE acorn/package.json
+  PATHS /usr/share/nodejs /usr/lib/nodejs /usr/local/lib/node_modules
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT ORVO_MODULES_NODE)
+  message(FATAL_ERROR "Le module acorn de Node est introuvable : installez le paquet emscripten")
+endif()
+find_program(ORVO_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_program(ORVO_NPM npm REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+
+set_target_properties(orvo PROPERTIES
+  SUFFIX ".js"
+  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${ORVO_MODULES_NODE}")
+target_link_options(orvo PRIVATE
+  # Pauses and waits for keys give the page back to the browser.
+  -sASYNCIFY
+  -sASYNCIFY_STACK_SIZE=65536
+  # One file: the wasm inside the script, which the page then holds. Compiled at once from
+  # there, rather than fetched back from its data: address.
+  -sSINGLE_FILE
+  -sWASM_ASYNC_COMPILATION=0
+  -sMODULARIZE
+  -sEXPORT_NAME=creerOrvo
+  -sENVIRONMENT=web
+  -sFILESYSTEM=0
+  -sALLOW_MEMORY_GROWTH
+  -sDYNAMIC_EXECUTION=0)
+
+set(ORVO_WEB ${CMAKE_SOURCE_DIR}/web)
+set(ORVO_PAGE ${CMAKE_BINARY_DIR}/orvo.html)
+# npm writes this file last, and again at each install.
+set(ORVO_NPM_FAIT ${ORVO_WEB}/node_modules/.package-lock.json)
+
+# xterm.js at the version of the lockfile, and playwright-core for the tests.
+add_custom_command(
+  OUTPUT ${ORVO_NPM_FAIT}
+  COMMAND ${ORVO_NPM} ci --no-audit --no-fund --loglevel=error
+  DEPENDS ${ORVO_WEB}/package.json ${ORVO_WEB}/package-lock.json
+  WORKING_DIRECTORY ${ORVO_WEB}
+  COMMENT "npm ci : xterm.js pour la page"
+  VERBATIM)
+
+add_custom_command(
+  OUTPUT ${ORVO_PAGE}
+  COMMAND ${ORVO_NODE} ${ORVO_WEB}/construirePage.mjs $<TARGET_FILE:orvo> ${ORVO_PAGE}
+  DEPENDS orvo ${ORVO_NPM_FAIT}
+    ${ORVO_WEB}/construirePage.mjs ${ORVO_WEB}/page.html ${ORVO_WEB}/page.css ${ORVO_WEB}/page.js
+  COMMENT "La page du jeu : ${ORVO_PAGE}"
+  VERBATIM)
+add_custom_target(orvo_page ALL DEPENDS ${ORVO_PAGE})

@@ -1,0 +1,113 @@
+// The program's platform in a web page (Emscripten, under Asyncify): xterm.js takes the escape
+// sequences and gives the keys; pauses and waits for keys hand the page back to the browser;
+// the window is always the game's size; the seed comes from the browser's random source. The
+// page's side of each call is in web/page.js.
+#include <emscripten.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/GestionEcran.h"
+#include "console/plateforme.h"
+
+// The page's functions, on the module of this run of the program.
+EM_JS(int, pageEcrire, (const char* octets, std::size_t n),
+      { return Module.orvoEcrire(HEAPU8.subarray(octets, octets + n)) ? 1 : 0; });
+EM_JS(int, pageOctetsEnAttente, (), { return Module.orvoOctetsEnAttente(); });
+EM_ASYNC_JS(int, pageAttendreOctets, (std::int32_t ms),
+            { return await Module.orvoAttendreOctets(ms); });
+EM_JS(int, pagePrendreOctets, (char* tampon, int max),
+      { return Module.orvoPrendreOctets(HEAPU8, tampon, max); });
+EM_JS(std::uint32_t, pageGraine, (), { return Module.orvoGraine(); });
+EM_JS(void, pageRendreConsole, (), { Module.orvoRendreConsole(); });
+EM_JS(void, pageTerminer, (const char* message, std::size_t n),
+      { Module.orvoTerminer(new TextDecoder().decode(HEAPU8.subarray(message, message + n))); });
+EM_JS(void, pageHorsJeu, (const char* texte, std::size_t n, int surErreur), {
+    const ligne = new TextDecoder().decode(HEAPU8.subarray(texte, texte + n));
+    (surErreur ? console.error : console.log)(ligne);
+});
+
+namespace {
+
+// The line feed that gives a shell its fresh line under the game's screen, on the way out.
+constexpr std::string_view ligneSousLEcran = "\r\n";
+static_assert(sequenceRestauration.ends_with(ligneSousLEcran));
+
+// A flush without a byte (a read's screen that changed nothing) writes nothing. A page has no
+// shell to give a line to: the way out leaves the last screen whole in view, unscrolled.
+bool envoyerPage(const envoiConsole& envoi) {
+    std::string_view octets = envoi.octets;
+    if (octets.ends_with(sequenceRestauration)) {
+        octets.remove_suffix(ligneSousLEcran.size());
+    }
+    return octets.empty() || pageEcrire(octets.data(), octets.size()) != 0;
+}
+
+// Nothing in a page notes an event (the window never changes size, nothing stops the game):
+// a pause is only its delay, and the keys typed meanwhile wait in the page, unshown.
+attente guetterPage(bool entree, std::int32_t ms) {
+    if (!entree) {
+        // A wait for events alone, which never come here, lasts for ever.
+        if (ms < 0) {
+            for (;;) {
+                emscripten_sleep(60'000);
+            }
+        }
+        emscripten_sleep(static_cast<unsigned int>(ms));
+        return attente::delaiEcoule;
+    }
+    if (pageOctetsEnAttente() != 0) {
+        return attente::entreePrete;
+    }
+    if (ms == 0) {
+        return attente::delaiEcoule;
+    }
+    return pageAttendreOctets(ms) != 0 ? attente::entreePrete : attente::delaiEcoule;
+}
+
+// The keys as the page got them from xterm.js, UTF-8; a page's keyboard has no end.
+lecture lirePage(std::string& octets) {
+    std::array<char, 4096> tampon{};
+    const auto place = static_cast<int>(tampon.size());
+    for (;;) {
+        const int n = pagePrendreOctets(tampon.data(), place);
+        octets.append(tampon.data(), static_cast<std::size_t>(n));
+        if (n < place) {
+            return lecture::octets;
+        }
+    }
+}
+
+// The page shows the message with the end of the game; the forced exit unwinds the module,
+// and the page takes its ExitStatus for an end, not a crash.
+[[noreturn]] void terminerPage(std::string_view message) {
+    pageTerminer(message.data(), message.size());
+    emscripten_force_exit(1);
+}
+
+}  // namespace
+
+bool ecrireHorsJeu(std::string_view texte, bool surErreur) {
+    pageHorsJeu(texte.data(), texte.size(), surErreur ? 1 : 0);
+    return true;
+}
+
+plateformeConsole plateformeSysteme(bool enLignes) {
+    plateformeConsole p;
+    p.sortie = enLignes ? sortieConsole::lignes : sortieConsole::sequences;
+    p.clavier = true;
+    p.envoyer = envoyerPage;
+    p.guetter = guetterPage;
+    p.lire = lirePage;
+    p.taille = [] { return tailleConsole{largeurEcran, hauteurEcran}; };
+    p.evenements = [] { return std::uint32_t{0}; };
+    // A page is never stopped as a terminal is: no suspension is ever noted.
+    p.suspendre = [] {};
+    p.graine = [] { return pageGraine(); };
+    p.fermer = [] { pageRendreConsole(); };
+    p.terminer = terminerPage;
+    return p;
+}

@@ -1,0 +1,74 @@
+// The Linux build of the same game, for the page to be held against: the test program
+// orvo_graine_fixe (the system's platform, one fixed seed, no pauses) in tmux at 120 x 31.
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+
+// The seed that orvo_graine_fixe gives every Randomize (tests/windows/partieGraineFixe.cpp).
+export const graineFixe = 20261222;
+
+export function programmeLinux() {
+  const chemin = process.env.ORVO_GRAINE_FIXE_LINUX;
+  if (!chemin || !existsSync(chemin)) {
+    throw new Error('ORVO_GRAINE_FIXE_LINUX doit nommer orvo_graine_fixe, construit pour Linux '
+      + '(scripts/web.sh le construit)');
+  }
+  return chemin;
+}
+
+let compteur = 0;
+
+export class PartieLinux {
+  constructor(programme) {
+    compteur += 1;
+    this.socket = `orvo-web-${process.pid}-${compteur}`;
+    this.tmux('-f', '/dev/null', 'new-session', '-d', '-s', 'jeu', '-x', '120', '-y', '31',
+      programme);
+  }
+
+  tmux(...arguments_) {
+    return execFileSync('tmux', ['-L', this.socket, ...arguments_], { encoding: 'utf8' });
+  }
+
+  // The keys as a terminal sends them: Enter as a carriage return.
+  taper(touches) {
+    for (const morceau of touches.split(/(\r)/)) {
+      if (morceau === '\r') {
+        this.tmux('send-keys', '-t', 'jeu', 'Enter');
+      } else if (morceau !== '') {
+        this.tmux('send-keys', '-t', 'jeu', '-l', morceau);
+      }
+    }
+  }
+
+  // The pane's rows with their colours, every cell to the last column, as escape sequences
+  // for a terminal of the same size to replay.
+  capture() {
+    const rangees = this.tmux('capture-pane', '-p', '-e', '-N', '-t', 'jeu').split('\n');
+    const curseur = this.tmux('display-message', '-p', '-t', 'jeu', '#{cursor_x} #{cursor_y}')
+      .trim().split(' ').map(Number);
+    return { rangees: rangees.slice(0, 31), curseur: { x: curseur[0], y: curseur[1] } };
+  }
+
+  fermer() {
+    try {
+      this.tmux('kill-server');
+    } catch {
+      // Already gone with its program.
+    }
+  }
+}
+
+// Reads a capture in the page, through a terminal of xterm.js of the same size that is never
+// shown: the same reading as the page's own screen.
+export async function lireCapture(page, capture) {
+  const ecran = await page.evaluate(async (rangees) => {
+    const terminal = new globalThis.orvoXterm.Terminal({ cols: 120, rows: 31, scrollback: 0 });
+    const texte = rangees.map((r, y) => `\x1b[${y + 1};1H${r}`).join('');
+    await new Promise((fini) => terminal.write(texte, fini));
+    const lu = globalThis.orvoLireTampon(terminal.buffer.active, 0);
+    terminal.dispose();
+    return lu;
+  }, capture.rangees);
+  ecran.curseur = capture.curseur;
+  return ecran;
+}

@@ -1,0 +1,332 @@
+// The page of the game in headless Chromium: its screens against the Linux build's, its
+// keyboard through xterm.js, its end and its new game, its errors, its size, and no request
+// beyond the file itself.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+
+import {
+  attendreInvite, attentes, jouer, lancerChromium, lireEcran, lireGolden, ouvrir,
+  premiereDifference, racine, urlPage,
+} from './navigateur.mjs';
+import { PartieLinux, graineFixe, lireCapture, programmeLinux } from './linux.mjs';
+
+// A hang guard for the whole suite, whose tests run side by side; the story alone takes 18 s
+// of pauses.
+const delaiSuite = 300_000;
+
+let navigateur;
+before(async () => {
+  navigateur = await lancerChromium();
+});
+after(async () => {
+  await navigateur?.close();
+});
+
+// The title as the Linux build shows it, with the player's line behind its prompt.
+function titreAvec(ligne) {
+  const titre = lireGolden('titre');
+  titre[29] = `> ${ligne}`.trimEnd();
+  return titre;
+}
+
+// The screen once the Linux build shows the same rows, or its last one after the delay.
+async function attendreLinux(page, linux, lignes) {
+  const fin = Date.now() + 20_000;
+  for (;;) {
+    const ecran = await lireCapture(page, linux.capture());
+    if (Date.now() > fin || JSON.stringify(ecran.lignes) === JSON.stringify(lignes)) {
+      return ecran;
+    }
+    await new Promise((fini) => setTimeout(fini, 50));
+  }
+}
+
+async function rangee(page, y) {
+  return (await lireEcran(page)).lignes[y];
+}
+
+describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
+  test('le titre lu dans xterm.js est celui de Linux, rangée par rangée', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur);
+    // Drawn by WebGL, whose own glyphs join the frames.
+    assert.equal(await page.evaluate(() => globalThis.orvo.rendu), 'webgl');
+    const e = await lireEcran(page);
+    assert.deepEqual(e.lignes, lireGolden('titre'));
+    assert.deepEqual(e.curseur, { x: 2, y: 29 });
+    // The frame in White, as SGR 97 gives it: index 15 of the palette, on Black.
+    for (const [x, y, glyphe] of [[1, 11, '┌'], [117, 20, '┘'], [8, 22, '╒'], [44, 25, '╛']]) {
+      assert.deepEqual(e.cellules[y][x], { g: glyphe, t: 'p15', f: 'p0' }, `(${x}, ${y})`);
+    }
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+
+  test('une partie à graine fixe montre les écrans de la partie Linux de même graine', async () => {
+    const linux = new PartieLinux(programmeLinux());
+    const { page, contexte, erreurs } = await ouvrir(navigateur, { graine: graineFixe });
+    try {
+      const etapes = [
+        ['le titre', ''],
+        ["l'histoire", '1\r'],
+        ['le message de la race', '1\r'],
+        ['le menu principal', '\r'],
+        ['le menu après une fin de tour', '9\r'],
+        ['les finances', '4\r'],
+      ];
+      let finances = null;
+      for (const [nom, touches] of etapes) {
+        if (touches) {
+          linux.taper(touches);
+          await jouer(page, touches);
+        }
+        const web = await lireEcran(page);
+        const reference = await attendreLinux(page, linux, web.lignes);
+        assert.deepEqual(web.lignes, reference.lignes, nom);
+        assert.deepEqual(web.curseur, reference.curseur, nom);
+        assert.equal(premiereDifference(web, reference), null, nom);
+        if (nom === 'le menu principal') {
+          // For a person to look at; nothing compares it.
+          await page.screenshot({ path: join(racine, 'build', 'web', 'menu-principal.png') });
+        }
+        finances = web;
+      }
+      // The effects on happiness: console Green is SGR 32 (index 2), console Red SGR 31
+      // (index 1); the title of the screen in its White frame.
+      assert.deepEqual(finances.cellules[10][63], { g: '+', t: 'p2', f: 'p0' });
+      assert.deepEqual(finances.cellules[16][63], { g: '-', t: 'p1', f: 'p0' });
+      assert.deepEqual(finances.cellules[3][46], { g: '╒', t: 'p15', f: 'p0' });
+      assert.deepEqual(erreurs, []);
+    } finally {
+      linux.fermer();
+      await contexte.close();
+    }
+  });
+
+  // The player's keys through xterm.js at the title's prompt (row 29): the echo the line
+  // editor draws there, then what Enter plays (2 quits; anything else shows the title again).
+  const cas = [
+    { nom: 'Retour arrière efface un caractère entier', frappes: [['texte', 'é'], ['touche', 'Backspace'], ['texte', '2']], echo: '> 2', issue: 'fin' },
+    { nom: 'une flèche est ignorée, séquence entière', frappes: [['texte', '2'], ['touche', 'ArrowLeft']], echo: '> 2', issue: 'fin' },
+    { nom: 'Ctrl-U efface la ligne', frappes: [['texte', '12'], ['touche', 'Control+U'], ['texte', '2']], echo: '> 2', issue: 'fin' },
+    { nom: 'une ligne plus longue que la rangée reste sur la rangée de l’invite', frappes: [['texte', 'x'.repeat(200)]], echo: /^> x{100,118}$/, issue: 'titre' },
+    { nom: 'un collage de deux lignes les joue l’une après l’autre', frappes: [['collage', '3\n2\n']], issue: 'fin' },
+  ];
+  for (const c of cas) {
+    test(`éditeur de ligne : ${c.nom}`, async () => {
+      const { page, contexte, erreurs } = await ouvrir(navigateur);
+      const titre = lireGolden('titre');
+      for (const [sorte, quoi] of c.frappes) {
+        if (sorte === 'texte') {
+          await page.keyboard.type(quoi);
+        } else if (sorte === 'touche') {
+          await page.keyboard.press(quoi);
+        } else {
+          await page.evaluate((t) => globalThis.orvo.terminal.paste(t), quoi);
+        }
+      }
+      if (c.echo) {
+        const attendu = (r) => (typeof c.echo === 'string' ? r === c.echo : c.echo.test(r));
+        await page.waitForFunction(() => globalThis.orvo.attend);
+        for (let essai = 0; !attendu(await rangee(page, 29)) && essai < 100; ++essai) {
+          await page.waitForTimeout(50);
+        }
+        const e = await lireEcran(page);
+        assert.ok(attendu(e.lignes[29]), `invite : « ${e.lignes[29]} »`);
+        assert.deepEqual(e.lignes.filter((_, y) => y !== 29), titre.filter((_, y) => y !== 29));
+        assert.deepEqual(e.curseur, { x: e.lignes[29].length, y: 29 });
+        const avant = await attentes(page);
+        await page.keyboard.press('Enter');
+        if (c.issue === 'titre') {
+          await attendreInvite(page, avant);
+        }
+      }
+      if (c.issue === 'fin') {
+        await page.waitForFunction(() => globalThis.orvo.etat === 'fin');
+        assert.deepEqual((await lireEcran(page)).lignes, titreAvec('2'));
+      } else {
+        const e = await lireEcran(page);
+        assert.deepEqual(e.lignes, titre);
+        assert.deepEqual(e.curseur, { x: 2, y: 29 });
+      }
+      assert.deepEqual(erreurs, []);
+      await contexte.close();
+    });
+  }
+
+  test('les touches tapées pendant l’histoire ne se montrent pas et sont lues ensuite', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur);
+    await page.keyboard.type('1');
+    await page.keyboard.press('Enter');
+    // Once the story types its first row, the Main Coon is chosen ahead.
+    await page.waitForFunction(() => globalThis.orvo.terminal.buffer.active.getLine(3)
+      .translateToString(true).includes('mémoire'));
+    const avant = await attentes(page);
+    await page.keyboard.type('3');
+    await page.keyboard.press('Enter');
+    // While the story is typed, every cell shows the story or nothing: no echo. Its last
+    // phrase typed (row 13), the rest comes in the same write as the prompt, where the keys
+    // are read.
+    const histoire = lireGolden('race_histoire');
+    let vus = 0;
+    for (;;) {
+      const e = await lireEcran(page);
+      if (!e.lignes[3].startsWith(' Vous avez perdu') || e.lignes[13] === histoire[13]) {
+        break;
+      }
+      e.lignes.forEach((ligne, y) => {
+        [...ligne].forEach((glyphe, x) => {
+          const attendu = [...histoire[y]][x] ?? ' ';
+          assert.ok(glyphe === ' ' || glyphe === attendu,
+            `(${x}, ${y}) montre « ${glyphe} » au lieu de « ${attendu} »`);
+        });
+      });
+      vus += 1;
+      await page.waitForTimeout(100);
+    }
+    assert.ok(vus >= 5, `écrans vus pendant l'histoire : ${vus}`);
+    // Read at the breeds' prompt: the Main Coon's message, which waits for Enter.
+    await attendreInvite(page, avant);
+    assert.deepEqual((await lireEcran(page)).lignes, lireGolden('race_message_main_coon'));
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+
+  // The two ends of a game: [name, the keys, the line left at the prompt, what the page adds].
+  const fins = [
+    ['« 2 - Quitter »', ['2', 'Enter'], '2', null],
+    ['la fin des touches (Ctrl-D sur une ligne vide)', ['Control+D'], '', /L'entrée standard est fermée/],
+  ];
+  for (const [nom, touches, ligne, detail] of fins) {
+    test(`${nom} laisse le dernier écran et le dit ; « Nouvelle partie » redonne le titre`, async () => {
+      const { page, contexte, erreurs } = await ouvrir(navigateur);
+      const fin = page.getByRole('status');
+      assert.equal(await fin.isVisible(), false);
+      for (const touche of touches) {
+        await page.keyboard.press(touche);
+      }
+      await page.waitForFunction(() => globalThis.orvo.etat === 'fin');
+      assert.match(await fin.innerText(), /La partie est terminée\./);
+      if (detail) {
+        assert.match(await fin.innerText(), detail);
+      }
+      assert.deepEqual((await lireEcran(page)).lignes, titreAvec(ligne));
+
+      const avant = await attentes(page);
+      await page.getByRole('button', { name: 'Nouvelle partie' }).click();
+      await attendreInvite(page, avant);
+      assert.deepEqual((await lireEcran(page)).lignes, lireGolden('titre'));
+      assert.equal(await fin.isVisible(), false);
+      assert.ok(await page.evaluate(() => globalThis.orvo.terminal.textarea === document.activeElement));
+      assert.deepEqual(erreurs, []);
+      await contexte.close();
+    });
+  }
+
+  test('une erreur pendant la partie s’affiche en français, et une nouvelle partie repart', async () => {
+    const { page, contexte } = await ouvrir(navigateur);
+    // The terminal fails under the game's next write: the echo of a key.
+    await page.evaluate(() => {
+      globalThis.orvo.terminal.write = () => {
+        throw new Error('écriture refusée');
+      };
+    });
+    await page.keyboard.type('1');
+    await page.waitForFunction(() => globalThis.orvo.etat === 'erreur');
+    assert.match(await page.getByRole('status').innerText(),
+      /Le jeu s'est arrêté sur une erreur inattendue\.[\s\S]*écriture refusée/);
+
+    await page.evaluate(() => delete globalThis.orvo.terminal.write);
+    const avant = await attentes(page);
+    await page.getByRole('button', { name: 'Nouvelle partie' }).click();
+    await attendreInvite(page, avant);
+    assert.deepEqual((await lireEcran(page)).lignes, lireGolden('titre'));
+    await contexte.close();
+  });
+
+  test('la page ouverte depuis le disque joue sans rien demander au réseau', async () => {
+    const demandes = [];
+    const { page, contexte, erreurs } = await ouvrir(navigateur, {
+      avant: async (p, ctx) => {
+        await ctx.route('**/*', (route) => {
+          if (route.request().url() === urlPage) {
+            return route.continue();
+          }
+          demandes.push(route.request().url());
+          return route.abort();
+        });
+        p.on('request', (r) => {
+          if (r.url() !== urlPage && !r.url().startsWith('data:')) {
+            demandes.push(r.url());
+          }
+        });
+      },
+    });
+    assert.ok(urlPage.startsWith('file://'));
+    assert.deepEqual((await lireEcran(page)).lignes, lireGolden('titre'));
+    await page.keyboard.type('1');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => globalThis.orvo.terminal.buffer.active.getLine(3)
+      .translateToString(true).includes('Vous avez perdu'));
+    assert.deepEqual([...new Set(demandes)], []);
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+
+  test('sans WebGL, le terminal dessine le jeu avec le rendu DOM de xterm.js', async () => {
+    const sansWebgl = await lancerChromium(['--disable-webgl']);
+    try {
+      const { page, erreurs } = await ouvrir(sansWebgl);
+      assert.equal(await page.evaluate(() => globalThis.orvo.rendu), 'dom');
+      assert.deepEqual((await lireEcran(page)).lignes, lireGolden('titre'));
+      await jouer(page, '3\r');
+      assert.deepEqual((await lireEcran(page)).lignes, lireGolden('titre'));
+      assert.ok(await page.locator('.xterm-rows').isVisible());
+      assert.deepEqual(erreurs, []);
+    } finally {
+      await sansWebgl.close();
+    }
+  });
+
+  test('le terminal tient dans la fenêtre à la plus grande taille lisible, et garde le clavier', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur);
+    const focus = () => page.evaluate(() => globalThis.orvo.terminal.textarea === document.activeElement);
+    assert.ok(await focus(), 'le terminal a le clavier au chargement');
+    await page.evaluate(() => document.activeElement.blur());
+    await page.click('#aide');
+    assert.ok(await focus(), 'le terminal reprend le clavier après un clic');
+
+    const mesurer = () => page.evaluate(() => {
+      const r = globalThis.orvo.terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
+      const page = document.documentElement;
+      return {
+        largeur: r.width, hauteur: r.height, bas: r.bottom, gauche: r.left + scrollX,
+        pied: document.getElementById('pied').offsetHeight,
+        taille: globalThis.orvo.terminal.options.fontSize,
+        defile: page.scrollWidth > page.clientWidth || page.scrollHeight > page.clientHeight,
+      };
+    });
+    // Each window: [width, height, the cells fit in it].
+    for (const [largeur, hauteur, tient] of [[1600, 900, true], [1100, 700, true], [640, 400, false]]) {
+      await page.setViewportSize({ width: largeur, height: hauteur });
+      // The browser sends its resize event with the next frame, before that frame's callbacks.
+      await page.evaluate(() => new Promise((fini) => requestAnimationFrame(fini)));
+      const m = await mesurer();
+      const vue = `${largeur} x ${hauteur} : ${JSON.stringify(m)}`;
+      // Every column within the page's reach, the first one too.
+      assert.ok(m.gauche >= 0, vue);
+      if (tient) {
+        assert.ok(m.largeur <= largeur && m.bas <= hauteur && !m.defile, vue);
+        // The largest font that fits above the line of help: one size more would not.
+        const plus = (m.taille + 1) / m.taille;
+        assert.ok(m.largeur * plus > largeur - 8 || m.hauteur * plus > hauteur - m.pied - 8, vue);
+        assert.ok(m.taille >= 12, vue);
+      } else {
+        assert.equal(m.taille, 12, vue);
+        assert.ok(m.defile, vue);
+      }
+    }
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+});
