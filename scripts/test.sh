@@ -2,7 +2,7 @@
 # Installs what the tests need (Debian packages, when run as root), then: the game and its
 # tests in release and under AddressSanitizer and UndefinedBehaviorSanitizer, the installed
 # game and its packages, the fuzzer for a minute, the measures of the frames sent to a
-# terminal, and the static checks.
+# terminal, the static checks, the Windows build under wine and the web page in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The game picks its screen-reader mode from the environment: the tests choose it themselves.
@@ -32,3 +32,4 @@ bash bench/frames.sh --strict
 
 bash scripts/style.sh build/tests
 bash scripts/windows.sh
+bash scripts/web.sh
