@@ -111,4 +111,14 @@ TEST(Lignes, LEchoEnCaracteresSimples) {
     EXPECT_EQ(s.sortie, "Choix :\n> 9x\b \b\xC3\xA9\n");
 }
 
+// Lines need no window of the game's size: no message about it, and the screen is told.
+TEST(Lignes, UneFenetreTropPetiteNeChangeRien) {
+    Session s({"1"}, sortieConsole::lignes);
+    s.redimensionner(80, 24);
+    effacerEcran();
+    invite(29);
+    lireLigne();
+    EXPECT_EQ(s.sortie, "Choix :\n> 1\n");
+}
+
 }  // namespace
