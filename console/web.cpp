@@ -1,9 +1,11 @@
 // The program's platform in a web page (Emscripten, under Asyncify): xterm.js takes the escape
 // sequences and gives the keys; pauses and waits for keys hand the page back to the browser;
-// the window is always the game's size; the seed comes from the browser's random source. The
-// page's side of each call is in web/page.js.
+// the window is always the game's size; the seed comes from the browser's random source. At
+// each read the page also gets the screen in lines, for its text view. The page's side of each
+// call is in web/page.js.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,11 +13,18 @@
 #include <string_view>
 
 #include "console/GestionEcran.h"
+#include "console/etatConsole.h"
+#include "console/lignes.h"
 #include "console/plateforme.h"
 
 // The page's functions, on the module of this run of the program.
 EM_JS(int, pageEcrire, (const char* octets, std::size_t n),
       { return Module.orvoEcrire(HEAPU8.subarray(octets, octets + n)) ? 1 : 0; });
+EM_JS(void, pageLignes, (const char* nouvelles, std::size_t n, const char* entier, std::size_t m), {
+    const decodeur = new TextDecoder();
+    Module.orvoLignes(decodeur.decode(HEAPU8.subarray(nouvelles, nouvelles + n)),
+                      decodeur.decode(HEAPU8.subarray(entier, entier + m)));
+});
 EM_JS(int, pageOctetsEnAttente, (), { return Module.orvoOctetsEnAttente(); });
 EM_ASYNC_JS(int, pageAttendreOctets, (std::int32_t ms),
             { return await Module.orvoAttendreOctets(ms); });
@@ -36,6 +45,39 @@ namespace {
 constexpr std::string_view ligneSousLEcran = "\r\n";
 static_assert(sequenceRestauration.ends_with(ligneSousLEcran));
 
+// What the text view was told, kept as the screen-reader mode keeps it.
+struct vueTexte {
+    grilleEcran dit;             // the screen as last told
+    grilleEcran vierge;          // a screen told from nothing: the whole screen, for a switch
+    coordonnees invite{-1, -1};  // where the echo of the last read's line starts
+    bool efface = false;         // the game cleared its screen since that read
+};
+
+vueTexte& texte() {
+    static vueTexte v;
+    return v;
+}
+
+// The screen of a read, in lines: what is new since the last read, and the whole of it.
+void direLecture() {
+    vueTexte& v = texte();
+    const grilleEcran& jeu = console().jeu;
+    // The player's line stays at the last prompt until the game draws over it: it is the
+    // player's own, not to be told back.
+    if (!v.efface && v.invite.y >= 0) {
+        for (std::int32_t x = v.invite.x; x < largeurEcran; ++x) {
+            v.dit.cellules[indiceCellule(x, v.invite.y)] =
+                jeu.cellules[indiceCellule(x, v.invite.y)];
+        }
+    }
+    const std::string nouvelles = coderLignes(jeu, v.dit, true);
+    v.vierge.cellules.fill(celluleEcran{});
+    const std::string entier = coderLignes(jeu, v.vierge, true);
+    pageLignes(nouvelles.data(), nouvelles.size(), entier.data(), entier.size());
+    v.invite = {std::min(jeu.curseur.x, largeurEcran), jeu.curseur.y};
+    v.efface = false;
+}
+
 // A flush without a byte (a read's screen that changed nothing) writes nothing. A page has no
 // shell to give a line to: the way out leaves the last screen whole in view, unscrolled.
 bool envoyerPage(const envoiConsole& envoi) {
@@ -43,7 +85,12 @@ bool envoyerPage(const envoiConsole& envoi) {
     if (octets.ends_with(sequenceRestauration)) {
         octets.remove_suffix(ligneSousLEcran.size());
     }
-    return octets.empty() || pageEcrire(octets.data(), octets.size()) != 0;
+    const bool ecrit = octets.empty() || pageEcrire(octets.data(), octets.size()) != 0;
+    texte().efface = texte().efface || console().effaceDepuisEnvoi;
+    if (envoi.lecture) {
+        direLecture();
+    }
+    return ecrit;
 }
 
 // Nothing in a page notes an event (the window never changes size, nothing stops the game):

@@ -1,5 +1,6 @@
 // The page around the game: xterm.js shows what the game writes and gives it the keys; the
 // game (console/web.cpp, compiled by Emscripten) calls the `orvo...` functions of its module.
+// Its text view tells the same game in lines and takes the player's line in a field.
 const { Terminal, WebglAddon } = globalThis.orvoXterm;
 
 // The sixteen colours as the classic console shows them, in xterm.js's ANSI order (SGR 30-37,
@@ -52,6 +53,24 @@ const barreFin = document.getElementById('fin');
 const texteFin = document.getElementById('fin-texte');
 const detailFin = document.getElementById('fin-detail');
 const boutonNouvelle = document.getElementById('nouvelle');
+const boutonEcran = document.getElementById('vue-ecran');
+const boutonTexte = document.getElementById('vue-texte');
+const zoneTexte = document.getElementById('texte');
+const journal = document.getElementById('journal');
+const formulaire = document.getElementById('saisie');
+const champ = document.getElementById('choix');
+
+// Where the page keeps the view the player chose, for the next visit.
+const cleVue = 'orvo.vue';
+
+function vueGardee() {
+  try {
+    return localStorage.getItem(cleVue) === 'texte' ? 'texte' : 'ecran';
+  } catch {
+    // Storage refused (a private window, a policy): the terminal, as at a first visit.
+    return 'ecran';
+  }
+}
 
 // What tests and tools may read; `terminal` is the xterm.js Terminal itself.
 const orvo = {
@@ -63,13 +82,15 @@ const orvo = {
   attend: false,     // the game waits for keys, has read every one typed, and its screen is
                      // in the terminal
   premiereImage: null, // ms after navigation when the first screen was drawn
+  vue: vueGardee(),  // 'ecran' (the terminal) or 'texte' (the text view)
 };
 globalThis.orvo = orvo;
 
 // The largest font whose 120 x 31 cells fit in the window, no smaller than tailleLisible.
 function ajusterTaille() {
   const ecran = terminal.element?.querySelector('.xterm-screen');
-  if (!ecran) {
+  // A hidden terminal has no size to fit: it is fitted when shown again.
+  if (!ecran || zone.hidden) {
     return;
   }
   const reserve = document.getElementById('pied').offsetHeight;
@@ -92,12 +113,25 @@ function ajusterTaille() {
   }
 }
 
-// The keyboard belongs to the terminal: at load, and after any click in the page.
-document.addEventListener('click', (evenement) => {
-  if (evenement.target !== boutonNouvelle) {
+// The keyboard belongs to the view shown: the terminal, or the text view's field.
+function donnerClavier() {
+  if (orvo.vue === 'texte') {
+    champ.focus();
+  } else {
     terminal.focus();
   }
+}
+
+// At load, and after a click anywhere but on a control or in the log, where the player may
+// select text or scroll.
+document.addEventListener('click', (evenement) => {
+  if (!evenement.target.closest('button, input, #journal')) {
+    donnerClavier();
+  }
 });
+
+// Tab leaves the terminal for the page's buttons, as in any page: the game takes no Tab.
+terminal.attachCustomKeyEventHandler((evenement) => evenement.key !== 'Tab');
 
 const encodeur = new TextEncoder();
 
@@ -110,13 +144,25 @@ function nouvelleSession() {
     debut: 0,        // bytes of the first chunk already read
     reveil: null,    // resolves the game's wait for keys
     finie: false,    // the console was given back: keys go nowhere now
+    // Each read of the game takes one line, ended by the next line end typed: the n-th read
+    // gets the line that the n-th line end ends.
+    lectures: 0,     // the reads the game began
+    fins: 0,         // the line ends typed (CR, LF, or CR LF as one)
+    apresCR: false,  // the last key typed was a CR: a LF right after it is its pair
+    tapees: new Map(), // the field's lines by the number of their line end, until shown
   };
 }
 
-terminal.onData((donnees) => {
-  const s = partie;
-  if (!s || s.finie) {
+// The keys of the terminal or of the field, to the game as one burst.
+function taper(s, donnees) {
+  if (s.finie) {
     return;
+  }
+  for (const c of donnees) {
+    if (c === '\r' || (c === '\n' && !s.apresCR)) {
+      s.fins += 1;
+    }
+    s.apresCR = c === '\r';
   }
   s.octets.push(encodeur.encode(donnees));
   if (s.reveil) {
@@ -124,6 +170,13 @@ terminal.onData((donnees) => {
     s.reveil = null;
     orvo.attend = false;
     reveil(1);
+  }
+  texte.montrerLigne(s);
+}
+
+terminal.onData((donnees) => {
+  if (partie) {
+    taper(partie, donnees);
   }
 });
 
@@ -134,6 +187,11 @@ function octetsEnAttente(s) {
 // The functions console/web.cpp calls, on the module of one run.
 function fonctionsDuModule(s) {
   return {
+    // The screen of a read in lines: what is new since the last read, and the whole of it.
+    orvoLignes(nouvelles, entier) {
+      s.lectures += 1;
+      texte.lecture(s, nouvelles, entier);
+    },
     // One flush of the game: its bytes, copied out of the module's memory.
     orvoEcrire(octets) {
       orvo.ecritures += 1;
@@ -260,6 +318,7 @@ window.addEventListener('unhandledrejection', (evenement) => {
 function lancer() {
   const s = nouvelleSession();
   partie = s;
+  texte.nouvellePartie();
   orvo.etat = 'jeu';
   orvo.attend = false;
   const echec = (raison) => {
@@ -284,7 +343,7 @@ boutonNouvelle.addEventListener('click', () => {
   barreFin.hidden = true;
   terminal.reset();
   lancer();
-  terminal.focus();
+  donnerClavier();
 });
 
 // The first frame that shows what the game wrote.
@@ -294,6 +353,124 @@ const premierRendu = terminal.onRender(() => {
     orvo.premiereImage = performance.now();
   }
 });
+
+// The longest the log grows, in lines.
+const lignesGardees = 2000;
+
+// The text view: the log of what the game told, and where the player's next line goes.
+const texte = {
+  ouverte: null,   // the log's last line, a prompt whose line is not typed yet: {p, numero}
+  entier: '',      // the whole screen of the last read, told when the view is chosen
+  numeroEntier: 0, // which read that is
+
+  // Appends what a read tells (lines, the last one its prompt with no line end) as the read
+  // numbered `numero`; its line shows after the prompt once typed.
+  ajouter(s, lignes, numero) {
+    this.fermer();
+    const fragment = document.createDocumentFragment();
+    let derniere = null;
+    for (const ligne of lignes.split('\n')) {
+      derniere = document.createElement('p');
+      derniere.textContent = ligne;
+      fragment.append(derniere);
+    }
+    journal.append(fragment);
+    // The oldest lines go, so that a long game keeps the page light.
+    while (journal.childElementCount > lignesGardees) {
+      journal.firstElementChild.remove();
+    }
+    this.ouverte = { p: derniere, numero };
+    this.montrerLigne(s);
+    journal.scrollTop = journal.scrollHeight;
+  },
+
+  // The line of the open prompt, once typed: the field's own text, or nothing from the
+  // terminal (whose echo the terminal showed).
+  montrerLigne(s) {
+    const o = this.ouverte;
+    if (!o || s.fins < o.numero) {
+      return;
+    }
+    o.p.textContent += s.tapees.get(o.numero) ?? '';
+    this.fermer();
+  },
+
+  fermer() {
+    this.ouverte = null;
+  },
+
+  // A new game: nothing of the last one waits for its line.
+  nouvellePartie() {
+    this.fermer();
+    this.entier = '';
+    this.numeroEntier = 0;
+  },
+
+  // A read of the game: told at once in the text view, kept whole for a switch to it.
+  lecture(s, nouvelles, entier) {
+    for (const numero of s.tapees.keys()) {
+      if (numero < s.lectures) {
+        s.tapees.delete(numero);
+      }
+    }
+    this.entier = entier;
+    this.numeroEntier = s.lectures;
+    if (orvo.vue === 'texte') {
+      this.ajouter(s, nouvelles, s.lectures);
+    }
+  },
+
+  // The field's line, then a CR, as the terminal sends Enter.
+  envoyer(s, ligne) {
+    if (s.finie) {
+      return;
+    }
+    s.tapees.set(s.fins + 1, ligne);
+    taper(s, `${ligne}\r`);
+  },
+};
+
+formulaire.addEventListener('submit', (evenement) => {
+  evenement.preventDefault();
+  const ligne = champ.value;
+  champ.value = '';
+  if (partie) {
+    texte.envoyer(partie, ligne);
+  }
+  // Sent with the button, the next line is typed in the field all the same.
+  champ.focus();
+});
+
+// Shows one view, the other hidden, and gives it the keyboard. `relire`: the text view tells
+// the current screen whole, the terminal paints it again.
+function montrerVue(vue, relire) {
+  const enTexte = vue === 'texte';
+  orvo.vue = vue;
+  zone.hidden = enTexte;
+  zoneTexte.hidden = !enTexte;
+  boutonEcran.setAttribute('aria-pressed', String(!enTexte));
+  boutonTexte.setAttribute('aria-pressed', String(enTexte));
+  if (relire && enTexte && partie && texte.entier !== '') {
+    texte.ajouter(partie, texte.entier, texte.numeroEntier);
+  }
+  if (relire && !enTexte) {
+    ajusterTaille();
+    terminal.refresh(0, terminal.rows - 1);
+  }
+  donnerClavier();
+}
+
+function choisirVue(vue) {
+  try {
+    localStorage.setItem(cleVue, vue);
+  } catch {
+    // Not kept for the next visit; this one goes on all the same.
+  }
+  montrerVue(vue, true);
+}
+
+boutonEcran.addEventListener('click', () => choisirVue('ecran'));
+boutonTexte.addEventListener('click', () => choisirVue('texte'));
 
 // The game first: its title is in the terminal's buffer when the terminal is first drawn.
 lancer();
@@ -315,4 +492,5 @@ try {
 } catch {
   orvo.rendu = 'dom';
 }
-terminal.focus();
+// The view of the last visit; the text view has the first screen's lines already.
+montrerVue(orvo.vue, false);

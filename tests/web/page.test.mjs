@@ -1,8 +1,9 @@
 // The page of the game in headless Chromium: its screens against the Linux build's, its
-// keyboard through xterm.js, its end and its new game, its errors, its size, and no request
-// beyond the file itself.
+// keyboard through xterm.js, its end and its new game, its errors, its size, no request
+// beyond the file itself, and its text view against the Linux build's lines.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 
 import {
@@ -45,6 +46,38 @@ async function attendreLinux(page, linux, lignes) {
 async function rangee(page, y) {
   return (await lireEcran(page)).lignes[y];
 }
+
+// What the Linux build with the same seed tells in lines (its screen-reader mode) fed
+// `lignes` through a pipe: each read's lines up to its prompt. A run fed n lines tells what
+// the run fed n - 1 told, then the line end after the line read, then the next read.
+function lecturesLinux(lignes) {
+  const lectures = [];
+  let avant = null;
+  for (let n = 0; n <= lignes.length; ++n) {
+    const r = spawnSync(programmeLinux(), ['--lecteur-ecran'], {
+      input: lignes.slice(0, n).map((l) => `${l}\n`).join(''),
+      encoding: 'utf8',
+    });
+    const debut = avant === null ? '' : `${avant}\n`;
+    assert.ok(r.stdout.startsWith(debut), `lecture ${n} : ${r.stdout.slice(-200)}`);
+    lectures.push(r.stdout.slice(debut.length));
+    avant = r.stdout;
+  }
+  return lectures;
+}
+
+// The text view's log from read `depuis` on: each read's lines, the line typed in the field
+// after its prompt (a pipe echoes none).
+function journalAttendu(lectures, lignes, depuis) {
+  return lectures.slice(depuis).map((l, i) => l + (lignes[depuis + i] ?? '')).join('\n')
+    .split('\n');
+}
+
+const lireJournal = (page) => page.getByRole('log').locator('p').allTextContents();
+const champAuClavier = (page) => page.evaluate(
+  () => document.activeElement?.getAttribute('aria-label') === 'Votre choix');
+const terminalAuClavier = (page) => page.evaluate(
+  () => globalThis.orvo.terminal.textarea === document.activeElement);
 
 describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
   test('le titre lu dans xterm.js est celui de Linux, rangée par rangée', async () => {
@@ -326,6 +359,112 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
         assert.ok(m.defile, vue);
       }
     }
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+  test('la vue Texte en pleine partie dit les lignes du lecteur d’écran, joue la ligne du champ, et « Écran » repeint le terminal', async () => {
+    // Read by read: the title, the story and the breeds, the Donskoi's message, the main menu,
+    // the refusal without a library, the main menu again, the menu after an end of turn.
+    const lignes = ['1', '1', '', '3', '', '9'];
+    const lectures = lecturesLinux(lignes);
+    const linux = new PartieLinux(programmeLinux());
+    const { page, contexte, erreurs } = await ouvrir(navigateur, { graine: graineFixe });
+    try {
+      // The terminal up to the breeds, then the text view: the screen whole, as the reader
+      // heard it, all of it new since the title.
+      await jouer(page, `${lignes[0]}\r`);
+      linux.taper(`${lignes[0]}\r`);
+      await page.getByRole('button', { name: 'Texte' }).click();
+      assert.deepEqual(await lireJournal(page), lectures[1].split('\n'));
+      assert.equal(await page.locator('#terminal').isVisible(), false);
+      assert.ok(await champAuClavier(page));
+
+      // The breed at its prompt; the message's Enter and the next choice typed ahead while its
+      // typewriter runs, each shown after its own prompt once read.
+      const champ = page.getByRole('textbox', { name: 'Votre choix' });
+      let avant = await attentes(page);
+      for (const ligne of lignes.slice(1, 4)) {
+        await champ.fill(ligne);
+        await champ.press('Enter');
+      }
+      await attendreInvite(page, avant);
+      for (const ligne of lignes.slice(4)) {
+        avant = await attentes(page);
+        await champ.fill(ligne);
+        await champ.press('Enter');
+        await attendreInvite(page, avant);
+      }
+      assert.deepEqual(await lireJournal(page), journalAttendu(lectures, lignes, 1));
+      assert.equal(await champ.inputValue(), '');
+      assert.ok(await champAuClavier(page));
+      for (const ligne of lignes.slice(1)) {
+        linux.taper(`${ligne}\r`);
+      }
+
+      // Back to the terminal: all its rows painted again, the keyboard on it, its screen the
+      // Linux build's.
+      await page.evaluate(() => new Promise((fini) => {
+        requestAnimationFrame(() => requestAnimationFrame(fini));
+      }));
+      await page.evaluate(() => {
+        globalThis.orvoRepeint = false;
+        const rendu = globalThis.orvo.terminal.onRender(({ start, end }) => {
+          if (start === 0 && end === 30) {
+            globalThis.orvoRepeint = true;
+            rendu.dispose();
+          }
+        });
+      });
+      await page.getByRole('button', { name: 'Écran' }).click();
+      await page.waitForFunction(() => globalThis.orvoRepeint, null, { timeout: 5_000 });
+      assert.equal(await page.getByRole('log').isVisible(), false);
+      assert.ok(await terminalAuClavier(page));
+      const web = await lireEcran(page);
+      const reference = await attendreLinux(page, linux, web.lignes);
+      assert.deepEqual(web.lignes, reference.lignes);
+      assert.deepEqual(web.curseur, reference.curseur);
+      assert.equal(premiereDifference(web, reference), null);
+      assert.deepEqual(erreurs, []);
+    } finally {
+      linux.fermer();
+      await contexte.close();
+    }
+  });
+
+  test('la vue se choisit au clavier seul et se retrouve à la visite suivante', async () => {
+    const titre = lecturesLinux([])[0].split('\n');
+    const { page, contexte, erreurs } = await ouvrir(navigateur);
+    const focus = () => page.evaluate(() => document.activeElement.textContent);
+    // A first visit: the terminal. Tab leads from it to the buttons, « Texte » the second.
+    assert.equal(await page.evaluate(() => globalThis.orvo.vue), 'ecran');
+    assert.ok(await terminalAuClavier(page));
+    await jouer(page, '3\r');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    assert.equal(await focus(), 'Texte');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await lireJournal(page), titre);
+    assert.ok(await champAuClavier(page));
+
+    // The next visit opens on the text view, the first screen's lines in its log.
+    await page.reload();
+    await attendreInvite(page, -1);
+    assert.deepEqual(await lireJournal(page), titre);
+    assert.equal(await page.locator('#terminal').isVisible(), false);
+    assert.ok(await champAuClavier(page));
+    // From the field, past « Envoyer », to « Écran ».
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    assert.equal(await focus(), 'Écran');
+    await page.keyboard.press('Space');
+    assert.ok(await terminalAuClavier(page));
+    assert.deepEqual((await lireEcran(page)).lignes, lireGolden('titre'));
+
+    await page.reload();
+    await attendreInvite(page, -1);
+    assert.equal(await page.evaluate(() => globalThis.orvo.vue), 'ecran');
+    assert.equal(await page.getByRole('log').isVisible(), false);
+    assert.ok(await terminalAuClavier(page));
     assert.deepEqual(erreurs, []);
     await contexte.close();
   });
