@@ -19,41 +19,59 @@ constexpr unsigned char ctrlD = 0x04;
 constexpr unsigned char ctrlH = 0x08;
 constexpr unsigned char ctrlU = 0x15;
 constexpr unsigned char ctrlW = 0x17;
-constexpr unsigned char ctrlZ = 0x1A;  // the end of input on a Windows console
-// A control sequence longer than this is not one a key sends: it is thrown away whole.
-constexpr std::size_t longueurMaxSequence = 32;
+constexpr unsigned char bel = 0x07;
 // Shown in the echo for a character that does not take exactly one cell (wide, combining).
 constexpr std::string_view glypheDeRemplacement = "\xEF\xBF\xBD";
 
 unsigned char octet(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
 
+// Where a string sequence (OSC, DCS, APC, PM, SOS) that starts at `s` ends: after BEL or the
+// string terminator ESC \; 0 while it is cut short.
+std::size_t longueurChaine(std::string_view s) {
+    for (std::size_t i = 2; i < s.size(); ++i) {
+        if (octet(s, i) == bel) {
+            return i + 1;
+        }
+        if (octet(s, i) == echap) {
+            return i + 1 < s.size() ? (s[i + 1] == '\\' ? i + 2 : i) : 0;
+        }
+    }
+    return 0;
+}
+
 // Bytes of the escape sequence at the front of `s` (which starts with ESC); 0 while it is cut
-// short. A lone ESC, or one before a byte that starts no sequence, is one byte; a sequence
-// broken by a byte it cannot hold ends before that byte.
+// short. A key sends CSI (arrows, Home, End, function keys, the paste markers) or SS3 (the
+// keypad, F1 to F4), Alt with a key sends ESC before it; a terminal's answers are strings.
+// A sequence broken by a byte it cannot hold ends before that byte; a lone ESC is one byte.
 std::size_t longueurSequence(std::string_view s) {
     if (s.size() < 2) {
         return 0;
     }
-    if (s[1] == 'O') {  // SS3: the keypad and F1 to F4
+    const unsigned char second = octet(s, 1);
+    if (second == '[') {
+        // CSI: parameters and intermediates from 0x20 to 0x3F, then one final byte.
+        for (std::size_t i = 2; i < s.size(); ++i) {
+            const unsigned char c = octet(s, i);
+            if (c >= 0x40 && c < 0x7F) {
+                return i + 1;
+            }
+            if (c < 0x20 || c >= 0x7F) {
+                return i;
+            }
+        }
+        return 0;
+    }
+    if (second == 'O') {
         if (s.size() < 3) {
             return 0;
         }
         return octet(s, 2) >= 0x20 && octet(s, 2) < 0x7F ? 3 : 2;
     }
-    if (s[1] != '[') {
-        return 1;
+    if (second == ']' || second == 'P' || second == '_' || second == '^' || second == 'X') {
+        return longueurChaine(s);
     }
-    // CSI: parameters and intermediates from 0x20 to 0x3F, then one final byte.
-    for (std::size_t i = 2; i < s.size(); ++i) {
-        const unsigned char c = octet(s, i);
-        if (c >= 0x40 && c < 0x7F) {
-            return i + 1;
-        }
-        if (c < 0x20 || c >= 0x7F || i + 1 == longueurMaxSequence) {
-            return i;
-        }
-    }
-    return 0;
+    // Alt with a printable key; before anything else, ESC stands alone.
+    return second >= 0x20 && second < 0x7F ? 2 : 1;
 }
 
 // One character of UTF-8 at the front of `s`: its bytes (0 while cut short) and its code
@@ -106,6 +124,12 @@ bool uneCellule(std::int32_t point) {
              dans(0xAC00, 0xD7A3) || dans(0xF900, 0xFAFF) || dans(0xFE30, 0xFE4F) ||
              dans(0xFF00, 0xFF60) || dans(0xFFE0, 0xFFE6) || dans(0x1F300, 0x1FAFF) ||
              dans(0x20000, 0x3FFFD));
+}
+
+// The glyph the echo shows for the character at the front of `octets` (one of the line's).
+std::string_view glypheDEcho(std::string_view octets) {
+    const caractere c = lireCaractere(octets);
+    return uneCellule(c.point) ? octets.substr(0, c.octets) : glypheDeRemplacement;
 }
 
 void ajouter(ligneEditee& l, std::string_view octets) {
@@ -175,7 +199,7 @@ issueEdition editer(std::string& saisie, ligneEditee& ligne, bool& retourEnAtten
             ligne.debuts.clear();
         } else if (c == ctrlW) {
             retirerMot(ligne);
-        } else if ((c == ctrlD || c == ctrlZ) && ligne.octets.empty()) {
+        } else if (c == ctrlD && ligne.octets.empty()) {
             ++i;
             return rendre(issueEdition::finEntree);
         } else if (c >= 0x20) {
@@ -209,12 +233,18 @@ void dessinerEcho(const ligneEditee& ligne, grilleEcran& jeu) {
     }
     const std::string_view octets = ligne.octets;
     for (std::size_t k = 0; k < montres; ++k) {
-        const std::size_t debut = ligne.debuts[n - montres + k];
-        const caractere c = lireCaractere(octets.substr(debut));
-        const std::string_view glyphe =
-            uneCellule(c.point) ? octets.substr(debut, c.octets) : glypheDeRemplacement;
         jeu.cellules[indiceCellule(x0 + static_cast<std::int32_t>(k), y)] =
-            celluleDe(glyphe, ligne.attribut);
+            celluleDe(glypheDEcho(octets.substr(ligne.debuts[n - montres + k])), ligne.attribut);
     }
     jeu.curseur = {x0 + static_cast<std::int32_t>(montres), y};
+}
+
+std::string echoEnTexte(std::string_view ligne, std::size_t maximum) {
+    std::string echo;
+    for (std::size_t n = 0; !ligne.empty() && n < maximum; ++n) {
+        const std::string_view glyphe = glypheDEcho(ligne);
+        echo += glyphe;
+        ligne.remove_prefix(std::min(lireCaractere(ligne).octets, ligne.size()));
+    }
+    return echo;
 }

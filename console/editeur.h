@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/plateforme.h"
@@ -26,7 +27,7 @@ enum class issueEdition : std::uint8_t {
     aSuivre,    // every key taken, the line goes on
     coupee,     // a key cut short at the end of what was read (an escape sequence, UTF-8)
     finie,      // Enter: the line is done
-    finEntree,  // Ctrl-D (or the console's Ctrl-Z) on an empty line: the end of input
+    finEntree,  // Ctrl-D on an empty line: the end of input
 };
 
 // The line starts at the cursor of the game's grid, in its current colours.
@@ -41,3 +42,7 @@ issueEdition editer(std::string& saisie, ligneEditee& ligne, bool& retourEnAtten
 // Draws the echo into the grid: the end of the line that fits in the prompt's row, never past
 // its last column, and the cursor after it.
 void dessinerEcho(const ligneEditee& ligne, grilleEcran& jeu);
+
+// The echo of the line's first `maximum` characters as plain text, each in one cell: a
+// character that is not (wide, combining) shows as U+FFFD, as in the grid.
+std::string echoEnTexte(std::string_view ligne, std::size_t maximum);

@@ -62,6 +62,8 @@ void direCeQuiReste();
 // The echo of the line being typed, and its end once the line is read.
 void montrerSaisie(std::string_view ligne);
 void finirSaisie(std::string_view ligne);
+// Told in lines, after a stop: the prompt again, with the line as typed so far.
+void reprendreEnLignes();
 
 // Sends the difference between the game's grid and the terminal; `cadre` puts it in one
 // synchronized frame (not the typewriter's characters nor the echo), `invite` places the

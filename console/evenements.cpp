@@ -18,6 +18,7 @@ void traiterEvenements() {
     if (!fenetreDuJeu()) {
         if ((evenements & evenementSuspension) != 0) {
             p.suspendre();
+            reprendreEnLignes();
         }
         return;
     }

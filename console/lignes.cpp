@@ -164,21 +164,47 @@ std::string texteAvantCurseur(const grilleEcran& jeu) {
     return texte;
 }
 
+// The end of what a read tells: the row above a bare "> " (its label), or the message that
+// waits for Enter, then the prompt with the cursor after it.
+struct finDeLecture {
+    std::int32_t rangee = -1;  // the phrases ending on this row are the end's
+    std::string invite;        // what stands before the cursor
+    bool message = false;
+};
+
+finDeLecture finDe(const grilleEcran& jeu) {
+    finDeLecture f;
+    f.invite = texteAvantCurseur(jeu);
+    f.message = aUneLettre(f.invite);
+    f.rangee = f.message ? jeu.curseur.y : jeu.curseur.y - 1;
+    return f;
+}
+
+void direFin(std::string& sortie, const std::vector<phrase>& phrases, const finDeLecture& f) {
+    dire(sortie, phrases);
+    if (f.message && !sortie.empty()) {
+        // The cursor after the message's last phrase.
+        sortie.pop_back();
+    } else {
+        sortie += f.invite;
+    }
+}
+
+coordonnees coupureDe(const grilleEcran& jeu) {
+    return {std::min(jeu.curseur.x, largeurEcran), jeu.curseur.y};
+}
+
 }  // namespace
 
 std::string coderLignes(const grilleEcran& jeu, grilleEcran& dit, bool lecture) {
     const coordonnees rien{-1, -1};
-    const coordonnees curseur{std::min(jeu.curseur.x, largeurEcran), jeu.curseur.y};
-    const std::string invite = lecture ? texteAvantCurseur(jeu) : std::string();
-    // A bare "> " is introduced by the row above it; a message waiting for Enter is its own.
-    const bool message = aUneLettre(invite);
-    const std::int32_t dernieres = !lecture ? -1 : message ? curseur.y : curseur.y - 1;
+    const finDeLecture f = lecture ? finDe(jeu) : finDeLecture{};
     const std::vector<phrase> avant = phrasesEcran(dit, rien);
     std::vector<phrase> nouvelles;
     std::vector<phrase> toutes;
     std::vector<phrase> fin;
-    for (const phrase& p : phrasesEcran(jeu, lecture ? curseur : rien)) {
-        if (p.yFin == dernieres) {
+    for (const phrase& p : phrasesEcran(jeu, lecture ? coupureDe(jeu) : rien)) {
+        if (lecture && p.yFin == f.rangee) {
             fin.push_back(p);
             continue;
         }
@@ -187,17 +213,26 @@ std::string coderLignes(const grilleEcran& jeu, grilleEcran& dit, bool lecture) 
         }
         toutes.push_back(p);
     }
-    const bool redire = lecture && nouvelles.empty() && !message;
+    const bool redire = lecture && nouvelles.empty() && !f.message;
     std::string sortie;
     dire(sortie, redire ? toutes : nouvelles);
-    dire(sortie, fin);
-    if (message && !sortie.empty()) {
-        // The cursor after the message's last phrase.
-        sortie.pop_back();
-    } else {
-        sortie += invite;
+    if (lecture) {
+        direFin(sortie, fin, f);
     }
     dit = jeu;
+    return sortie;
+}
+
+std::string coderInvite(const grilleEcran& jeu) {
+    const finDeLecture f = finDe(jeu);
+    std::vector<phrase> fin;
+    for (const phrase& p : phrasesEcran(jeu, coupureDe(jeu))) {
+        if (p.yFin == f.rangee) {
+            fin.push_back(p);
+        }
+    }
+    std::string sortie;
+    direFin(sortie, fin, f);
     return sortie;
 }
 

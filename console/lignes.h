@@ -17,6 +17,10 @@
 // player can always hear it once more. `dit` becomes `jeu`.
 std::string coderLignes(const grilleEcran& jeu, grilleEcran& dit, bool lecture);
 
+// The end of what the read of `jeu` tells, alone: the prompt's label or its message, then the
+// prompt, as after a stop, when the player is back at the prompt.
+std::string coderInvite(const grilleEcran& jeu);
+
 // The bytes that turn the echo `montre` into `ligne`: a Backspace, blank, Backspace for each
 // character taken away, then the characters added.
 std::string coderEchoEnLignes(std::string_view montre, std::string_view ligne);

@@ -102,9 +102,18 @@ void installer(int numero, void (*traitant)(int)) {
 }
 
 void installerSignaux(bool terminal) {
-    // Every fatal signal a player or the system may send, std::terminate's abort included.
-    for (const int numero : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) {
+    // Every signal that ends the program by default, std::terminate's abort and the faults
+    // included, so that the terminal is never left without its echo.
+    for (const int numero : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGALRM, SIGUSR1, SIGUSR2,
+                             SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF}) {
         installer(numero, surSignalFatal);
+    }
+    // A fault keeps the handler a runtime put there first (the sanitizers' report).
+    for (const int numero : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) {
+        struct sigaction avant {};
+        if (::sigaction(numero, nullptr, &avant) == 0 && avant.sa_handler == SIG_DFL) {
+            installer(numero, surSignalFatal);
+        }
     }
     installer(SIGWINCH, surSignalNote);
     installer(SIGCONT, surSignalNote);
@@ -149,6 +158,8 @@ bool prendreClavier() {
     reglagesJeu = reglagesJoueur;
     reglagesJeu.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
     reglagesJeu.c_lflag |= ISIG;
+    // Enter's CR reaches the editor, and every byte of UTF-8 whole.
+    reglagesJeu.c_iflag &= ~static_cast<tcflag_t>(IGNCR | ISTRIP);
     reglagesJeu.c_cc[VMIN] = 1;
     reglagesJeu.c_cc[VTIME] = 0;
     reglagesPris = 1;
@@ -179,7 +190,8 @@ attente guetterSysteme(bool entree, std::int32_t ms) {
         if (entree) {
             return attente::entreePrete;
         }
-        dormir(ms);
+        // A wait with no end still sleeps between two looks, never spins.
+        dormir(ms < 0 ? 100 : ms);
         return attente::delaiEcoule;
     }
     if (n == 0) {

@@ -8,6 +8,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/codageAnsi.h"
+#include "console/editeur.h"
 #include "console/etatConsole.h"
 #include "console/lignes.h"
 #include "console/plateforme.h"
@@ -112,14 +113,36 @@ void direCeQuiReste() {
     }
 }
 
-void montrerSaisie(std::string_view ligne) {
+namespace {
+
+// Told in lines, the echo as far as it fits on the prompt's line, one cell a character, so
+// that its line stays within the screen's width and every Backspace takes one cell back.
+void echoEnLignes(std::string_view ligne) {
     etatConsole& e = console();
+    const std::int32_t invite = std::min(e.dit.curseur.x, largeurEcran - 1);
+    const std::string echo =
+        echoEnTexte(ligne, static_cast<std::size_t>(largeurEcran - 1 - invite));
+    envoyerOuTerminer(coderEchoEnLignes(e.echoMontre, echo));
+    e.echoMontre = echo;
+}
+
+}  // namespace
+
+void montrerSaisie(std::string_view ligne) {
     if (plateforme().sortie != sortieConsole::lignes) {
         envoyerEcran(false, true);
         return;
     }
-    envoyerOuTerminer(coderEchoEnLignes(e.echoMontre, ligne));
-    e.echoMontre = ligne;
+    echoEnLignes(ligne);
+}
+
+void reprendreEnLignes() {
+    etatConsole& e = console();
+    if (plateforme().sortie != sortieConsole::lignes) {
+        return;
+    }
+    // Back from a stop: the prompt again on a fresh line, with what was typed of the line.
+    envoyerOuTerminer("\n" + coderInvite(e.dit) + e.echoMontre);
 }
 
 void finirSaisie(std::string_view ligne) {
@@ -127,10 +150,11 @@ void finirSaisie(std::string_view ligne) {
     if (plateforme().sortie != sortieConsole::lignes) {
         return;
     }
+    if (plateforme().clavier) {
+        echoEnLignes(ligne);
+    }
     // The player's Enter is not echoed by the terminal: the next lines start on their own.
-    const std::string fin =
-        (plateforme().clavier ? coderEchoEnLignes(e.echoMontre, ligne) : "") + "\n";
-    envoyerOuTerminer(fin);
+    envoyerOuTerminer("\n");
     e.echoMontre.clear();
     // The echo left in the grid is the player's own: not to be told again.
     e.dit = e.jeu;

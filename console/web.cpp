@@ -115,7 +115,8 @@ attente guetterPage(bool entree, std::int32_t ms) {
     return pageAttendreOctets(ms) != 0 ? attente::entreePrete : attente::delaiEcoule;
 }
 
-// The keys as the page got them from xterm.js, UTF-8; a page's keyboard has no end.
+// The keys as the page got them from xterm.js, UTF-8; the page never closes them (Ctrl-D on
+// an empty line is the editor's end of input).
 lecture lirePage(std::string& octets) {
     std::array<char, 4096> tampon{};
     const auto place = static_cast<int>(tampon.size());

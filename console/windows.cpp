@@ -382,7 +382,10 @@ lecture lireTouches(std::string& octets) {
         if (k.uChar.UnicodeChar == 0 || (k.bKeyDown == FALSE && !composee)) {
             continue;
         }
-        large.append(std::max<WORD>(k.wRepeatCount, 1), k.uChar.UnicodeChar);
+        // Ctrl-Z is a Windows console's end of input, as Ctrl-D a terminal's: the editor
+        // knows the latter.
+        const WCHAR c = k.uChar.UnicodeChar == L'\x1a' ? L'\x04' : k.uChar.UnicodeChar;
+        large.append(std::max<WORD>(k.wRepeatCount, 1), c);
     }
     if (!large.empty() && large.back() >= 0xD800 && large.back() <= 0xDBFF) {
         moitieEnAttente = large.back();

@@ -111,6 +111,30 @@ TEST(Lignes, LEchoEnCaracteresSimples) {
     EXPECT_EQ(s.sortie, "Choix :\n> 9x\b \b\xC3\xA9\n");
 }
 
+// However long the line typed, its echo stays within the screen's width.
+TEST(Lignes, LEchoSArreteAuBordDeLaLigne) {
+    Session s({}, sortieConsole::lignes);
+    s.ajouterOctets(std::string(300, 'a'));
+    s.ajouterOctets("\x7f\r");
+    effacerEcran();
+    invite(29);
+    EXPECT_EQ(lireLigne(), std::string(299, 'a'));
+    EXPECT_EQ(s.sortie, "Choix :\n> " + std::string(117, 'a') + "\n");
+}
+
+// After a stop and fg the prompt comes again on its own line, with the line half typed.
+TEST(Lignes, ApresUnArretLInviteRevientAvecLaLigneEntamee) {
+    Session s({}, sortieConsole::lignes);
+    s.ajouterOctets("9");
+    s.ajouterEvenement(evenementSuspension);
+    s.ajouterOctets("\r");
+    effacerEcran();
+    invite(29);
+    EXPECT_EQ(lireLigne(), "9");
+    EXPECT_EQ(s.suspensions, 1);
+    EXPECT_EQ(s.sortie, "Choix :\n> 9\nChoix :\n> 9\n");
+}
+
 // Lines need no window of the game's size: no message about it, and the screen is told.
 TEST(Lignes, UneFenetreTropPetiteNeChangeRien) {
     Session s({"1"}, sortieConsole::lignes);

@@ -29,6 +29,10 @@ Session::Session(const std::vector<std::string>& lignes, sortieConsole facon) {
     // A pause lasts no time; the scripted keys come when the game waits for them, each piece
     // on its own, and the next piece is there at once for a key cut short.
     p.guetter = [this](bool entree, std::int32_t ms) {
+        if (entree && !lignes_.empty() && lignes_.front().evenement != 0) {
+            evenements_ |= lignes_.front().evenement;
+            lignes_.pop_front();
+        }
         if (evenements_ != 0) {
             return attente::evenement;
         }
@@ -51,7 +55,7 @@ Session::Session(const std::vector<std::string>& lignes, sortieConsole facon) {
         }
         ecrans.push_back(ecran.texte());
         journal.push_back(evenement::lecture);
-        octets += lignes_.front();
+        octets += lignes_.front().octets;
         lignes_.pop_front();
         return lecture::octets;
     };
@@ -100,11 +104,13 @@ Session::~Session() {
 
 void Session::ajouterLignes(const std::vector<std::string>& lignes) {
     for (const std::string& ligne : lignes) {
-        lignes_.push_back(ligne + "\n");
+        lignes_.push_back({ligne + "\n"});
     }
 }
 
-void Session::ajouterOctets(const std::string& octets) { lignes_.push_back(octets); }
+void Session::ajouterOctets(const std::string& octets) { lignes_.push_back({octets}); }
+
+void Session::ajouterEvenement(std::uint32_t quoi) { lignes_.push_back({{}, quoi}); }
 
 void Session::ajouterTirages(const std::vector<std::int32_t>& valeurs) {
     tirages_.insert(tirages_.end(), valeurs.begin(), valeurs.end());

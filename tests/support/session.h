@@ -42,6 +42,9 @@ public:
     void ajouterLignes(const std::vector<std::string>& lignes);
     // Raw bytes as a terminal sends them (keys, escape sequences, CR), typed at once.
     void ajouterOctets(const std::string& octets);
+    // An event the platform notes once the keys before it are typed (a stop and continue in
+    // the middle of a line).
+    void ajouterEvenement(std::uint32_t quoi);
     void ajouterTirages(const std::vector<std::int32_t>& valeurs);
     // What the platform notes between two writes (a resize, a continue): the console handles
     // it at its next write. A resize changes the size the platform gives.
@@ -69,7 +72,11 @@ public:
 private:
     std::uint32_t evenements_ = 0;
     tailleConsole taille_{EcranVirtuel::colonnes, EcranVirtuel::lignes};
-    std::deque<std::string> lignes_;  // the pieces of input not yet typed
+    struct morceau {
+        std::string octets;
+        std::uint32_t evenement = 0;  // instead of bytes
+    };
+    std::deque<morceau> lignes_;  // the pieces of input not yet typed
     std::deque<std::int32_t> tirages_;
     std::mt19937 generateur_{12345};
 };
