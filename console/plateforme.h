@@ -18,7 +18,9 @@
 //    that keys typed meanwhile stay where the system keeps them.
 //  - `lire` appends the input bytes that are there, as they came (no echo, no editing), and
 //    says the end of input or a failure; once `guetter` said the input is ready it returns
-//    at once, possibly with no byte (a console's other records).
+//    at once, possibly with no byte (a console's other records). An input that cannot be
+//    waited on (a pipe on Windows) is always said ready, and its read waits for its bytes:
+//    nothing else can happen meanwhile, with no window to resize.
 //  - `taille` gives the window's size in cells, 0 x 0 when it cannot tell.
 //  - `evenements` takes the pending events (a resize, a stop asked, a continue). Signal
 //    handlers and console events only note them: the portable part acts on the main thread.

@@ -15,24 +15,15 @@
 
 namespace {
 
-bool envoyerOctets(std::string_view octets) {
-    envoiConsole envoi;
-    envoi.octets = octets;
-    return plateforme().envoyer(envoi);
-}
-
-void envoyerOuTerminer(std::string_view octets) {
-    if (!octets.empty() && !envoyerOctets(octets)) {
-        terminerConsole(messageEcritureImpossible);
+// The bytes to the console. The screen of a read goes out even when not a byte of it
+// changed: the platform may tell it another way too.
+void envoyerOuTerminer(std::string_view octets, bool lecture = false) {
+    if (octets.empty() && !lecture) {
+        return;
     }
-}
-
-// The screen of a read goes out even when not a byte of it changed: the platform may tell
-// it another way too.
-void envoyerLecture(std::string_view octets) {
     envoiConsole envoi;
     envoi.octets = octets;
-    envoi.lecture = true;
+    envoi.lecture = lecture;
     if (!plateforme().envoyer(envoi)) {
         terminerConsole(messageEcritureImpossible);
     }
@@ -188,10 +179,8 @@ void envoyerEcran(bool cadre, bool invite, bool lecture) {
     }
     if (p.sortie == sortieConsole::cellules) {
         presenter(lecture);
-    } else if (lecture) {
-        envoyerLecture(coderEcran(e.jeu, e.vue, cadre, e.effaceDepuisEnvoi, invite));
     } else {
-        envoyerOuTerminer(coderEcran(e.jeu, e.vue, cadre, e.effaceDepuisEnvoi, invite));
+        envoyerOuTerminer(coderEcran(e.jeu, e.vue, cadre, e.effaceDepuisEnvoi, invite), lecture);
     }
     e.effaceDepuisEnvoi = false;
 }
