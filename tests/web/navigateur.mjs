@@ -1,7 +1,7 @@
 // The page in Debian's Chromium, driven by playwright-core: open it, type into its terminal
 // as a player does, read the screen back from xterm.js's buffer.
 import { createRequire } from 'node:module';
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -12,11 +12,26 @@ export const urlPage = pathToFileURL(cheminPage).href;
 // playwright-core is installed beside the page's package.json, in web/.
 const { chromium } = createRequire(join(racine, 'web', 'package.json'))('playwright-core');
 
-// Never a browser of playwright's own: Debian's, without its sandbox only as root. Without a
-// GPU, WebGL comes from SwiftShader; `autres` adds flags (--disable-webgl, say).
+// The system's Chromium: ORVO_CHROMIUM when set, else the first chromium on PATH.
+function cheminChromium() {
+  if (process.env.ORVO_CHROMIUM) {
+    return process.env.ORVO_CHROMIUM;
+  }
+  for (const dossier of (process.env.PATH ?? '').split(':').filter(Boolean)) {
+    for (const nom of ['chromium', 'chromium-browser']) {
+      if (existsSync(join(dossier, nom))) {
+        return join(dossier, nom);
+      }
+    }
+  }
+  return '/usr/bin/chromium';
+}
+
+// Never a browser of playwright's own: the system's, without its sandbox only as root. Without
+// a GPU, WebGL comes from SwiftShader; `autres` adds flags (--disable-webgl, say).
 export function lancerChromium(autres = []) {
   return chromium.launch({
-    executablePath: process.env.ORVO_CHROMIUM ?? '/usr/bin/chromium',
+    executablePath: cheminChromium(),
     headless: true,
     chromiumSandbox: process.getuid() !== 0,
     args: ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
