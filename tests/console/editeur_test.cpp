@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,47 @@ TEST(Editeur, UneLigneTropLonguePourSaRangeeDefileDansLaRangee) {
     EXPECT_EQ(s.ecran.ligne(30), "> " + longue.substr(300 - 117));
     EXPECT_EQ(s.ecran.curseurX(), 119);
     EXPECT_EQ(s.ecran.curseurY(), 30);
+}
+
+// Whatever bytes come, in whatever pieces, every line is at most 4096 bytes of whole UTF-8
+// characters with no control byte, and the echo never leaves the prompt's row.
+TEST(Editeur, DesOctetsAuHasardNeDonnentQueDesLignesPropres) {
+    std::mt19937 hasard(20261225);
+    Session s;
+    const std::string alphabet = std::string("\x1b[O~;0123456789AB\x7f\b\x15\x17\r\n\t ") +
+                                 "\xC3\xA9\xE2\x94\x80\xF0\x9F\x98\x80\x80\xFF" + "abc";
+    for (int i = 0; i < 300; ++i) {
+        std::string morceau(std::uniform_int_distribution<std::size_t>(1, 40)(hasard), ' ');
+        for (char& c : morceau) {
+            c = alphabet[std::uniform_int_distribution<std::size_t>(0,
+                                                                    alphabet.size() - 1)(hasard)];
+        }
+        s.ajouterOctets(morceau);
+    }
+    s.ajouterOctets(std::string(5000, 'z') + "\r");
+    effacerEcran();
+    deplacerCurseurXY(0, 30);
+    ecrire("> ");
+    int lignes = 0;
+    const std::string fin = jouerJusquaLaFin([&] {
+        for (;;) {
+            const std::string ligne = lireLigne();
+            ++lignes;
+            ASSERT_LE(ligne.size(), 4096U);
+            for (std::size_t k = 0; k < ligne.size();) {
+                const auto c = static_cast<unsigned char>(ligne[k]);
+                ASSERT_TRUE(c >= 0x20 && c != 0x7F) << "octet " << int{c} << " dans la ligne";
+                const std::size_t n = longueurCaractere(c);
+                ASSERT_LE(k + n, ligne.size()) << "caractère coupé";
+                k += n;
+            }
+            for (int y = 0; y < 30; ++y) {
+                ASSERT_EQ(s.ecran.ligne(y), "") << "rangée " << y;
+            }
+        }
+    });
+    EXPECT_EQ(fin, "L'entrée standard est fermée : la partie s'arrête.");
+    EXPECT_GT(lignes, 50);
 }
 
 // A character typed costs only its echo: no frame, no cursor move.
