@@ -35,7 +35,8 @@ struct etatConsole {
     std::string saisie;
     bool retourEnAttente = false;  // the last line ended on CR: a LF right after it is its pair
     bool finDeLEntree = false;     // the platform gave the end: what is in saisie is the last
-    // Told in lines: the screen as last told, and the echo of the line being typed as sent.
+    // Told in lines (the mode, or a page's text view): the screen as last told, and the echo
+    // of the line being typed as sent.
     grilleEcran dit;
     std::string echoMontre;
 };

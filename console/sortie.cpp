@@ -138,6 +138,9 @@ void reprendreEnLignes() {
 
 void finirSaisie(std::string_view ligne) {
     etatConsole& e = console();
+    // The echo left in the grid is the player's own: whatever tells the screen in lines (this
+    // mode, or a page's text view beside its terminal) does not tell it back.
+    e.dit = e.jeu;
     if (plateforme().sortie != sortieConsole::lignes) {
         return;
     }
@@ -147,8 +150,6 @@ void finirSaisie(std::string_view ligne) {
     // The player's Enter is not echoed by the terminal: the next lines start on their own.
     envoyerOuTerminer("\n");
     e.echoMontre.clear();
-    // The echo left in the grid is the player's own: not to be told again.
-    e.dit = e.jeu;
 }
 
 void envoyerEcran(bool cadre, bool invite, bool lecture) {

@@ -5,7 +5,6 @@
 // call is in web/page.js.
 #include <emscripten.h>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,37 +44,16 @@ namespace {
 constexpr std::string_view ligneSousLEcran = "\r\n";
 static_assert(sequenceRestauration.ends_with(ligneSousLEcran));
 
-// What the text view was told, kept as the screen-reader mode keeps it.
-struct vueTexte {
-    grilleEcran dit;             // the screen as last told
-    grilleEcran vierge;          // a screen told from nothing: the whole screen, for a switch
-    coordonnees invite{-1, -1};  // where the echo of the last read's line starts
-    bool efface = false;         // the game cleared its screen since that read
-};
-
-vueTexte& texte() {
-    static vueTexte v;
-    return v;
-}
-
-// The screen of a read, in lines: what is new since the last read, and the whole of it.
+// The screen of a read, in lines, for the text view: what is new since the last read (as the
+// screen-reader mode tells it, from the console's own record of what was told), and the whole
+// of it, told from a blank screen, for a switch of view.
 void direLecture() {
-    vueTexte& v = texte();
-    const grilleEcran& jeu = console().jeu;
-    // The player's line stays at the last prompt until the game draws over it: it is the
-    // player's own, not to be told back.
-    if (!v.efface && v.invite.y >= 0) {
-        for (std::int32_t x = v.invite.x; x < largeurEcran; ++x) {
-            v.dit.cellules[indiceCellule(x, v.invite.y)] =
-                jeu.cellules[indiceCellule(x, v.invite.y)];
-        }
-    }
-    const std::string nouvelles = coderLignes(jeu, v.dit, true);
-    v.vierge.cellules.fill(celluleEcran{});
-    const std::string entier = coderLignes(jeu, v.vierge, true);
+    etatConsole& e = console();
+    const std::string nouvelles = coderLignes(e.jeu, e.dit, true);
+    static grilleEcran vierge;
+    vierge = grilleEcran{};
+    const std::string entier = coderLignes(e.jeu, vierge, true);
     pageLignes(nouvelles.data(), nouvelles.size(), entier.data(), entier.size());
-    v.invite = {std::min(jeu.curseur.x, largeurEcran), jeu.curseur.y};
-    v.efface = false;
 }
 
 // A flush without a byte (a read's screen that changed nothing) writes nothing. A page has no
@@ -86,7 +64,6 @@ bool envoyerPage(const envoiConsole& envoi) {
         octets.remove_suffix(ligneSousLEcran.size());
     }
     const bool ecrit = octets.empty() || pageEcrire(octets.data(), octets.size()) != 0;
-    texte().efface = texte().efface || console().effaceDepuisEnvoi;
     if (envoi.lecture) {
         direLecture();
     }
