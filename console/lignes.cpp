@@ -71,11 +71,12 @@ std::vector<phrase> phrasesDe(const grilleEcran& g, std::int32_t y, std::int32_t
         courante = {y, 0, y, 0, {}};
     };
     for (std::int32_t x = 0; x < fin; ++x) {
-        const std::string_view glyphe = g.cellules[indiceCellule(x, y)].glyphe();
+        const celluleEcran& cellule = g.cellules[indiceCellule(x, y)];
+        const std::string_view glyphe = cellule.glyphe();
         if (glypheDeCadre(glyphe)) {
             finir();
             blancs = 0;
-        } else if (glyphe == " ") {
+        } else if (estBlanche(cellule)) {
             ++blancs;
         } else {
             if (!courante.texte.empty() && blancs >= blancsEntrePhrases) {
@@ -126,7 +127,7 @@ std::vector<phrase> phrasesEcran(const grilleEcran& g, const coordonnees& coupur
         ouverte = !phrases.empty() && phrases.back().yFin == y && fin == largeurEcran &&
                   (xFin == largeurEcran - 1 ||
                    (xFin == largeurEcran - 2 &&
-                    g.cellules[indiceCellule(largeurEcran - 1, y)].glyphe() == " "));
+                    estBlanche(g.cellules[indiceCellule(largeurEcran - 1, y)])));
     }
     return phrases;
 }

@@ -25,11 +25,15 @@
 //  - `evenements` takes the pending events (a resize, a stop asked, a continue). Signal
 //    handlers and console events only note them: the portable part acts on the main thread.
 //  - `suspendre` stops the program once the portable part gave the console back, restores the
-//    player's settings meanwhile, and on return takes the console again.
+//    player's settings meanwhile, and on return takes the console again. A platform whose
+//    program is never stopped (Windows, a page) notes no stop, and gives `sansSuspension`.
 //  - `graine` gives the seed Randomize takes.
 //  - `fermer` gives the player's settings back at the end, after the last flush.
 //  - `terminer` ends the program after a failure, the console given back, with that message on
 //    standard error and status 1; it never returns.
+// Beside its platform, each system's file gives `ecrireHorsJeu` (GestionEcran.h): a text on
+// standard output or error outside the game's screens, all of it or false. It needs no
+// console taken, since the command line is answered before one is.
 #pragma once
 
 #include <cstdint>
@@ -94,6 +98,10 @@ struct plateformeConsole {
     std::function<void()> fermer;
     std::function<void(std::string_view)> terminer;
 };
+
+// The `suspendre` of a platform that is never stopped: should it be asked, the console simply
+// stays the game's.
+inline void sansSuspension() {}
 
 // The platform in force: none until the program opens its console or a test installs one.
 inline plateformeConsole& plateforme() {

@@ -43,8 +43,8 @@ namespace {
 
 // Bounds on 64 bits: a frame at the edge of the 32-bit range must not overflow.
 void ecrireColonnes(std::string_view glyphe, std::int64_t debut, std::int64_t fin) {
-    if (debut <= fin) {
-        ecrireRepete(glyphe, static_cast<std::uint64_t>(fin - debut) + 1);
+    for (std::int64_t x = debut; x <= fin; ++x) {
+        ecrire(glyphe);
     }
 }
 

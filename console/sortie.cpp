@@ -34,14 +34,6 @@ void envoyerOuTerminer(std::string_view octets, bool lecture = false) {
     }
 }
 
-void placer(std::string_view texte) {
-    if (!grilleTenue()) {
-        console().tampon += texte;
-        return;
-    }
-    placerTexte(console().jeu, texte);
-}
-
 // The grid itself to a console that takes cells: only the cells it does not show yet.
 void presenter(bool lecture) {
     etatConsole& e = console();
@@ -84,9 +76,11 @@ void afficherMessageTaille() {
     e.messageAffiche = true;
 }
 
+}  // namespace
+
 // Told in lines, the echo as far as it fits on the prompt's line, one cell a character, so
 // that its line stays within the screen's width and every Backspace takes one cell back.
-void echoEnLignes(std::string_view ligne) {
+void direSaisie(std::string_view ligne) {
     etatConsole& e = console();
     const std::int32_t invite = std::min(e.dit.curseur.x, largeurEcran - 1);
     const std::string echo =
@@ -94,8 +88,6 @@ void echoEnLignes(std::string_view ligne) {
     envoyerOuTerminer(coderEchoEnLignes(e.echoMontre, echo));
     e.echoMontre = echo;
 }
-
-}  // namespace
 
 void peindre(genreEnvoi genre) {
     etatConsole& e = console();
@@ -127,33 +119,16 @@ void peindre(genreEnvoi genre) {
     e.effaceDepuisEnvoi = false;
 }
 
-void ecrire(std::string_view texte) { placer(texte); }
-
-void ecrireRepete(std::string_view glyphe, std::uint64_t fois) {
-    if (fois == 0 || glyphe.empty()) {
+void ecrire(std::string_view texte) {
+    if (!grilleTenue()) {
+        console().tampon += texte;
         return;
     }
-    if (grilleTenue()) {
-        for (std::uint64_t i = 0; i < fois; ++i) {
-            placerTexte(console().jeu, glyphe);
-        }
-        return;
-    }
-    // A frame's edge at the end of the 32-bit range is billions of glyphs: the run grows from
-    // what is already written, in as many appends as doublings.
-    std::string& t = console().tampon;
-    const std::size_t debut = t.size();
-    const std::size_t total = glyphe.size() * static_cast<std::size_t>(fois);
-    t.reserve(debut + total);
-    t += glyphe;
-    while (t.size() - debut < total) {
-        const std::size_t fait = t.size() - debut;
-        t.append(t, debut, std::min(fait, total - fait));
-    }
+    placerTexte(console().jeu, texte);
 }
 
 void ecrireLigne(std::string_view texte) {
-    placer(texte);
+    ecrire(texte);
     if (!grilleTenue()) {
         console().tampon += '\n';
         return;
@@ -164,7 +139,7 @@ void ecrireLigne(std::string_view texte) {
 void placerCaractere(std::string_view caractere) {
     etatConsole& e = console();
     const coordonnees avant = e.jeu.curseur;
-    placer(caractere);
+    ecrire(caractere);
     if (grilleTenue() && avant.x < largeurEcran) {
         e.vue.ecran.cellules[indiceCellule(avant.x, avant.y)] = celluleInconnue;
     } else if (grilleTenue() && e.jeu.curseur.x > 0) {
@@ -178,8 +153,6 @@ void direCeQuiReste() {
         envoyerOuTerminer(coderLignes(e.jeu, e.dit, false));
     }
 }
-
-void direSaisie(std::string_view ligne) { echoEnLignes(ligne); }
 
 void reprendreEnLignes() {
     etatConsole& e = console();
@@ -199,7 +172,7 @@ void finirSaisie(std::string_view ligne) {
         return;
     }
     if (plateforme().clavier) {
-        echoEnLignes(ligne);
+        direSaisie(ligne);
     }
     // The player's Enter is not echoed by the terminal: the next lines start on their own.
     envoyerOuTerminer("\n");

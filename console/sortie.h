@@ -17,9 +17,6 @@ enum class genreEnvoi : std::uint8_t {
 // message instead of it; told in lines, what is new at a read. Ends the program when it fails.
 void peindre(genreEnvoi genre);
 
-// The same glyph `fois` times from the cursor on, as that many calls of ecrire: a frame's
-// rows and blanks are most of what a screen writes.
-void ecrireRepete(std::string_view glyphe, std::uint64_t fois);
 // One character of the typewriter, placed so that the next paint sends it even where the
 // terminal shows it already: every character shows as it comes, blanks too.
 void placerCaractere(std::string_view caractere);

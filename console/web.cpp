@@ -130,8 +130,7 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.lire = lirePage;
     p.taille = [] { return tailleConsole{largeurEcran, hauteurEcran}; };
     p.evenements = [] { return std::uint32_t{0}; };
-    // A page is never stopped as a terminal is: no suspension is ever noted.
-    p.suspendre = [] {};
+    p.suspendre = sansSuspension;  // a page is never stopped as a terminal is
     p.graine = [] { return pageGraine(); };
     p.fermer = [] { pageRendreConsole(); };
     p.terminer = terminerPage;

@@ -19,6 +19,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/GestionEcran.h"
@@ -336,6 +337,18 @@ attente guetterSysteme(bool entree, std::int32_t ms) {
 // The first half of a UTF-16 pair whose second half is still to come.
 WCHAR moitieEnAttente = 0;
 
+// The characters read, as UTF-8: a pair's first half at the end waits for the next read.
+void ajouterEnUtf8(std::wstring large, std::string& octets) {
+    if (moitieEnAttente != 0) {
+        large.insert(large.begin(), std::exchange(moitieEnAttente, L'\0'));
+    }
+    if (!large.empty() && large.back() >= 0xD800 && large.back() <= 0xDBFF) {
+        moitieEnAttente = large.back();
+        large.pop_back();
+    }
+    octets += versUtf8(large);
+}
+
 // The characters of the console's key events, as UTF-8; other records (the mouse, the focus,
 // a key without a character) are taken and dropped.
 lecture lireTouches(std::string& octets) {
@@ -346,10 +359,6 @@ lecture lireTouches(std::string& octets) {
         return lecture::echec;
     }
     std::wstring large;
-    if (moitieEnAttente != 0) {
-        large += moitieEnAttente;
-        moitieEnAttente = 0;
-    }
     for (DWORD i = 0; i < lus; ++i) {
         if (evenements[i].EventType != KEY_EVENT) {
             continue;
@@ -365,11 +374,7 @@ lecture lireTouches(std::string& octets) {
         const WCHAR c = k.uChar.UnicodeChar == L'\x1a' ? L'\x04' : k.uChar.UnicodeChar;
         large.append(std::max<WORD>(k.wRepeatCount, 1), c);
     }
-    if (!large.empty() && large.back() >= 0xD800 && large.back() <= 0xDBFF) {
-        moitieEnAttente = large.back();
-        large.pop_back();
-    }
-    octets += versUtf8(large);
+    ajouterEnUtf8(large, octets);
     return lecture::octets;
 }
 
@@ -388,16 +393,8 @@ lecture lireLigneConsole(std::string& octets) {
     if (large.empty() || (finDeLigneLue && large.front() == L'\x1a')) {
         return lecture::fin;
     }
-    if (moitieEnAttente != 0) {
-        large.insert(large.begin(), moitieEnAttente);
-        moitieEnAttente = 0;
-    }
-    if (large.back() >= 0xD800 && large.back() <= 0xDBFF) {
-        moitieEnAttente = large.back();
-        large.pop_back();
-    }
-    finDeLigneLue = !large.empty() && large.back() == L'\n';
-    octets += versUtf8(large);
+    finDeLigneLue = large.back() == L'\n';
+    ajouterEnUtf8(large, octets);
     return lecture::octets;
 }
 
@@ -541,10 +538,6 @@ void prendreConsole(bool enLignes) {
     }
 }
 
-// Windows stops no program for its shell: nothing is ever noted that asks for it, and should
-// it be asked, the console simply stays the game's.
-void suspendreSysteme() {}
-
 [[noreturn]] void terminerSysteme(std::string_view message) {
     fermerSysteme();
     std::string ligne(message);
@@ -574,7 +567,7 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.lire = lireSysteme;
     p.taille = tailleSysteme;
     p.evenements = evenementsSysteme;
-    p.suspendre = suspendreSysteme;
+    p.suspendre = sansSuspension;  // Windows stops no program for its shell
     p.graine = graineMelangee;
     p.fermer = fermerSysteme;
     p.terminer = terminerSysteme;
