@@ -15,15 +15,13 @@
 
 namespace {
 
-// The bytes to the console. The screen of a read goes out even when not a byte of it
-// changed: the platform may tell it another way too.
-void envoyerOuTerminer(std::string_view octets, bool lecture = false) {
-    if (octets.empty() && !lecture) {
+// The bytes to the console. A flush that tells a read in lines goes out even when not a byte
+// of the screen changed.
+void envoyerOuTerminer(std::string_view octets, envoiConsole envoi = {}) {
+    if (octets.empty() && envoi.lecture == momentLecture::aucun) {
         return;
     }
-    envoiConsole envoi;
     envoi.octets = octets;
-    envoi.lecture = lecture;
     if (!plateforme().envoyer(envoi)) {
         terminerConsole(messageEcritureImpossible);
     }
@@ -72,11 +70,9 @@ void placerTexte(std::string_view texte) {
 }
 
 // The grid itself to a console that takes cells: only what differs from what it shows.
-void presenter(bool lecture) {
+void presenter(envoiConsole envoi) {
     etatConsole& e = console();
     vueTerminal& v = e.vue;
-    envoiConsole envoi;
-    envoi.lecture = lecture;
     envoi.grille = &e.jeu;
     envoi.vue = v.connue ? &v.ecran : nullptr;
     if (!plateforme().envoyer(envoi)) {
@@ -139,9 +135,15 @@ void reprendreEnLignes() {
 void finirSaisie(std::string_view ligne) {
     etatConsole& e = console();
     // The echo left in the grid is the player's own: whatever tells the screen in lines (this
-    // mode, or a page's text view beside its terminal) does not tell it back.
+    // mode, or a text view beside the screen) does not tell it back.
     e.dit = e.jeu;
     if (plateforme().sortie != sortieConsole::lignes) {
+        if (plateforme().aussiEnLignes) {
+            envoiConsole envoi;
+            envoi.lecture = momentLecture::fin;
+            envoi.ligneLue = ligne;
+            envoyerOuTerminer({}, envoi);
+        }
         return;
     }
     if (plateforme().clavier) {
@@ -178,10 +180,24 @@ void envoyerEcran(bool cadre, bool invite, bool lecture) {
         afficherMessageTaille();
         return;
     }
+    // Told in lines beside the screen: what is new since the last read, and the screen whole.
+    envoiConsole envoi;
+    std::string nouvelles;
+    std::string entieres;
+    if (lecture && p.aussiEnLignes) {
+        static const grilleEcran vide{};
+        static grilleEcran rienDit;
+        rienDit = vide;
+        nouvelles = coderLignes(e.jeu, e.dit, true);
+        entieres = coderLignes(e.jeu, rienDit, true);
+        envoi.lecture = momentLecture::debut;
+        envoi.lignesNouvelles = nouvelles;
+        envoi.lignesEntieres = entieres;
+    }
     if (p.sortie == sortieConsole::cellules) {
-        presenter(lecture);
+        presenter(envoi);
     } else {
-        envoyerOuTerminer(coderEcran(e.jeu, e.vue, cadre, e.effaceDepuisEnvoi, invite), lecture);
+        envoyerOuTerminer(coderEcran(e.jeu, e.vue, cadre, e.effaceDepuisEnvoi, invite), envoi);
     }
     e.effaceDepuisEnvoi = false;
 }
