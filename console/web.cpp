@@ -42,15 +42,11 @@ EM_JS(void, pageHorsJeu, (const char* texte, std::size_t n, int surErreur), {
 
 namespace {
 
-// The line feed that gives a shell its fresh line under the game's screen, on the way out.
-constexpr std::string_view ligneSousLEcran = "\r\n";
-static_assert(sequenceRestauration.ends_with(ligneSousLEcran));
-
 // A flush without a byte (a read's screen that changed nothing) writes nothing. A page has no
 // shell to give a line to: the way out leaves the last screen whole in view, unscrolled.
 bool envoyerPage(const envoiConsole& envoi) {
     std::string_view octets = envoi.octets;
-    if (octets.ends_with(sequenceRestauration)) {
+    if (envoi.restauration && octets.ends_with(ligneSousLEcran)) {
         octets.remove_suffix(ligneSousLEcran.size());
     }
     const bool ecrit = octets.empty() || pageEcrire(octets.data(), octets.size()) != 0;
