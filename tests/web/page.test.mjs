@@ -326,9 +326,10 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
       assert.ok(m.gauche >= 0, vue);
       if (tient) {
         assert.ok(m.largeur <= largeur && m.bas <= hauteur && !m.defile, vue);
-        // The largest font that fits above the line of help: one size more would not.
+        // The largest font that fits above the buttons, the line of help and the gap (6 px) over
+        // them: one size more would not.
         const plus = (m.taille + 1) / m.taille;
-        assert.ok(m.largeur * plus > largeur - 8 || m.hauteur * plus > hauteur - m.pied - 8, vue);
+        assert.ok(m.largeur * plus > largeur - 8 || m.hauteur * plus > hauteur - m.pied - 8 - 6, vue);
         assert.ok(m.taille >= 12, vue);
       } else {
         assert.equal(m.taille, 12, vue);
