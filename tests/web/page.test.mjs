@@ -465,6 +465,25 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
     await contexte.close();
   });
 
+  test('« Texte » choisi pendant une pause de l’histoire la finit à l’instant, et « Écran » montre l’écran où il en est', async () => {
+    const lignes = ['1'];
+    const attendu = journalAttendu(lecturesLinux(lignes), lignes, 1);
+    const { page, contexte, erreurs } = await ouvrir(navigateur, { graine: graineFixe });
+    await page.keyboard.type('1');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => globalThis.orvo.terminal.buffer.active.getLine(3)
+      .translateToString(true).includes('Vous avez perdu'));
+    const avant = await attentes(page);
+    await page.getByRole('button', { name: 'Texte', exact: true }).click();
+    // The rest of the story is told at once: the breeds' prompt within far less than its pauses.
+    await attendreInvite(page, avant, 3_000);
+    assert.deepEqual(await lireJournal(page), attendu);
+    await page.getByRole('button', { name: 'Écran', exact: true }).click();
+    assert.deepEqual((await lireEcran(page)).lignes, lireGolden('race_histoire'));
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+
   test('une chaîne de terminal tapée dans le terminal, puis une ligne du champ : le journal montre ce que le jeu a lu, invite par invite', async () => {
     // The Linux build told in lines on a terminal, given the same keys through the same line
     // editor: its transcript is what the game read after each prompt.
