@@ -106,7 +106,8 @@ std::string lireLigneTapee() {
 
 }  // namespace
 
-std::string lireLigne() {
+std::string lireLigne(typeLecture pour) {
+    console().recit.lecture = pour;
     montrerInvite();
     attendreTailleSuffisante();
     if (plateforme().clavier && grilleAffichee()) {

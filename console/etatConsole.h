@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "console/lignes.h"
 #include "console/plateforme.h"
 
 // What the terminal shows, as far as it is known.
@@ -35,9 +36,9 @@ struct etatConsole {
     std::string saisie;
     bool retourEnAttente = false;  // the last line ended on CR: a LF right after it is its pair
     bool finDeLEntree = false;     // the platform gave the end: what is in saisie is the last
-    // Told in lines (the mode, or a page's text view): the screen as last told, and the echo
-    // of the line being typed as sent.
-    grilleEcran dit;
+    // Told in lines (the mode, or a page's text view): what was told, and the echo of the
+    // line being typed as sent.
+    recitLignes recit;
     std::string echoMontre;
 };
 
@@ -65,6 +66,8 @@ void montrerSaisie(std::string_view ligne);
 void finirSaisie(std::string_view ligne);
 // Told in lines, after a stop: the prompt again, with the line as typed so far.
 void reprendreEnLignes();
+// Told in lines, the way out: the last line ended, so that what follows starts on its own.
+void finirLaLigne();
 
 // Sends the difference between the game's grid and the terminal; `cadre` puts it in one
 // synchronized frame (not the typewriter's characters nor the echo), `invite` places the

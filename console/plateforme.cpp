@@ -45,6 +45,8 @@ etatConsole& console() {
 }
 
 void terminerConsole(std::string_view message) {
+    // Told in lines, the message comes on a line of its own, not after the prompt.
+    finirLaLigne();
     plateforme().terminer(message);
     // A platform's terminer never comes back; if one did, stop here all the same.
     std::abort();

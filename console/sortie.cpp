@@ -21,6 +21,9 @@ void envoyerOuTerminer(std::string_view octets, bool lecture = false) {
     if (octets.empty() && !lecture) {
         return;
     }
+    if (plateforme().sortie == sortieConsole::lignes && !octets.empty()) {
+        console().recit.ligneEntamee = octets.back() != '\n';
+    }
     envoiConsole envoi;
     envoi.octets = octets;
     envoi.lecture = lecture;
@@ -100,7 +103,7 @@ bool fenetreDuJeu() {
 void direCeQuiReste() {
     etatConsole& e = console();
     if (plateforme().sortie == sortieConsole::lignes) {
-        envoyerOuTerminer(coderLignes(e.jeu, e.dit, false));
+        envoyerOuTerminer(coderLignes(e.jeu, e.recit, false));
     }
 }
 
@@ -110,7 +113,7 @@ namespace {
 // that its line stays within the screen's width and every Backspace takes one cell back.
 void echoEnLignes(std::string_view ligne) {
     etatConsole& e = console();
-    const std::int32_t invite = std::min(e.dit.curseur.x, largeurEcran - 1);
+    const std::int32_t invite = largeurInvite(e.recit);
     const std::string echo =
         echoEnTexte(ligne, static_cast<std::size_t>(largeurEcran - 1 - invite));
     envoyerOuTerminer(coderEchoEnLignes(e.echoMontre, echo));
@@ -133,14 +136,14 @@ void reprendreEnLignes() {
         return;
     }
     // Back from a stop: the prompt again on a fresh line, with what was typed of the line.
-    envoyerOuTerminer("\n" + coderInvite(e.dit) + e.echoMontre);
+    envoyerOuTerminer("\n" + coderInvite(e.recit) + e.echoMontre);
 }
 
 void finirSaisie(std::string_view ligne) {
     etatConsole& e = console();
     // The echo left in the grid is the player's own: whatever tells the screen in lines (this
     // mode, or a page's text view beside its terminal) does not tell it back.
-    e.dit = e.jeu;
+    retenirLecture(e.recit, e.jeu);
     if (plateforme().sortie != sortieConsole::lignes) {
         return;
     }
@@ -158,7 +161,7 @@ void envoyerEcran(bool cadre, bool invite, bool lecture) {
     if (p.sortie == sortieConsole::lignes) {
         // Told at each read only: pauses, the typewriter and the echo send nothing here.
         if (lecture) {
-            envoyerOuTerminer(coderLignes(e.jeu, e.dit, true));
+            envoyerOuTerminer(coderLignes(e.jeu, e.recit, true));
         }
         return;
     }
@@ -187,6 +190,13 @@ void envoyerEcran(bool cadre, bool invite, bool lecture) {
 }
 
 void ecrire(std::string_view texte) { placerTexte(texte); }
+
+void nommerDessin(std::string_view mots) {
+    etatConsole& e = console();
+    if (grilleAffichee()) {
+        e.recit.dessins.push_back({e.jeu.curseur, std::string(mots)});
+    }
+}
 
 void ecrireRepete(std::string_view glyphe, std::uint64_t fois) {
     if (fois == 0 || glyphe.empty()) {
@@ -254,12 +264,24 @@ void rendreVue(bool fin) {
                 envoyerOuTerminer("\n");
             }
             break;
-        case sortieConsole::cellules:
-        case sortieConsole::lignes: break;
+        case sortieConsole::lignes: finirLaLigne(); break;
+        case sortieConsole::cellules: break;
     }
 }
 
 }  // namespace
+
+void finirLaLigne() {
+    recitLignes& r = console().recit;
+    if (plateforme().sortie != sortieConsole::lignes || !r.ligneEntamee) {
+        return;
+    }
+    // Never again through the way that ends the program when it fails: this is that way.
+    r.ligneEntamee = false;
+    envoiConsole envoi;
+    envoi.octets = "\n";
+    static_cast<void>(plateforme().envoyer(envoi));
+}
 
 void quitterConsole() {
     viderSortie();

@@ -49,10 +49,8 @@ static_assert(sequenceRestauration.ends_with(ligneSousLEcran));
 // of it, told from a blank screen, for a switch of view.
 void direLecture() {
     etatConsole& e = console();
-    const std::string nouvelles = coderLignes(e.jeu, e.dit, true);
-    static grilleEcran vierge;
-    vierge = grilleEcran{};
-    const std::string entier = coderLignes(e.jeu, vierge, true);
+    const std::string nouvelles = coderLignes(e.jeu, e.recit, true);
+    const std::string entier = coderLectureEntiere(e.jeu, e.recit);
     pageLignes(nouvelles.data(), nouvelles.size(), entier.data(), entier.size());
 }
 
