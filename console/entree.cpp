@@ -9,12 +9,20 @@
 #include "console/GestionEcran.h"
 #include "console/editeur.h"
 #include "console/etatConsole.h"
+#include "console/evenements.h"
 #include "console/plateforme.h"
+#include "console/sortie.h"
 
 namespace {
 
 constexpr std::string_view messageEntreeFermee =
     "L'entrée standard est fermée : la partie s'arrête.";
+
+// The end at a read: told in lines, the reason comes on a line of its own, not after the prompt.
+[[noreturn]] void arreter(std::string_view message) {
+    finirLaLigne();
+    terminerConsole(message);
+}
 
 // How long the rest of an escape sequence or of a character may take to come after its first
 // byte: a terminal sends a key's bytes together, a lone Escape stays alone.
@@ -39,8 +47,7 @@ bool lireEncore(std::int32_t ms) {
         switch (p.lire(e.saisie)) {
             case lecture::octets: return true;
             case lecture::fin: e.finDeLEntree = true; return true;
-            case lecture::echec:
-                terminerConsole("Impossible de lire la console : la partie s'arrête.");
+            case lecture::echec: arreter("Impossible de lire la console : la partie s'arrête.");
         }
     }
 }
@@ -66,7 +73,7 @@ std::string lireLigneBrute() {
         }
         if (e.finDeLEntree) {
             if (ligne.empty()) {
-                terminerConsole(messageEntreeFermee);
+                arreter(messageEntreeFermee);
             }
             return ligne;
         }
@@ -85,13 +92,17 @@ std::string lireLigneTapee() {
         dessinerEcho(ligne, e.jeu);
         if (issue == issueEdition::finEntree ||
             (e.finDeLEntree && issue != issueEdition::finie && ligne.octets.empty())) {
-            terminerConsole(messageEntreeFermee);
+            arreter(messageEntreeFermee);
         }
         if (issue == issueEdition::finie || e.finDeLEntree) {
             break;
         }
         // What the player typed so far shows before the next keys are awaited.
-        montrerSaisie(ligne.octets);
+        if (plateforme().sortie == sortieConsole::lignes) {
+            direSaisie(ligne.octets);
+        } else {
+            envoyerEcran(genreEnvoi::echo);
+        }
         rienNeSuit = issue == issueEdition::coupee && !lireEncore(delaiSuiteDeTouche);
         if (issue != issueEdition::coupee) {
             lireEncore(-1);
@@ -108,9 +119,11 @@ std::string lireLigneTapee() {
 
 std::string lireLigne(typeLecture pour) {
     console().recit.lecture = pour;
-    montrerInvite();
+    // The screen sent with the cursor shown at the prompt, before the player types.
+    console().jeu.curseurVisible = true;
+    envoyerEcran(genreEnvoi::lecture);
     attendreTailleSuffisante();
-    if (plateforme().clavier && grilleAffichee()) {
+    if (plateforme().clavier && grilleTenue()) {
         return lireLigneTapee();
     }
     std::string ligne = lireLigneBrute();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
-#include "console/plateforme.h"
+#include "console/grille.h"
 
 // The words a screen gives to the art it draws in characters, where the art starts.
 struct motsDeDessin {
@@ -74,3 +74,7 @@ std::vector<std::size_t> ordreDeLecture(const std::vector<boiteDePhrase>& boites
 // The bytes that turn the echo `montre` into `ligne`: a Backspace, blank, Backspace for each
 // character taken away, then the characters added.
 std::string coderEchoEnLignes(std::string_view montre, std::string_view ligne);
+
+// A text in lines of at most `largeur` characters, each cut at the last blank that fits (the
+// blank dropped); a word wider than that is cut where the line is full.
+std::vector<std::string_view> couperEnLignes(std::string_view texte, std::size_t largeur);
