@@ -49,7 +49,8 @@ async function rangee(page, y) {
 
 // What the Linux build with the same seed tells in lines (its screen-reader mode) fed
 // `lignes` through a pipe: each read's lines up to its prompt. A run fed n lines tells what
-// the run fed n - 1 told, then the line end after the line read, then the next read.
+// the run fed n - 1 told, then the line end after the line read, then the next read; at the
+// end of its input it ends the prompt's line, which is no part of the read.
 function lecturesLinux(lignes) {
   const lectures = [];
   let avant = null;
@@ -58,10 +59,12 @@ function lecturesLinux(lignes) {
       input: lignes.slice(0, n).map((l) => `${l}\n`).join(''),
       encoding: 'utf8',
     });
+    assert.ok(r.stdout.endsWith('\n'), `fin ${n} : ${r.stdout.slice(-200)}`);
+    const sortie = r.stdout.slice(0, -1);
     const debut = avant === null ? '' : `${avant}\n`;
-    assert.ok(r.stdout.startsWith(debut), `lecture ${n} : ${r.stdout.slice(-200)}`);
-    lectures.push(r.stdout.slice(debut.length));
-    avant = r.stdout;
+    assert.ok(sortie.startsWith(debut), `lecture ${n} : ${sortie.slice(-200)}`);
+    lectures.push(sortie.slice(debut.length));
+    avant = sortie;
   }
   return lectures;
 }
