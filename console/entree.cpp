@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr std::string_view messageEntreeFermee =
-    "L'entrée standard est fermée : la partie s'arrête.";
-
 // The end at a read: told in lines, the reason comes on a line of its own, not after the prompt.
 [[noreturn]] void arreter(std::string_view message) {
     finirLaLigne();
@@ -73,7 +70,7 @@ std::string lireLigneBrute() {
         }
         if (e.finDeLEntree) {
             if (ligne.empty()) {
-                arreter(messageEntreeFermee);
+                arreter(plateforme().messageFinDeLEntree);
             }
             return ligne;
         }
@@ -92,7 +89,7 @@ std::string lireLigneTapee() {
         dessinerEcho(ligne, e.jeu);
         if (issue == issueEdition::finEntree ||
             (e.finDeLEntree && issue != issueEdition::finie && ligne.octets.empty())) {
-            arreter(messageEntreeFermee);
+            arreter(plateforme().messageFinDeLEntree);
         }
         if (issue == issueEdition::finie || e.finDeLEntree) {
             break;

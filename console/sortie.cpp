@@ -20,18 +20,16 @@
 
 namespace {
 
-// The bytes to the console. The screen of a read goes out even when not a byte of it
-// changed: the platform may tell it another way too.
-void envoyerOuTerminer(std::string_view octets, bool lecture = false) {
-    if (octets.empty() && !lecture) {
+// The bytes to the console. A flush that tells a read in lines goes out even when not a byte
+// of the screen changed.
+void envoyerOuTerminer(std::string_view octets, envoiConsole envoi = {}) {
+    if (octets.empty() && envoi.lecture == momentLecture::aucun) {
         return;
     }
     if (plateforme().sortie == sortieConsole::lignes && !octets.empty()) {
         console().recit.ligneEntamee = octets.back() != '\n';
     }
-    envoiConsole envoi;
     envoi.octets = octets;
-    envoi.lecture = lecture;
     if (!plateforme().envoyer(envoi)) {
         terminerConsole(messageEcritureImpossible);
     }
@@ -46,12 +44,10 @@ void placer(std::string_view texte) {
 }
 
 // The grid itself to a console that takes cells: only the cells it does not show yet.
-void presenter(bool lecture) {
+void presenter(envoiConsole envoi) {
     etatConsole& e = console();
     vueTerminal& v = e.vue;
     const zoneEcran zone = v.connue ? zoneAChanger(e.jeu, v.ecran) : zoneEcran{};
-    envoiConsole envoi;
-    envoi.lecture = lecture;
     envoi.grille = &e.jeu;
     envoi.zone = v.connue ? &zone : nullptr;
     envoi.curseurChange = !v.connue || v.ecran.curseurVisible != e.jeu.curseurVisible;
@@ -120,12 +116,23 @@ void peindre(genreEnvoi genre) {
         afficherMessageTaille();
         return;
     }
+    // Told in lines beside the screen: what is new since the last read, and the screen whole.
+    envoiConsole envoi;
+    std::string nouvelles;
+    std::string entieres;
+    if (lecture && p.aussiEnLignes) {
+        nouvelles = coderLignes(e.jeu, e.recit, true);
+        entieres = coderLectureEntiere(e.jeu, e.recit);
+        envoi.lecture = momentLecture::debut;
+        envoi.lignesNouvelles = nouvelles;
+        envoi.lignesEntieres = entieres;
+    }
     if (p.sortie == sortieConsole::cellules) {
-        presenter(lecture);
+        presenter(envoi);
     } else {
         const faconCodage facon{genre == genreEnvoi::ecran || lecture, e.effaceDepuisEnvoi,
                                 genre == genreEnvoi::echo || lecture};
-        envoyerOuTerminer(coderEcran(e.jeu, e.vue, facon), lecture);
+        envoyerOuTerminer(coderEcran(e.jeu, e.vue, facon), envoi);
     }
     e.effaceDepuisEnvoi = false;
 }
@@ -203,9 +210,15 @@ void reprendreEnLignes() {
 void finirSaisie(std::string_view ligne) {
     etatConsole& e = console();
     // The echo left in the grid is the player's own: whatever tells the screen in lines (this
-    // mode, or a page's text view beside its terminal) does not tell it back.
+    // mode, or a text view beside the screen) does not tell it back.
     retenirLecture(e.recit, e.jeu);
     if (plateforme().sortie != sortieConsole::lignes) {
+        if (plateforme().aussiEnLignes) {
+            envoiConsole envoi;
+            envoi.lecture = momentLecture::fin;
+            envoi.ligneLue = ligne;
+            envoyerOuTerminer({}, envoi);
+        }
         return;
     }
     if (plateforme().clavier) {
@@ -222,8 +235,11 @@ namespace {
 // terminal takes bytes, a console of cells is given back by its platform, plain text ends its
 // last line.
 void rendreVue(bool fin) {
+    static_assert(sequenceRestauration.ends_with(ligneSousLEcran));
+    envoiConsole restauration;
+    restauration.restauration = true;
     switch (plateforme().sortie) {
-        case sortieConsole::sequences: envoyerOuTerminer(sequenceRestauration); break;
+        case sortieConsole::sequences: envoyerOuTerminer(sequenceRestauration, restauration); break;
         case sortieConsole::texte:
             if (fin) {
                 envoyerOuTerminer("\n");
