@@ -1,8 +1,10 @@
 // The platform in force and the console's own state.
 #include "console/plateforme.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -20,10 +22,19 @@ plateformeConsole& enVigueur() {
 // the first time it is installed rather than in the middle of a game.
 bool complete(const plateformeConsole& p) {
     return p.envoyer && p.guetter && p.lire && p.taille && p.evenements && p.suspendre &&
-           p.graine && p.fermer && p.terminer;
+           p.graine && p.fermer && p.terminer && p.ouvrirSauvegarde && p.lireSauvegarde &&
+           p.ecrireSauvegarde && p.effacerSauvegarde && p.mettreDeCoteSauvegarde;
 }
 
 }  // namespace
+
+void remplirSansSauvegarde(plateformeConsole& p) {
+    p.ouvrirSauvegarde = [] { return etatStockage::sans; };
+    p.lireSauvegarde = [](exemplaireSauvegarde, std::string&, std::size_t) { return false; };
+    p.ecrireSauvegarde = [](std::string_view) { return false; };
+    p.effacerSauvegarde = [] {};
+    p.mettreDeCoteSauvegarde = [](exemplaireSauvegarde) { return std::string(); };
+}
 
 plateformeConsole& plateforme() { return enVigueur(); }
 
@@ -34,6 +45,7 @@ void installerPlateforme(plateformeConsole p) {
     }
     enVigueur() = std::move(p);
     console() = etatConsole{};
+    oublierStockage();
     lireTaille();
 }
 

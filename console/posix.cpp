@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "console/plateforme.h"
+#include "console/sauvegardePosix.h"
 
 namespace {
 
@@ -291,5 +292,6 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.graine = graineMelangee;
     p.fermer = rendreReglages;
     p.terminer = terminerSysteme;
+    remplirSauvegardePosix(p);
     return p;
 }
