@@ -20,7 +20,7 @@ void messageA(std::int32_t x, std::int32_t y, std::string_view texte) {
     attendreEntree();
 }
 
-void attendreEntree() { static_cast<void>(lireLigne()); }
+void attendreEntree() { static_cast<void>(lireLigne(typeLecture::entree)); }
 
 namespace {
 

@@ -34,6 +34,8 @@ std::string partieDe(const etatPartie& g) {
 void dessinerTitre(const etatPartie* gardee) {
     effacerEcran();
     Randomize();
+    deplacerCurseurXY(5, 1);
+    nommerDessin("Orvonia 0");
     for (std::size_t k = 0; k < banniere.size(); ++k) {
         texteA(5, static_cast<std::int32_t>(k + 1), banniere[k]);
     }
