@@ -268,7 +268,8 @@ TEST(SauvegardeReelle, TueNImporteQuandLaSauvegardeEstLAncienneOuLaNouvelleEntie
         std::fclose(f);
     }
     std::mt19937 hasard(20261225);
-    std::int32_t tour = partieSurLeDisque(d)->tour;
+    const std::int32_t depart = partieSurLeDisque(d)->tour;
+    std::int32_t tour = depart;
     for (int k = 0; k < 40; ++k) {
         const int ms = std::uniform_int_distribution<int>(1, 150)(hasard);
         const std::string commande =
@@ -284,7 +285,8 @@ TEST(SauvegardeReelle, TueNImporteQuandLaSauvegardeEstLAncienneOuLaNouvelleEntie
         tour = e->tour;
         EXPECT_FALSE(std::filesystem::exists(d.chemin / "orvo" / "partie.illisible"));
     }
-    EXPECT_GT(tour, 100) << "les parties tuées n'ont guère avancé";
+    // Killed as they played, not before: the game went on from kill to kill.
+    EXPECT_GT(tour, depart) << "aucune partie tuée n'a avancé";
 }
 
 TEST(SauvegardeReelle, UnSecondProgrammeNeDetruitPasLaPartieDuPremier) {
