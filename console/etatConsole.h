@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "console/editeur.h"
 #include "console/plateforme.h"
 
 // What the terminal shows, as far as it is known.
@@ -33,8 +34,8 @@ struct etatConsole {
     bool enEvenement = false;        // events are being handled: no second round inside
     // The input read and not yet taken into a line: keys typed ahead wait here in order.
     std::string saisie;
-    bool retourEnAttente = false;  // the last line ended on CR: a LF right after it is its pair
-    bool finDeLEntree = false;     // the platform gave the end: what is in saisie is the last
+    etatTouches touches;        // how far the editor took saisie, and what it left half done
+    bool finDeLEntree = false;  // the platform gave the end: what is in saisie is the last
     // Told in lines (the mode, or a page's text view): the screen as last told, and the echo
     // of the line being typed as sent.
     grilleEcran dit;
@@ -96,5 +97,11 @@ void attendreTailleSuffisante();
 // Ends the program through the platform; never returns.
 [[noreturn]] void terminerConsole(std::string_view message);
 
+// Appends the input that is there to saisie; notes its end, or ends the program when the read
+// fails.
+void prendreSaisie();
+
+inline constexpr std::string_view messageEntreeFermee =
+    "L'entrée standard est fermée : la partie s'arrête.";
 inline constexpr std::string_view messageEcritureImpossible =
     "Impossible d'écrire sur la console : la partie s'arrête.";

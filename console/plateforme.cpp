@@ -49,3 +49,12 @@ void terminerConsole(std::string_view message) {
     // A platform's terminer never comes back; if one did, stop here all the same.
     std::abort();
 }
+
+void prendreSaisie() {
+    etatConsole& e = console();
+    switch (plateforme().lire(e.saisie)) {
+        case lecture::octets: break;
+        case lecture::fin: e.finDeLEntree = true; break;
+        case lecture::echec: terminerConsole("Impossible de lire la console : la partie s'arrête.");
+    }
+}

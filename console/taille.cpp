@@ -125,8 +125,16 @@ void attendreTailleSuffisante() {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();
     while (e.tropPetit) {
-        if (p.guetter(false, -1) == attente::evenement) {
+        // Keys typed meanwhile wait unshown; a terminal that hangs up or ends ends the game,
+        // even when the hang-up's signal is ignored.
+        const attente a = p.guetter(p.clavier, -1);
+        if (a == attente::evenement) {
             traiterEvenements();
+        } else if (a == attente::entreePrete) {
+            prendreSaisie();
+            if (e.finDeLEntree) {
+                terminerConsole(messageEntreeFermee);
+            }
         }
     }
 }
