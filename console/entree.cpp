@@ -9,7 +9,9 @@
 #include "console/GestionEcran.h"
 #include "console/editeur.h"
 #include "console/etatConsole.h"
+#include "console/evenements.h"
 #include "console/plateforme.h"
+#include "console/sortie.h"
 
 namespace {
 
@@ -91,7 +93,11 @@ std::string lireLigneTapee() {
             break;
         }
         // What the player typed so far shows before the next keys are awaited.
-        montrerSaisie(ligne.octets);
+        if (plateforme().sortie == sortieConsole::lignes) {
+            direSaisie(ligne.octets);
+        } else {
+            envoyerEcran(genreEnvoi::echo);
+        }
         if (issue != issueEdition::sequence) {
             lireEncore(-1);
         } else if (!lireEncore(delaiSuiteDeTouche)) {
@@ -108,9 +114,11 @@ std::string lireLigneTapee() {
 }  // namespace
 
 std::string lireLigne() {
-    montrerInvite();
+    // The screen sent with the cursor shown at the prompt, before the player types.
+    console().jeu.curseurVisible = true;
+    envoyerEcran(genreEnvoi::lecture);
     attendreTailleSuffisante();
-    if (plateforme().clavier && grilleAffichee()) {
+    if (plateforme().clavier && grilleTenue()) {
         return lireLigneTapee();
     }
     std::string ligne = lireLigneBrute();

@@ -1,10 +1,27 @@
 // What happens to the terminal while the game waits: a resize, a stop asked by the player, a
 // continue. Signal handlers or console events only note them; they are handled here, on the
 // main thread, between two writes, in the order they came.
+#include "console/evenements.h"
+
 #include <cstdint>
 
+#include "console/GestionEcran.h"
 #include "console/etatConsole.h"
 #include "console/plateforme.h"
+#include "console/sortie.h"
+
+void lireTaille() {
+    etatConsole& e = console();
+    const plateformeConsole& p = plateforme();
+    e.taille = grilleAffichee() ? p.taille() : tailleConsole{};
+    const bool avant = e.tropPetit;
+    // A size that cannot be read is no reason to hide the game.
+    e.tropPetit = e.taille.colonnes > 0 && e.taille.lignes > 0 &&
+                  (e.taille.colonnes < largeurEcran || e.taille.lignes < hauteurEcran);
+    if (e.tropPetit != avant) {
+        e.messageAffiche = false;
+    }
+}
 
 namespace {
 
@@ -35,13 +52,10 @@ evenementsPris prendreEvenements(const plateformeConsole& p) {
 void traiterEvenements() {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();
-    if (e.enEvenement) {
-        return;
-    }
     evenementsPris pris = prendreEvenements(p);
     // Plain text and lines have no screen to lose or to fit; a stop still gives the terminal
     // back while the program is stopped.
-    if (!fenetreDuJeu()) {
+    if (!grilleAffichee()) {
         while (pris.arret) {
             p.suspendre();
             reprendreEnLignes();
@@ -52,7 +66,6 @@ void traiterEvenements() {
     if (!pris.arret && !pris.taille && !pris.reprise) {
         return;
     }
-    e.enEvenement = true;
     // Given back as at the end, then stopped; once continued the screen is lost. A stop asked
     // again meanwhile stops it again.
     while (pris.arret) {
@@ -67,6 +80,42 @@ void traiterEvenements() {
     // Terminals clear, reflow or keep their cells differently when resized: paint it all.
     e.vue = vueTerminal{};
     e.messageAffiche = false;
-    envoyerEcran(true, e.jeu.curseurVisible);
-    e.enEvenement = false;
+    peindre(genreEnvoi::ecran);
 }
+
+void prendreSaisie() {
+    etatConsole& e = console();
+    switch (plateforme().lire(e.saisie)) {
+        case lecture::octets: break;
+        case lecture::fin: e.finDeLEntree = true; break;
+        case lecture::echec: terminerConsole("Impossible de lire la console : la partie s'arrête.");
+    }
+}
+
+void attendreTailleSuffisante() {
+    etatConsole& e = console();
+    const plateformeConsole& p = plateforme();
+    while (e.tropPetit) {
+        // Keys typed meanwhile wait unshown; a terminal that hangs up or ends ends the game,
+        // even when the hang-up's signal is ignored.
+        const attente a = p.guetter(p.clavier, -1);
+        if (a == attente::evenement) {
+            traiterEvenements();
+        } else if (a == attente::entreePrete) {
+            prendreSaisie();
+            if (e.finDeLEntree) {
+                terminerConsole(messageEntreeFermee);
+            }
+        }
+    }
+}
+
+void envoyerEcran(genreEnvoi genre) {
+    // A stop or a resize noted meanwhile comes first.
+    if (grilleAffichee()) {
+        traiterEvenements();
+    }
+    peindre(genre);
+}
+
+void viderSortie() { envoyerEcran(genreEnvoi::ecran); }

@@ -189,7 +189,7 @@ TEST(Editeur, UneLigneTropLonguePourSaRangeeDefileDansLaRangee) {
 std::unique_ptr<EcranVirtuel> peintureEntiere() {
     vueTerminal inconnue;
     auto e = std::make_unique<EcranVirtuel>();
-    e->ecrire(coderEcran(console().jeu, inconnue, true, true, true));
+    e->ecrire(coderEcran(console().jeu, inconnue, faconCodage{true, true, true}));
     return e;
 }
 
