@@ -2,6 +2,7 @@
 // line, and the echo the player sees at the prompt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -61,6 +61,7 @@ public:
                                            "XDG_DATA_HOME=" + dossier_.string(),
                                            "PATH=/usr/bin:/bin"};
         std::vector<char*> envp;
+        envp.reserve(variables.size() + 1);
         for (std::string& v : variables) {
             envp.push_back(v.data());
         }
