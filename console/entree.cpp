@@ -66,7 +66,7 @@ std::string lireLigneBrute() {
         }
         if (e.finDeLEntree) {
             if (ligne.empty()) {
-                terminerConsole(messageEntreeFermee);
+                terminerConsole(plateforme().messageFinDeLEntree);
             }
             return ligne;
         }
@@ -87,7 +87,7 @@ std::string lireLigneTapee() {
         dessinerEcho(ligne, e.jeu);
         if (issue == issueEdition::finEntree ||
             (e.finDeLEntree && issue != issueEdition::finie && ligne.octets.empty())) {
-            terminerConsole(messageEntreeFermee);
+            terminerConsole(plateforme().messageFinDeLEntree);
         }
         if (issue == issueEdition::finie || e.finDeLEntree) {
             break;

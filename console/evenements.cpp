@@ -104,7 +104,7 @@ void attendreTailleSuffisante() {
         } else if (a == attente::entreePrete) {
             prendreSaisie();
             if (e.finDeLEntree) {
-                terminerConsole(messageEntreeFermee);
+                terminerConsole(p.messageFinDeLEntree);
             }
         }
     }
