@@ -15,6 +15,12 @@
 
 namespace {
 
+// The end at a read: told in lines, the reason comes on a line of its own, not after the prompt.
+[[noreturn]] void arreter(std::string_view message) {
+    finirLaLigne();
+    terminerConsole(message);
+}
+
 // How long the rest of an escape sequence may take to come after its previous part: a
 // terminal sends a key's bytes together, but a remote link may cut them apart; a lone Escape
 // stays alone. A character of UTF-8 begun waits for its end however long it takes: its first
@@ -66,7 +72,7 @@ std::string lireLigneBrute() {
         }
         if (e.finDeLEntree) {
             if (ligne.empty()) {
-                terminerConsole(plateforme().messageFinDeLEntree);
+                arreter(plateforme().messageFinDeLEntree);
             }
             return ligne;
         }
@@ -87,7 +93,7 @@ std::string lireLigneTapee() {
         dessinerEcho(ligne, e.jeu);
         if (issue == issueEdition::finEntree ||
             (e.finDeLEntree && issue != issueEdition::finie && ligne.octets.empty())) {
-            terminerConsole(plateforme().messageFinDeLEntree);
+            arreter(plateforme().messageFinDeLEntree);
         }
         if (issue == issueEdition::finie || e.finDeLEntree) {
             break;
@@ -113,7 +119,8 @@ std::string lireLigneTapee() {
 
 }  // namespace
 
-std::string lireLigne() {
+std::string lireLigne(typeLecture pour) {
+    console().recit.lecture = pour;
     // The screen sent with the cursor shown at the prompt, before the player types.
     console().jeu.curseurVisible = true;
     envoyerEcran(genreEnvoi::lecture);

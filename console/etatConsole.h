@@ -6,6 +6,7 @@
 
 #include "console/editeur.h"
 #include "console/grille.h"
+#include "console/lignes.h"
 #include "console/plateforme.h"
 
 struct etatConsole {
@@ -20,9 +21,9 @@ struct etatConsole {
     std::string saisie;
     etatTouches touches;        // how far the editor took saisie, and what it left half done
     bool finDeLEntree = false;  // the platform gave the end: what is in saisie is the last
-    // Told in lines (the mode, or a page's text view): the screen as last told, and the echo
-    // of the line being typed as sent.
-    grilleEcran dit;
+    // Told in lines (the mode, or a page's text view): what was told, and the echo of the
+    // line being typed as sent.
+    recitLignes recit;
     std::string echoMontre;
 };
 

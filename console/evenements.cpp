@@ -88,7 +88,10 @@ void prendreSaisie() {
     switch (plateforme().lire(e.saisie)) {
         case lecture::octets: break;
         case lecture::fin: e.finDeLEntree = true; break;
-        case lecture::echec: terminerConsole("Impossible de lire la console : la partie s'arrête.");
+        case lecture::echec:
+            // Told in lines, the reason comes on a line of its own, not after the prompt.
+            finirLaLigne();
+            terminerConsole("Impossible de lire la console : la partie s'arrête.");
     }
 }
 
@@ -104,6 +107,7 @@ void attendreTailleSuffisante() {
         } else if (a == attente::entreePrete) {
             prendreSaisie();
             if (e.finDeLEntree) {
+                finirLaLigne();
                 terminerConsole(p.messageFinDeLEntree);
             }
         }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -73,6 +74,19 @@ public:
     // Called each time the game reads its keys, before the next piece is typed (or the end of
     // the input given): the screen is then all the game sent so far.
     std::function<void()> avantChaqueMorceau;
+
+    // The kept game's storage, in memory: what the console's storage would hold on a disk.
+    // Closed until the test opens it (ouvrirStockage), so that a session plays without saves
+    // unless asked.
+    struct disqueTest {
+        etatStockage ouverture = etatStockage::pret;
+        std::optional<std::string> dernier;
+        std::optional<std::string> precedent;
+        std::vector<std::string> misDeCote;  // each save set aside, in order
+        bool ecrituresEchouent = false;
+        int ecritures = 0;  // the writes asked, failed ones included
+    };
+    disqueTest disque;
 
     std::size_t lignesRestantes() const { return lignes_.size(); }
 
