@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "console/GestionEcran.h"
+#include "console/utf8.h"
 
 // A screen is redrawn whole after every clear: rows are filled and compared as bytes.
 static_assert(std::is_trivially_copyable_v<celluleEcran> && sizeof(celluleEcran) == 6,

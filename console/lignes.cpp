@@ -12,6 +12,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/grille.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -31,32 +32,28 @@ struct phrase {
 
 // A frame's glyph: the box-drawing block, U+2500 to U+257F.
 bool glypheDeCadre(std::string_view g) {
-    return g.size() == 3 && static_cast<unsigned char>(g[0]) == 0xE2 &&
-           (static_cast<unsigned char>(g[1]) == 0x94 || static_cast<unsigned char>(g[1]) == 0x95);
+    const std::int32_t point = g.empty() ? -1 : lireCaractere(g).point;
+    return point >= 0x2500 && point <= 0x257F;
 }
 
-// A glyph that makes a text worth telling: a letter or a digit, accented letters included.
-bool lettreOuChiffre(std::string_view g) {
-    const auto c = static_cast<unsigned char>(g.front());
-    if (c < 0x80) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+// A character that makes a text worth telling: a letter or a digit, accented letters and the
+// other alphabets included; not Latin-1's signs (× and ÷ among them) nor the punctuation and
+// symbols from U+2000 to U+2FFF.
+bool lettreOuChiffre(std::int32_t point) {
+    if (point < 0x80) {
+        return (point >= '0' && point <= '9') || (point >= 'a' && point <= 'z') ||
+               (point >= 'A' && point <= 'Z');
     }
-    // Latin-1's letters but the multiplication and division signs, and the other alphabets;
-    // not Latin-1's signs (0xC2) nor the punctuation and symbols from U+2000 (0xE2).
-    if (c == 0xC3) {
-        return g != "\xC3\x97" && g != "\xC3\xB7";
-    }
-    return c > 0xC3 && c != 0xE2;
+    return point >= 0xC0 && point != 0xD7 && point != 0xF7 && (point < 0x2000 || point > 0x2FFF);
 }
 
 bool aUneLettre(std::string_view texte) {
-    for (std::size_t i = 0; i < texte.size();) {
-        const std::size_t n =
-            std::min(longueurCaractere(static_cast<unsigned char>(texte[i])), texte.size() - i);
-        if (lettreOuChiffre(texte.substr(i, n))) {
+    while (!texte.empty()) {
+        const caractereUtf8 c = lireCaractere(texte);
+        if (lettreOuChiffre(c.point)) {
             return true;
         }
-        i += n;
+        texte.remove_prefix(std::clamp<std::size_t>(c.octets, 1, texte.size()));
     }
     return false;
 }
@@ -366,7 +363,7 @@ std::string coderEchoEnLignes(std::string_view montre, std::string_view ligne) {
     }
     // Back to the start of the character where they part.
     while (commun > 0 && commun < montre.size() &&
-           (static_cast<unsigned char>(montre[commun]) & 0xC0) == 0x80) {
+           octetsAttendus(static_cast<unsigned char>(montre[commun])) == 0) {
         --commun;
     }
     std::string octets;

@@ -24,6 +24,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -165,19 +166,8 @@ tailleConsole tailleFenetre() {
 
 // The glyph of a cell as one UTF-16 unit: every glyph of the game is in the first plane.
 WCHAR glypheLarge(const celluleEcran& c) {
-    if (!c.connue()) {
-        return L' ';
-    }
-    const auto o = [&c](std::size_t i) { return static_cast<unsigned char>(c.octets[i]); };
-    std::uint32_t point = o(0);
-    if (c.longueur == 2) {
-        point = ((point & 0x1FU) << 6) | (o(1) & 0x3FU);
-    } else if (c.longueur == 3) {
-        point = ((point & 0x0FU) << 12) | ((o(1) & 0x3FU) << 6) | (o(2) & 0x3FU);
-    } else if (c.longueur != 1) {
-        point = 0xFFFD;
-    }
-    return static_cast<WCHAR>(point);
+    const std::int32_t point = c.connue() ? lireCaractere(c.glyphe()).point : ' ';
+    return point >= 0 && point <= 0xFFFF ? static_cast<WCHAR>(point) : L'\xFFFD';
 }
 
 // The grid as the console's cells, each in its own attribute or all in `attribut` when it
