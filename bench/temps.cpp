@@ -37,13 +37,15 @@ struct consoleMuette {
         };
         p.taille = [] { return tailleConsole{largeurEcran, hauteurEcran}; };
         p.evenements = [] { return 0U; };
-        p.suspendre = [] {};
+        p.suspendre = sansSuspension;
         p.graine = [] { return 1U; };
         p.fermer = [] {};
         p.terminer = [](std::string_view m) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(m.size()), m.data());
             std::abort();
         };
+        // No game kept: a measure never touches the player's files.
+        remplirSansSauvegarde(p);
         installerPlateforme(std::move(p));
         couleurTexte(White);
     }
