@@ -6,8 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One console cell: column x and row y, both counted from 0.
 struct coordonnees {
@@ -72,6 +74,19 @@ void viderSortie();
 // One typed line without its terminator. At the end of input, or when the console fails,
 // the terminal is restored and the program ends with status 1.
 std::string lireLigne();
+
+// The help of a screen: pages of text, each with its title and at most this many rows of at
+// most this many characters.
+inline constexpr std::size_t lignesParPageAide = 22;
+inline constexpr std::size_t largeurPageAide = 116;
+struct pageAide {
+    std::string titre;
+    std::vector<std::string> lignes;
+};
+// The help that the next line read offers, made only when the player asks for it: "?" typed
+// at an empty prompt, or F1, shows its pages over the screen inside that read, which then goes
+// on as it was. A read with no help (a wait for Enter) takes "?" as any character.
+void proposerAide(std::function<std::vector<pageAide>()> pages);
 
 // Takes the program's console (standard input and output); called once, before anything else.
 // `lecteurEcran`: the screens told in plain lines, for a screen reader or a braille display.

@@ -107,6 +107,8 @@ std::string lireLigneTapee() {
 }  // namespace
 
 std::string lireLigne() {
+    // The help offered is this read's only.
+    console().aide = {};
     montrerInvite();
     attendreTailleSuffisante();
     if (plateforme().clavier && grilleAffichee()) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ struct etatConsole {
     // of the line being typed as sent.
     grilleEcran dit;
     std::string echoMontre;
+    // The help the next read offers, if any.
+    std::function<std::vector<pageAide>()> aide;
 };
 
 etatConsole& console();

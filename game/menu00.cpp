@@ -7,6 +7,7 @@
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
+#include "game/aide.h"
 #include "game/principal.h"
 
 namespace {
@@ -47,6 +48,7 @@ void menu00(etatPartie& etat, const tablesJeu& tables) {
     dessinerCadreXY(8, 22, 44, 25, double_, White, Black);
     texteA(10, 23, "1 - Débuter une nouvelle partie");
     texteA(10, 24, "2 - Quitter");
+    offrirAide(ecranAide::titre, tables);
     const std::string choix = demanderChoix(28);
     if (choix == "1") {
         nouvellePartie(etat, tables);
