@@ -1,4 +1,4 @@
-# Installing the game and packaging it: the program, its manual page and its README under
+# Installing the game and packaging it: the program, its manual pages and its README under
 # GNUInstallDirs, then with CPack a Debian package and a tar archive of that tree, or on
 # Windows a zip of orvo.exe and the README.
 
@@ -21,22 +21,28 @@ else()
   set(ORVO_INSTALL_GAMESDIR "games" CACHE PATH "Where the program is installed, below the prefix")
   install(TARGETS orvo RUNTIME DESTINATION ${ORVO_INSTALL_GAMESDIR})
 
-  # Manual page and changelog compressed as Debian wants them: at most, without a name or a
-  # time stamp, so that two builds give the same bytes.
+  # Manual pages and changelog compressed as Debian wants them: at most, without a name or a
+  # time stamp, so that two builds give the same bytes. The French page has the same name in
+  # the French tree, where man looks for it in a French locale.
   set(ORVO_DOC_COMPRESSEE "${CMAKE_BINARY_DIR}/doc")
   set(ORVO_PAGE_MANUEL "${ORVO_DOC_COMPRESSEE}/orvo.6.gz")
+  set(ORVO_PAGE_MANUEL_FR "${ORVO_DOC_COMPRESSEE}/fr/orvo.6.gz")
   set(ORVO_CHANGELOG "${ORVO_DOC_COMPRESSEE}/changelog.gz")
   add_custom_command(
-    OUTPUT ${ORVO_PAGE_MANUEL} ${ORVO_CHANGELOG}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${ORVO_DOC_COMPRESSEE}
+    OUTPUT ${ORVO_PAGE_MANUEL} ${ORVO_PAGE_MANUEL_FR} ${ORVO_CHANGELOG}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ORVO_DOC_COMPRESSEE}/fr
     COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/doc/orvo.6 > ${ORVO_PAGE_MANUEL}
+    COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/doc/orvo.fr.6 > ${ORVO_PAGE_MANUEL_FR}
     COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/doc/changelog > ${ORVO_CHANGELOG}
-    DEPENDS ${CMAKE_SOURCE_DIR}/doc/orvo.6 ${CMAKE_SOURCE_DIR}/doc/changelog
-    COMMENT "Compressing the manual page and the changelog"
+    DEPENDS ${CMAKE_SOURCE_DIR}/doc/orvo.6 ${CMAKE_SOURCE_DIR}/doc/orvo.fr.6
+      ${CMAKE_SOURCE_DIR}/doc/changelog
+    COMMENT "Compressing the manual pages and the changelog"
     VERBATIM)
-  add_custom_target(orvo_doc ALL DEPENDS ${ORVO_PAGE_MANUEL} ${ORVO_CHANGELOG})
+  add_custom_target(orvo_doc ALL DEPENDS ${ORVO_PAGE_MANUEL} ${ORVO_PAGE_MANUEL_FR}
+    ${ORVO_CHANGELOG})
 
   install(FILES ${ORVO_PAGE_MANUEL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${ORVO_PAGE_MANUEL_FR} DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man6)
   install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/doc/copyright
     ${ORVO_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
   set(CPACK_GENERATOR DEB TGZ)

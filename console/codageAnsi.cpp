@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "console/grille.h"
 
 namespace {
 
@@ -29,8 +32,6 @@ int couleurAnsi(std::uint8_t couleur) {
 }
 
 std::uint8_t fondDe(std::uint8_t attribut) { return static_cast<std::uint8_t>(attribut & 0xF0); }
-
-bool estBlanc(const celluleEcran& c) { return c.glyphe() == " "; }
 
 // The bytes being built and the view they change.
 struct codage {
@@ -116,7 +117,7 @@ void deplacer(codage& c, std::int32_t x, std::int32_t y) {
 // One cell written: past the last column the terminal's cursor waits at the edge.
 void ecrireCellule(codage& c, std::int32_t x, std::int32_t y, const celluleEcran& voulue) {
     deplacer(c, x, y);
-    emettreAttribut(c, voulue.attribut, estBlanc(voulue));
+    emettreAttribut(c, voulue.attribut, estBlanche(voulue));
     c.octets += voulue.glyphe();
     celluleEcran& montree = c.vue.ecran.cellules[indiceCellule(x, y)];
     montree = celluleDe(voulue.glyphe(), static_cast<std::uint8_t>(c.vue.attribut));
@@ -129,7 +130,7 @@ std::int32_t debutFinBlanche(const grilleEcran& jeu, std::int32_t y) {
     const celluleEcran& derniere = jeu.cellules[indiceCellule(largeurEcran - 1, y)];
     while (x > 0) {
         const celluleEcran& cellule = jeu.cellules[indiceCellule(x - 1, y)];
-        if (!estBlanc(cellule) || fondDe(cellule.attribut) != fondDe(derniere.attribut)) {
+        if (!estBlanche(cellule) || fondDe(cellule.attribut) != fondDe(derniere.attribut)) {
             break;
         }
         --x;
@@ -180,7 +181,7 @@ void coderLigne(codage& c, const grilleEcran& jeu, std::int32_t y) {
                 emettreAttribut(c, attribut, true);
                 c.octets += effacerFinDeLigne;
                 const celluleEcran blanc =
-                    celluleDe(" ", static_cast<std::uint8_t>(c.vue.attribut));
+                    celluleBlanche(static_cast<std::uint8_t>(c.vue.attribut));
                 for (std::int32_t k = x; k < largeurEcran; ++k) {
                     c.vue.ecran.cellules[indiceCellule(k, y)] = blanc;
                 }
@@ -195,7 +196,7 @@ void coderLigne(codage& c, const grilleEcran& jeu, std::int32_t y) {
 std::uint8_t fondLePlusFrequent(const grilleEcran& jeu) {
     std::array<std::size_t, 16> compte{};
     for (const celluleEcran& cellule : jeu.cellules) {
-        if (estBlanc(cellule)) {
+        if (estBlanche(cellule)) {
             ++compte[cellule.attribut >> 4];
         }
     }
@@ -214,19 +215,18 @@ void effacer(codage& c, const grilleEcran& jeu) {
     const std::uint8_t fond = fondLePlusFrequent(jeu);
     auto attribut = static_cast<std::uint8_t>(fond | (jeu.attribut & 0x0F));
     for (const celluleEcran& cellule : jeu.cellules) {
-        if (!estBlanc(cellule) && fondDe(cellule.attribut) == fond) {
+        if (!estBlanche(cellule) && fondDe(cellule.attribut) == fond) {
             attribut = cellule.attribut;
             break;
         }
     }
     emettreAttribut(c, attribut, false);
     c.octets += effacerTout;
-    remplirEcran(c.vue.ecran, celluleDe(" ", static_cast<std::uint8_t>(c.vue.attribut)));
+    remplirEcran(c.vue.ecran, celluleBlanche(static_cast<std::uint8_t>(c.vue.attribut)));
     c.vue.connue = true;
 }
 
-std::string coder(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool entier, bool efface,
-                  bool invite) {
+std::string coder(const grilleEcran& jeu, vueTerminal& vue, const faconCodage& facon, bool entier) {
     codage c{vue, {}};
     if (entier || !vue.connue) {
         effacer(c, jeu);
@@ -235,7 +235,7 @@ std::string coder(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool ent
         coderLigne(c, jeu, y);
     }
     const bool dessine = !c.octets.empty();
-    if (dessine || (invite && jeu.curseurVisible)) {
+    if (dessine || (facon.invite && jeu.curseurVisible)) {
         // Past the last column the cursor waits at the edge, as after the last glyph.
         const bool auBord = c.vue.curseurConnu && c.vue.ecran.curseur.x == jeu.curseur.x &&
                             c.vue.ecran.curseur.y == jeu.curseur.y;
@@ -244,7 +244,7 @@ std::string coder(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool ent
         }
     }
     std::string octets;
-    const bool cacher = dessine && (entier || efface || !jeu.curseurVisible);
+    const bool cacher = dessine && (entier || facon.efface || !jeu.curseurVisible);
     if (cacher && vue.curseurVisible != 0) {
         octets += cacherCurseur;
         vue.curseurVisible = 0;
@@ -254,7 +254,7 @@ std::string coder(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool ent
         octets += montrerCurseur;
         vue.curseurVisible = 1;
     }
-    if (cadre && !octets.empty()) {
+    if (facon.cadre && !octets.empty()) {
         octets = std::string(debutCadre) + octets + std::string(finCadre);
     }
     return octets;
@@ -265,7 +265,7 @@ std::size_t coutMinimalRepeinte(const grilleEcran& jeu) {
     return effacerTout.size() +
            static_cast<std::size_t>(
                std::count_if(jeu.cellules.begin(), jeu.cellules.end(),
-                             [](const celluleEcran& cellule) { return !estBlanc(cellule); }));
+                             [](const celluleEcran& cellule) { return !estBlanche(cellule); }));
 }
 
 }  // namespace
@@ -280,21 +280,12 @@ int sgrFond(std::uint8_t attribut) {
     return ((c & 8) != 0 ? 100 : 40) + couleurAnsi(c);
 }
 
-bool dejaAffiche(const celluleEcran& montree, const celluleEcran& voulue) {
-    if (!montree.connue() || montree.glyphe() != voulue.glyphe()) {
-        return false;
-    }
-    return montree.attribut == voulue.attribut ||
-           (estBlanc(voulue) && fondDe(montree.attribut) == fondDe(voulue.attribut));
-}
-
-std::string coderEcran(const grilleEcran& jeu, vueTerminal& vue, bool cadre, bool efface,
-                       bool invite) {
+std::string coderEcran(const grilleEcran& jeu, vueTerminal& vue, const faconCodage& facon) {
     vueTerminal parDifference = vue;
-    std::string octets = coder(jeu, parDifference, cadre, false, efface, invite);
-    if (efface && vue.connue && octets.size() > coutMinimalRepeinte(jeu)) {
+    std::string octets = coder(jeu, parDifference, facon, false);
+    if (facon.efface && vue.connue && octets.size() > coutMinimalRepeinte(jeu)) {
         vueTerminal parRepeinte = vue;
-        std::string repeinte = coder(jeu, parRepeinte, cadre, true, efface, invite);
+        std::string repeinte = coder(jeu, parRepeinte, facon, true);
         if (repeinte.size() < octets.size()) {
             vue = parRepeinte;
             return repeinte;
@@ -302,4 +293,13 @@ std::string coderEcran(const grilleEcran& jeu, vueTerminal& vue, bool cadre, boo
     }
     vue = parDifference;
     return octets;
+}
+
+std::string coderMessage(const std::vector<std::string>& lignes) {
+    std::string octets = std::string(debutCadre) + "\x1b[0m" + std::string(cacherCurseur) +
+                         std::string(effacerTout) + "\x1b[H";
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        octets += (i > 0 ? "\r\n" : "") + lignes[i];
+    }
+    return octets + std::string(finCadre);
 }

@@ -9,7 +9,9 @@
 #include "console/GestionEcran.h"
 #include "console/editeur.h"
 #include "console/etatConsole.h"
+#include "console/evenements.h"
 #include "console/plateforme.h"
+#include "console/sortie.h"
 
 namespace {
 
@@ -91,7 +93,11 @@ std::string lireLigneTapee() {
             break;
         }
         // What the player typed so far shows before the next keys are awaited.
-        montrerSaisie(ligne.octets);
+        if (plateforme().sortie == sortieConsole::lignes) {
+            direSaisie(ligne.octets);
+        } else {
+            envoyerEcran(genreEnvoi::echo);
+        }
         rienNeSuit = issue == issueEdition::coupee && !lireEncore(delaiSuiteDeTouche);
         if (issue != issueEdition::coupee) {
             lireEncore(-1);
@@ -109,9 +115,11 @@ std::string lireLigneTapee() {
 std::string lireLigne() {
     // The help offered is this read's only.
     console().aide = {};
-    montrerInvite();
+    // The screen sent with the cursor shown at the prompt, before the player types.
+    console().jeu.curseurVisible = true;
+    envoyerEcran(genreEnvoi::lecture);
     attendreTailleSuffisante();
-    if (plateforme().clavier && grilleAffichee()) {
+    if (plateforme().clavier && grilleTenue()) {
         return lireLigneTapee();
     }
     std::string ligne = lireLigneBrute();

@@ -1,10 +1,17 @@
-// Whole rows of a screen at once: the grid is redrawn after every clear, so these are hot.
+// The rules of the grids that every output shares: what a cell already shown is, what differs,
+// and where text goes.
+#include "console/grille.h"
+
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
-#include "console/etatConsole.h"
+#include "console/GestionEcran.h"
 
+// A screen is redrawn whole after every clear: rows are filled and compared as bytes.
 static_assert(std::is_trivially_copyable_v<celluleEcran> && sizeof(celluleEcran) == 6,
               "a cell is compared and copied as its six bytes");
 
@@ -23,4 +30,49 @@ bool memeRangee(const grilleEcran& a, const grilleEcran& b, std::int32_t y) {
     const std::size_t i = indiceCellule(0, y);
     return std::memcmp(a.cellules.data() + i, b.cellules.data() + i,
                        sizeof(celluleEcran) * static_cast<std::size_t>(largeurEcran)) == 0;
+}
+
+bool dejaAffiche(const celluleEcran& montree, const celluleEcran& voulue) {
+    if (!montree.connue() || montree.glyphe() != voulue.glyphe()) {
+        return false;
+    }
+    return montree.attribut == voulue.attribut ||
+           (estBlanche(voulue) && ((montree.attribut ^ voulue.attribut) & 0xF0) == 0);
+}
+
+zoneEcran zoneAChanger(const grilleEcran& jeu, const grilleEcran& vue) {
+    zoneEcran z;
+    for (std::int32_t y = 0; y < hauteurEcran; ++y) {
+        for (std::int32_t x = 0; x < largeurEcran; ++x) {
+            const std::size_t i = indiceCellule(x, y);
+            if (!dejaAffiche(vue.cellules[i], jeu.cellules[i])) {
+                z = {std::min(z.x, x), std::min(z.y, y), std::max(z.xFin, x), std::max(z.yFin, y)};
+            }
+        }
+    }
+    return z;
+}
+
+void allerALaLigne(grilleEcran& g) {
+    if (g.curseur.y + 1 >= hauteurEcran) {
+        std::copy(g.cellules.begin() + largeurEcran, g.cellules.end(), g.cellules.begin());
+        std::fill(g.cellules.end() - largeurEcran, g.cellules.end(), celluleBlanche(g.attribut));
+    } else {
+        ++g.curseur.y;
+    }
+    g.curseur.x = 0;
+}
+
+void placerTexte(grilleEcran& g, std::string_view texte) {
+    while (!texte.empty()) {
+        const std::size_t n =
+            std::min(longueurCaractere(static_cast<unsigned char>(texte.front())), texte.size());
+        if (g.curseur.x >= largeurEcran) {
+            allerALaLigne(g);
+        }
+        g.cellules[indiceCellule(g.curseur.x, g.curseur.y)] =
+            celluleDe(texte.substr(0, n), g.attribut);
+        ++g.curseur.x;
+        texte.remove_prefix(n);
+    }
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
-#include "console/plateforme.h"
+#include "console/grille.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ std::vector<phrase> phrasesDe(const grilleEcran& g, std::int32_t y, std::int32_t
         if (glypheDeCadre(glyphe)) {
             finir();
             blancs = 0;
-        } else if (glyphe == " " || glyphe.empty()) {
+        } else if (glyphe == " ") {
             ++blancs;
         } else {
             if (!courante.texte.empty() && blancs >= blancsEntrePhrases) {
@@ -135,23 +135,11 @@ std::vector<phrase> phrasesEcran(const grilleEcran& g, const coordonnees& coupur
 // screen, cut between words.
 void dire(std::string& sortie, const std::vector<phrase>& phrases) {
     for (const phrase& p : phrases) {
-        std::string_view reste = p.texte;
-        while (nombreCaracteres(reste) > static_cast<std::size_t>(largeurEcran)) {
-            // The last blank within the screen's width; a word wider than it is cut.
-            std::size_t octets = 0;  // the screen's width of characters
-            std::size_t coupure = 0;
-            for (std::int32_t n = 0; n < largeurEcran; ++n) {
-                coupure = reste[octets] == ' ' ? octets : coupure;
-                octets += longueurCaractere(static_cast<unsigned char>(reste[octets]));
-            }
-            coupure = reste[octets] == ' ' ? octets : coupure;
-            const std::size_t avantCoupure = coupure > 0 ? coupure : octets;
-            sortie += reste.substr(0, avantCoupure);
+        for (const std::string_view ligne :
+             couperEnLignes(p.texte, static_cast<std::size_t>(largeurEcran))) {
+            sortie += ligne;
             sortie += '\n';
-            reste.remove_prefix(std::min(reste.size(), coupure > 0 ? coupure + 1 : octets));
         }
-        sortie += reste;
-        sortie += '\n';
     }
 }
 
@@ -252,4 +240,22 @@ std::string coderEchoEnLignes(std::string_view montre, std::string_view ligne) {
     }
     octets += ligne.substr(commun);
     return octets;
+}
+
+std::vector<std::string_view> couperEnLignes(std::string_view texte, std::size_t largeur) {
+    std::vector<std::string_view> lignes;
+    while (nombreCaracteres(texte) > largeur) {
+        // The last blank within the width; a word wider than it is cut.
+        std::size_t octets = 0;  // the width's worth of characters
+        std::size_t coupure = 0;
+        for (std::size_t n = 0; n < largeur; ++n) {
+            coupure = texte[octets] == ' ' ? octets : coupure;
+            octets += longueurCaractere(static_cast<unsigned char>(texte[octets]));
+        }
+        coupure = texte[octets] == ' ' ? octets : coupure;
+        lignes.push_back(texte.substr(0, coupure > 0 ? coupure : octets));
+        texte.remove_prefix(std::min(texte.size(), coupure > 0 ? coupure + 1 : octets));
+    }
+    lignes.push_back(texte);
+    return lignes;
 }

@@ -3,10 +3,12 @@
 // redrawn in place, never an escape byte.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "console/plateforme.h"
+#include "console/grille.h"
 
 // The lines of what `jeu` shows that `dit` (what was told before) did not: each phrase of a
 // row on its own line, frames and texts without a letter or a digit left out. At a read
@@ -24,3 +26,7 @@ std::string coderInvite(const grilleEcran& jeu);
 // The bytes that turn the echo `montre` into `ligne`: a Backspace, blank, Backspace for each
 // character taken away, then the characters added.
 std::string coderEchoEnLignes(std::string_view montre, std::string_view ligne);
+
+// A text in lines of at most `largeur` characters, each cut at the last blank that fits (the
+// blank dropped); a word wider than that is cut where the line is full.
+std::vector<std::string_view> couperEnLignes(std::string_view texte, std::size_t largeur);

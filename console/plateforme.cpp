@@ -1,20 +1,15 @@
-// The platform in force and the console's own state.
+// A platform put in force, and the console started on it.
 #include "console/plateforme.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 #include <utility>
 
 #include "console/GestionEcran.h"
 #include "console/etatConsole.h"
+#include "console/evenements.h"
 
 namespace {
-
-plateformeConsole& enVigueur() {
-    static plateformeConsole p;
-    return p;
-}
 
 // Every operation is required: a platform that lacks one is a fault of the program, found
 // the first time it is installed rather than in the middle of a game.
@@ -25,27 +20,14 @@ bool complete(const plateformeConsole& p) {
 
 }  // namespace
 
-plateformeConsole& plateforme() { return enVigueur(); }
-
 void installerPlateforme(plateformeConsole p) {
     if (!complete(p)) {
         std::fputs("Console : une plateforme incomplète a été installée.\n", stderr);
         std::abort();
     }
-    enVigueur() = std::move(p);
+    plateforme() = std::move(p);
     console() = etatConsole{};
     lireTaille();
 }
 
 void ouvrirConsole(bool lecteurEcran) { installerPlateforme(plateformeSysteme(lecteurEcran)); }
-
-etatConsole& console() {
-    static etatConsole e;
-    return e;
-}
-
-void terminerConsole(std::string_view message) {
-    plateforme().terminer(message);
-    // A platform's terminer never comes back; if one did, stop here all the same.
-    std::abort();
-}

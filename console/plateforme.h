@@ -10,7 +10,7 @@
 // it has. Two facts are fixed when the platform is made: how the grid goes out (`sortie`)
 // and whether the input is keys to edit or lines (`clavier`).
 //  - `envoyer` takes one flush: the bytes (plain text, escape sequences), or for a platform
-//    whose console takes cells, the grid to show, whole or only where it differs from `vue`,
+//    whose console takes cells, the grid to show, whole or only in the `zone` that differs,
 //    then the cursor at its cell, shown or hidden. All of it gets there, or it says false.
 //  - `guetter` waits until an event is pending, the input can be read (when `entree` is
 //    true), or `ms` milliseconds are spent (forever when `ms` < 0), whichever comes first;
@@ -32,56 +32,13 @@
 //    standard error and status 1; it never returns.
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "console/GestionEcran.h"
-
-inline constexpr std::int32_t largeurEcran = 120;
-inline constexpr std::int32_t hauteurEcran = 31;
-inline constexpr std::size_t nombreCellules =
-    static_cast<std::size_t>(largeurEcran) * static_cast<std::size_t>(hauteurEcran);
-
-// Where the cell (x, y) of the screen is kept, row after row.
-inline std::size_t indiceCellule(std::int32_t x, std::int32_t y) {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(largeurEcran) +
-           static_cast<std::size_t>(x);
-}
-
-// One cell: its glyph as UTF-8 and its attribute in the console's numbering (text colour in
-// the low four bits, background in the high four). In what the terminal shows, a cell of
-// length 0 is one whose content is not known.
-struct celluleEcran {
-    std::array<char, 4> octets{' '};
-    std::uint8_t longueur = 1;
-    std::uint8_t attribut = 0;
-
-    std::string_view glyphe() const { return {octets.data(), longueur}; }
-    bool connue() const { return longueur != 0; }
-};
-
-inline celluleEcran celluleDe(std::string_view glyphe, std::uint8_t attribut) {
-    celluleEcran c;
-    c.longueur = static_cast<std::uint8_t>(std::min(glyphe.size(), c.octets.size()));
-    std::copy_n(glyphe.begin(), c.longueur, c.octets.begin());
-    c.attribut = attribut;
-    return c;
-}
-
-inline constexpr celluleEcran celluleInconnue{{}, 0, 0};
-
-// A whole screen: the game's grid, or what the terminal shows.
-struct grilleEcran {
-    std::array<celluleEcran, nombreCellules> cellules{};
-    coordonnees curseur;
-    bool curseurVisible = true;
-    std::uint8_t attribut = 0x07;  // the attribute the next text takes
-};
+#include "console/grille.h"
 
 // The window's size in cells; 0 when it cannot be read.
 struct tailleConsole {
@@ -101,7 +58,10 @@ enum class sortieConsole : std::uint8_t {
 struct envoiConsole {
     std::string_view octets;              // texte, sequences: the bytes to write
     const grilleEcran* grille = nullptr;  // cellules: the cells to show
-    const grilleEcran* vue = nullptr;     // cellules: what the console shows, null when unknown
+    // cellules: the cells that differ from what the console shows; null when it is not known
+    // what it shows, and every cell is written.
+    const zoneEcran* zone = nullptr;
+    bool curseurChange = true;  // cellules: the cursor's visibility is to be set
     // cellules: every cell in the console's own colours, not the grid's (the small-window
     // message, which is not the game's).
     bool couleursDuJoueur = false;
@@ -136,7 +96,28 @@ struct plateformeConsole {
 };
 
 // The platform in force: none until the program opens its console or a test installs one.
-plateformeConsole& plateforme();
+inline plateformeConsole& plateforme() {
+    static plateformeConsole p;
+    return p;
+}
+
+// Whether the console keeps the game's grid (all but plain text): the lines are told from it.
+inline bool grilleTenue() { return plateforme().sortie != sortieConsole::texte; }
+// Whether the game's grid is shown, as a window of 120 x 31 cells.
+inline bool grilleAffichee() {
+    return plateforme().sortie == sortieConsole::sequences ||
+           plateforme().sortie == sortieConsole::cellules;
+}
+
+// Ends the program through the platform; never returns.
+[[noreturn]] inline void terminerConsole(std::string_view message) {
+    plateforme().terminer(message);
+    // A platform's terminer never comes back; if one did, stop here all the same.
+    std::abort();
+}
+
+inline constexpr std::string_view messageEcritureImpossible =
+    "Impossible d'écrire sur la console : la partie s'arrête.";
 
 // Puts a platform in force and starts the console afresh (nothing known of the terminal).
 // A platform without every operation is a fault of the program: it stops there.
@@ -150,8 +131,3 @@ std::uint32_t graineMelangee();
 // signal handlers that note events or give the terminal back. `enLignes`: the game told in
 // plain lines (the screen-reader mode), which needs no window of the game's size.
 plateformeConsole plateformeSysteme(bool enLignes);
-
-// Gives the terminal back as the player had it: any frame ended, default colours, cursor
-// shown, then a fresh line under the game's 31 rows.
-inline constexpr std::string_view sequenceRestauration =
-    "\x1b[?2026l\x1b[0m\x1b[?25h\x1b[31;1H\r\n";

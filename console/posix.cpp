@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/codageAnsi.h"
 #include "console/plateforme.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The nine screen primitives, drawn into the game's grid.
+// The nine screen primitives, drawn into the game's grid; the typewriter and the way out.
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -7,18 +7,20 @@
 
 #include "console/GestionEcran.h"
 #include "console/etatConsole.h"
+#include "console/evenements.h"
 #include "console/plateforme.h"
+#include "console/sortie.h"
 
 void effacerEcran() {
     couleurFond(Black);
-    if (!grilleAffichee()) {
+    if (!grilleTenue()) {
         return;
     }
     // What the screen showed is told before it goes, had no read come to tell it.
     direCeQuiReste();
     etatConsole& e = console();
     // Every cell blank in the current colours: black behind, as the game's screens expect.
-    remplirEcran(e.jeu, celluleDe(" ", e.jeu.attribut));
+    remplirEcran(e.jeu, celluleBlanche(e.jeu.attribut));
     e.jeu.curseur = {0, 0};
     // Hidden while the screen is drawn; the prompt shows it again.
     e.jeu.curseurVisible = false;
@@ -115,3 +117,15 @@ void couleurFond(std::uint8_t couleur) {
 }
 
 std::uint8_t attributCourant() { return console().jeu.attribut; }
+
+void ecrireCaractere(std::string_view caractere) {
+    viderSortie();
+    placerCaractere(caractere);
+    envoyerEcran(genreEnvoi::caractere);
+}
+
+void quitterConsole() {
+    viderSortie();
+    quitterSortie();
+    plateforme().fermer();
+}

@@ -1,17 +1,22 @@
 // The console's text output: the game draws into its grid, and the difference with what the
-// terminal shows goes out in one write when the game reads, pauses or ends.
+// console shows goes out in one write when the game reads, pauses or ends.
+#include "console/sortie.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/GestionEcran.h"
 #include "console/codageAnsi.h"
 #include "console/editeur.h"
 #include "console/etatConsole.h"
+#include "console/grille.h"
 #include "console/lignes.h"
 #include "console/plateforme.h"
+#include "console/taille.h"
 
 namespace {
 
@@ -29,56 +34,24 @@ void envoyerOuTerminer(std::string_view octets, bool lecture = false) {
     }
 }
 
-// The terminal scrolls the whole screen up when a line ends on its last row: so does the grid,
-// with a blank row at the bottom in the current background.
-void defilerGrille() {
-    grilleEcran& g = console().jeu;
-    std::copy(g.cellules.begin() + largeurEcran, g.cellules.end(), g.cellules.begin());
-    std::fill(g.cellules.end() - largeurEcran, g.cellules.end(), celluleDe(" ", g.attribut));
-}
-
-void aLaLigne() {
-    grilleEcran& g = console().jeu;
-    if (g.curseur.y + 1 >= hauteurEcran) {
-        defilerGrille();
-    } else {
-        ++g.curseur.y;
-    }
-    g.curseur.x = 0;
-}
-
-// One character at the cursor; past the last column it goes on at the start of the next row,
-// as the terminal wraps it.
-void placerGlyphe(std::string_view glyphe) {
-    grilleEcran& g = console().jeu;
-    if (g.curseur.x >= largeurEcran) {
-        aLaLigne();
-    }
-    g.cellules[indiceCellule(g.curseur.x, g.curseur.y)] = celluleDe(glyphe, g.attribut);
-    ++g.curseur.x;
-}
-
-void placerTexte(std::string_view texte) {
-    if (!grilleAffichee()) {
+void placer(std::string_view texte) {
+    if (!grilleTenue()) {
         console().tampon += texte;
         return;
     }
-    while (!texte.empty()) {
-        const std::size_t n =
-            std::min(longueurCaractere(static_cast<unsigned char>(texte.front())), texte.size());
-        placerGlyphe(texte.substr(0, n));
-        texte.remove_prefix(n);
-    }
+    placerTexte(console().jeu, texte);
 }
 
-// The grid itself to a console that takes cells: only what differs from what it shows.
+// The grid itself to a console that takes cells: only the cells it does not show yet.
 void presenter(bool lecture) {
     etatConsole& e = console();
     vueTerminal& v = e.vue;
+    const zoneEcran zone = v.connue ? zoneAChanger(e.jeu, v.ecran) : zoneEcran{};
     envoiConsole envoi;
     envoi.lecture = lecture;
     envoi.grille = &e.jeu;
-    envoi.vue = v.connue ? &v.ecran : nullptr;
+    envoi.zone = v.connue ? &zone : nullptr;
+    envoi.curseurChange = !v.connue || v.ecran.curseurVisible != e.jeu.curseurVisible;
     if (!plateforme().envoyer(envoi)) {
         terminerConsole(messageEcritureImpossible);
     }
@@ -88,23 +61,28 @@ void presenter(bool lecture) {
     v.curseurVisible = e.jeu.curseurVisible ? 1 : 0;
 }
 
-}  // namespace
-
-bool grilleAffichee() { return plateforme().sortie != sortieConsole::texte; }
-
-bool fenetreDuJeu() {
-    const sortieConsole s = plateforme().sortie;
-    return s == sortieConsole::sequences || s == sortieConsole::cellules;
-}
-
-void direCeQuiReste() {
+// Shows, instead of the game, what size the window needs (once while it stays the same).
+void afficherMessageTaille() {
     etatConsole& e = console();
-    if (plateforme().sortie == sortieConsole::lignes) {
-        envoyerOuTerminer(coderLignes(e.jeu, e.dit, false));
+    if (e.messageAffiche) {
+        return;
     }
+    const std::vector<std::string> lignes = lignesMessageTaille(e.taille);
+    const bool enCellules = plateforme().sortie == sortieConsole::cellules;
+    const grilleEcran cellules = enCellules ? grilleMessageTaille(lignes) : grilleEcran{};
+    const std::string octets = enCellules ? std::string() : coderMessage(lignes);
+    envoiConsole envoi;
+    envoi.octets = octets;
+    envoi.grille = enCellules ? &cellules : nullptr;
+    envoi.couleursDuJoueur = enCellules;
+    if (!plateforme().envoyer(envoi)) {
+        terminerConsole(messageEcritureImpossible);
+    }
+    // What the game drew is painted whole once the window is large enough again.
+    e.vue = vueTerminal{};
+    e.vue.curseurVisible = 0;
+    e.messageAffiche = true;
 }
-
-namespace {
 
 // Told in lines, the echo as far as it fits on the prompt's line, one cell a character, so
 // that its line stays within the screen's width and every Backspace takes one cell back.
@@ -119,13 +97,89 @@ void echoEnLignes(std::string_view ligne) {
 
 }  // namespace
 
-void montrerSaisie(std::string_view ligne) {
-    if (plateforme().sortie != sortieConsole::lignes) {
-        envoyerEcran(false, true);
+void peindre(genreEnvoi genre) {
+    etatConsole& e = console();
+    const plateformeConsole& p = plateforme();
+    const bool lecture = genre == genreEnvoi::lecture;
+    if (p.sortie == sortieConsole::lignes) {
+        // Told at each read only: pauses, the typewriter and the echo send nothing here.
+        if (lecture) {
+            envoyerOuTerminer(coderLignes(e.jeu, e.dit, true));
+        }
         return;
     }
-    echoEnLignes(ligne);
+    if (p.sortie == sortieConsole::texte) {
+        envoyerOuTerminer(e.tampon);
+        e.tampon.clear();
+        return;
+    }
+    if (e.tropPetit) {
+        afficherMessageTaille();
+        return;
+    }
+    if (p.sortie == sortieConsole::cellules) {
+        presenter(lecture);
+    } else {
+        const faconCodage facon{genre == genreEnvoi::ecran || lecture, e.effaceDepuisEnvoi,
+                                genre == genreEnvoi::echo || lecture};
+        envoyerOuTerminer(coderEcran(e.jeu, e.vue, facon), lecture);
+    }
+    e.effaceDepuisEnvoi = false;
 }
+
+void ecrire(std::string_view texte) { placer(texte); }
+
+void ecrireRepete(std::string_view glyphe, std::uint64_t fois) {
+    if (fois == 0 || glyphe.empty()) {
+        return;
+    }
+    if (grilleTenue()) {
+        for (std::uint64_t i = 0; i < fois; ++i) {
+            placerTexte(console().jeu, glyphe);
+        }
+        return;
+    }
+    // A frame's edge at the end of the 32-bit range is billions of glyphs: the run grows from
+    // what is already written, in as many appends as doublings.
+    std::string& t = console().tampon;
+    const std::size_t debut = t.size();
+    const std::size_t total = glyphe.size() * static_cast<std::size_t>(fois);
+    t.reserve(debut + total);
+    t += glyphe;
+    while (t.size() - debut < total) {
+        const std::size_t fait = t.size() - debut;
+        t.append(t, debut, std::min(fait, total - fait));
+    }
+}
+
+void ecrireLigne(std::string_view texte) {
+    placer(texte);
+    if (!grilleTenue()) {
+        console().tampon += '\n';
+        return;
+    }
+    allerALaLigne(console().jeu);
+}
+
+void placerCaractere(std::string_view caractere) {
+    etatConsole& e = console();
+    const coordonnees avant = e.jeu.curseur;
+    placer(caractere);
+    if (grilleTenue() && avant.x < largeurEcran) {
+        e.vue.ecran.cellules[indiceCellule(avant.x, avant.y)] = celluleInconnue;
+    } else if (grilleTenue() && e.jeu.curseur.x > 0) {
+        e.vue.ecran.cellules[indiceCellule(e.jeu.curseur.x - 1, e.jeu.curseur.y)] = celluleInconnue;
+    }
+}
+
+void direCeQuiReste() {
+    etatConsole& e = console();
+    if (plateforme().sortie == sortieConsole::lignes) {
+        envoyerOuTerminer(coderLignes(e.jeu, e.dit, false));
+    }
+}
+
+void direSaisie(std::string_view ligne) { echoEnLignes(ligne); }
 
 void reprendreEnLignes() {
     etatConsole& e = console();
@@ -152,95 +206,6 @@ void finirSaisie(std::string_view ligne) {
     e.echoMontre.clear();
 }
 
-void envoyerEcran(bool cadre, bool invite, bool lecture) {
-    etatConsole& e = console();
-    const plateformeConsole& p = plateforme();
-    if (p.sortie == sortieConsole::lignes) {
-        // Told at each read only: pauses, the typewriter and the echo send nothing here.
-        if (lecture) {
-            envoyerOuTerminer(coderLignes(e.jeu, e.dit, true));
-        }
-        return;
-    }
-    if (p.sortie == sortieConsole::texte) {
-        // The texts leave the buffer before they go out. The two strings trade places and
-        // both keep their room: a screen's texts are not grown again from nothing each time.
-        e.envoi.swap(e.tampon);
-        e.tampon.clear();
-        envoyerOuTerminer(e.envoi);
-        return;
-    }
-    // A stop or a resize noted meanwhile comes first.
-    if (!e.enEvenement) {
-        traiterEvenements();
-    }
-    if (e.tropPetit) {
-        afficherMessageTaille();
-        return;
-    }
-    if (p.sortie == sortieConsole::cellules) {
-        presenter(lecture);
-    } else {
-        envoyerOuTerminer(coderEcran(e.jeu, e.vue, cadre, e.effaceDepuisEnvoi, invite), lecture);
-    }
-    e.effaceDepuisEnvoi = false;
-}
-
-void ecrire(std::string_view texte) { placerTexte(texte); }
-
-void ecrireRepete(std::string_view glyphe, std::uint64_t fois) {
-    if (fois == 0 || glyphe.empty()) {
-        return;
-    }
-    if (grilleAffichee()) {
-        for (std::uint64_t i = 0; i < fois; ++i) {
-            placerTexte(glyphe);
-        }
-        return;
-    }
-    // Plain text: the run is made by doubling what is already written, a few copies in all
-    // rather than one a glyph.
-    std::string& t = console().tampon;
-    const std::size_t debut = t.size();
-    const std::size_t total = glyphe.size() * static_cast<std::size_t>(fois);
-    t.reserve(debut + total);
-    t += glyphe;
-    while (t.size() - debut < total) {
-        const std::size_t fait = t.size() - debut;
-        t.append(t, debut, std::min(fait, total - fait));
-    }
-}
-
-void ecrireLigne(std::string_view texte) {
-    placerTexte(texte);
-    if (!grilleAffichee()) {
-        console().tampon += '\n';
-        return;
-    }
-    aLaLigne();
-}
-
-void viderSortie() { envoyerEcran(true); }
-
-void ecrireCaractere(std::string_view caractere) {
-    viderSortie();
-    etatConsole& e = console();
-    const coordonnees avant = e.jeu.curseur;
-    placerTexte(caractere);
-    // The typewriter shows every character as it comes, blanks too, outside any frame.
-    if (grilleAffichee() && avant.x < largeurEcran) {
-        e.vue.ecran.cellules[indiceCellule(avant.x, avant.y)] = celluleInconnue;
-    } else if (grilleAffichee() && e.jeu.curseur.x > 0) {
-        e.vue.ecran.cellules[indiceCellule(e.jeu.curseur.x - 1, e.jeu.curseur.y)] = celluleInconnue;
-    }
-    envoyerEcran(false);
-}
-
-void montrerInvite() {
-    console().jeu.curseurVisible = true;
-    envoyerEcran(true, true, true);
-}
-
 namespace {
 
 // What gives the console back as the player had it, before the platform's own settings: a
@@ -261,11 +226,9 @@ void rendreVue(bool fin) {
 
 }  // namespace
 
-void quitterConsole() {
-    viderSortie();
+void rendreTerminal() { rendreVue(false); }
+
+void quitterSortie() {
     direCeQuiReste();
     rendreVue(true);
-    plateforme().fermer();
 }
-
-void rendreTerminal() { rendreVue(false); }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "console/GestionEcran.h"
+#include "console/codageAnsi.h"
 #include "console/etatConsole.h"
 #include "console/lignes.h"
 #include "console/plateforme.h"

@@ -179,11 +179,6 @@ WCHAR glypheLarge(const celluleEcran& c) {
     return static_cast<WCHAR>(point);
 }
 
-// Whether the console, showing `vue`, already has the cell the grid wants.
-bool dejaAffichee(const celluleEcran& voulue, const celluleEcran& vue) {
-    return vue.connue() && voulue.attribut == vue.attribut && voulue.glyphe() == vue.glyphe();
-}
-
 // The grid as the console's cells, each in its own attribute or all in `attribut` when it
 // is not negative.
 std::vector<CHAR_INFO> cellulesConsole(const grilleEcran& g, int attribut) {
@@ -206,29 +201,11 @@ bool ecrireRectangle(const std::vector<CHAR_INFO>& cellules, SMALL_RECT grille, 
                                  COORD{grille.Left, grille.Top}, &zone) != FALSE;
 }
 
-// The smallest rectangle holding every cell that differs from what the console shows; an
-// empty one (Right < Left) when none does.
-SMALL_RECT rectangleChange(const grilleEcran& jeu, const grilleEcran& vue) {
-    SMALL_RECT r{largeurJeu, hauteurJeu, -1, -1};
-    for (SHORT y = 0; y < hauteurJeu; ++y) {
-        for (SHORT x = 0; x < largeurJeu; ++x) {
-            const std::size_t i = indiceCellule(x, y);
-            if (!dejaAffichee(jeu.cellules[i], vue.cellules[i])) {
-                r.Left = std::min(r.Left, x);
-                r.Right = std::max(r.Right, x);
-                r.Top = std::min(r.Top, y);
-                r.Bottom = std::max(r.Bottom, y);
-            }
-        }
-    }
-    return r;
-}
-
 // The cursor at the grid's cell from `origine`, within `limite`; after the last column
 // it waits on it, as the grid's does. Its visibility is set only when it changes.
-bool placerCurseur(const grilleEcran& jeu, const grilleEcran* vue, COORD origine, COORD limite) {
+bool placerCurseur(const grilleEcran& jeu, bool visibiliteChange, COORD origine, COORD limite) {
     const HANDLE h = sortieStandard();
-    if (vue == nullptr || vue->curseurVisible != jeu.curseurVisible) {
+    if (visibiliteChange) {
         CONSOLE_CURSOR_INFO info = joueur().curseur;
         if (info.dwSize == 0) {
             info.dwSize = 25;
@@ -246,21 +223,22 @@ bool placerCurseur(const grilleEcran& jeu, const grilleEcran* vue, COORD origine
                                                static_cast<SHORT>(origine.Y + y)}) != FALSE;
 }
 
-// The game's grid at the top of the buffer: only the rectangle that differs from `vue`, or
-// all of it when the console is not known.
-bool presenterGrille(const grilleEcran& jeu, const grilleEcran* vue) {
-    const SMALL_RECT tout{0, 0, largeurJeu - 1, hauteurJeu - 1};
-    const SMALL_RECT change = vue == nullptr ? tout : rectangleChange(jeu, *vue);
-    if (change.Right >= change.Left &&
-        !ecrireRectangle(cellulesConsole(jeu, -1), change, COORD{0, 0})) {
+// The game's grid at the top of the buffer: only the zone that differs, or all of it when
+// the console is not known.
+bool presenterGrille(const grilleEcran& jeu, const envoiConsole& envoi) {
+    const zoneEcran z =
+        envoi.zone == nullptr ? zoneEcran{0, 0, largeurJeu - 1, hauteurJeu - 1} : *envoi.zone;
+    const SMALL_RECT change{static_cast<SHORT>(z.x), static_cast<SHORT>(z.y),
+                            static_cast<SHORT>(z.xFin), static_cast<SHORT>(z.yFin)};
+    if (z.xFin >= z.x && !ecrireRectangle(cellulesConsole(jeu, -1), change, COORD{0, 0})) {
         return false;
     }
-    return placerCurseur(jeu, vue, COORD{0, 0}, COORD{largeurJeu, hauteurJeu});
+    return placerCurseur(jeu, envoi.curseurChange, COORD{0, 0}, COORD{largeurJeu, hauteurJeu});
 }
 
 // A grid that is not the game's (the small-window message): in the player's own colours, from
 // the window's top-left corner, as much of it as the window holds.
-bool presenterDansLaFenetre(const grilleEcran& g, const grilleEcran* vue) {
+bool presenterDansLaFenetre(const grilleEcran& g) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (::GetConsoleScreenBufferInfo(sortieStandard(), &info) == FALSE) {
         return false;
@@ -273,7 +251,7 @@ bool presenterDansLaFenetre(const grilleEcran& g, const grilleEcran* vue) {
         !ecrireRectangle(cellulesConsole(g, joueur().tampon.wAttributes), zone, origine)) {
         return false;
     }
-    return placerCurseur(g, vue, origine, limite);
+    return placerCurseur(g, true, origine, limite);
 }
 
 bool envoyerSysteme(const envoiConsole& envoi) {
@@ -289,8 +267,8 @@ bool envoyerSysteme(const envoiConsole& envoi) {
     if (!c.grille) {
         return false;
     }
-    return envoi.couleursDuJoueur ? presenterDansLaFenetre(*envoi.grille, envoi.vue)
-                                  : presenterGrille(*envoi.grille, envoi.vue);
+    return envoi.couleursDuJoueur ? presenterDansLaFenetre(*envoi.grille)
+                                  : presenterGrille(*envoi.grille, envoi);
 }
 
 // A console tells no one that its window changed: the main thread notes it itself, in the waits

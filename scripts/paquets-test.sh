@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The game as players install it, from the release build: cmake --install into a temporary
-# tree (the program's version, its manual page, a title screen quit through a pipe), the
-# .deb and the tar archive made by CPack (fields, contents, lintian), and as root the .deb
-# installed by dpkg, played from a player's PATH and removed again.
+# tree (the program's version, its manual pages in English and in French, a title screen
+# quit through a pipe), the .deb and the tar archive made by CPack (fields, contents,
+# lintian), and as root the .deb installed by dpkg, played from a player's PATH and removed
+# again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquets.sh
-installer_paquets g++ cmake ninja-build dpkg-dev file man-db lintian
+installer_paquets g++ cmake ninja-build dpkg-dev file man-db groff-base locales lintian
 
 echec() {
   echo "paquets : $*" >&2
@@ -56,6 +57,36 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS TERMINAL "EXIT STATUS" FILES; d
 done
 grep -q -- "--version" <<<"$page" || echec "la page de manuel ne donne pas les options"
 
+# The French page: where man looks for it in a French locale, with the English one kept for
+# the others, and rendered without a warning by man and by groff itself (tbl and preconv
+# included, as man runs them). The French locale is made for this script alone, in its
+# temporary tree, so that the machine's own locales do not matter.
+pageFr="$racine/share/man/fr/man6/orvo.6.gz"
+[ -f "$pageFr" ] || echec "pas de page de manuel en français dans share/man/fr/man6"
+mkdir "$temporaire/locales"
+localedef -i fr_FR -f UTF-8 "$temporaire/locales/fr_FR.UTF-8" 2>"$temporaire/localedef.err" ||
+  echec "localedef ne fait pas fr_FR.UTF-8 : $(cat "$temporaire/localedef.err")"
+enFrancais=(env LOCPATH="$temporaire/locales" LANG=fr_FR.UTF-8 LC_ALL= LANGUAGE=
+  MANPATH="$racine/share/man")
+trouvee=$("${enFrancais[@]}" man -w orvo) || echec "man ne trouve pas orvo en français"
+[ "$trouvee" = "$pageFr" ] || echec "en français, man trouve $trouvee au lieu de $pageFr"
+trouvee=$(MANPATH="$racine/share/man" man -L fr -w orvo) || echec "man -L fr ne trouve pas orvo"
+[ "$trouvee" = "$pageFr" ] || echec "man -L fr trouve $trouvee au lieu de $pageFr"
+trouvee=$(LANG=C LC_ALL=C LANGUAGE= MANPATH="$racine/share/man" man -w orvo)
+[ "$trouvee" = "$racine/share/man/man6/orvo.6.gz" ] ||
+  echec "en anglais, man trouve $trouvee au lieu de la page anglaise"
+page=$("${enFrancais[@]}" MANWIDTH=80 man --warnings orvo 2>"$temporaire/man.err")
+[ ! -s "$temporaire/man.err" ] || echec "la page en français a des avertissements : $(cat "$temporaire/man.err")"
+zcat "$pageFr" | groff -k -t -ww -z -man 2>"$temporaire/groff.err" ||
+  echec "groff ne lit pas la page en français"
+[ ! -s "$temporaire/groff.err" ] || echec "groff avertit sur la page en français : $(cat "$temporaire/groff.err")"
+for section in NOM SYNOPSIS DESCRIPTION OPTIONS TERMINAL ENVIRONNEMENT "CODE DE RETOUR" FICHIERS; do
+  grep -qx "$section" <<<"$page" || echec "la page en français n'a pas de section $section"
+done
+for texte in "Les bâtiments" "La fin du tour" "Premiers pas" "--lecteur-ecran"; do
+  grep -qF -- "$texte" <<<"$page" || echec "la page en français ne dit rien de « $texte »"
+done
+
 echo "=== paquets DEB et TGZ ==="
 rm -f "$construction"/orvo_*.deb "$construction"/orvo-*.tar.gz
 (cd "$construction" && cpack -G "DEB;TGZ" >/dev/null)
@@ -80,6 +111,7 @@ attendu="-rwxr-xr-x root/root ./usr/games/orvo
 -rw-r--r-- root/root ./usr/share/doc/orvo/README.md
 -rw-r--r-- root/root ./usr/share/doc/orvo/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/orvo/copyright
+-rw-r--r-- root/root ./usr/share/man/fr/man6/orvo.6.gz
 -rw-r--r-- root/root ./usr/share/man/man6/orvo.6.gz"
 [ "$contenu" = "$attendu" ] || echec "contenu du .deb :
 $contenu
@@ -102,6 +134,8 @@ tar -xzf "$archive" -C "$temporaire/archive"
   echec "$archive : pas de games/orvo qui donne sa version"
 [ -f "$temporaire/archive/orvo-$version-Linux/share/man/man6/orvo.6.gz" ] ||
   echec "$archive : pas de page de manuel"
+[ -f "$temporaire/archive/orvo-$version-Linux/share/man/fr/man6/orvo.6.gz" ] ||
+  echec "$archive : pas de page de manuel en français"
 
 # The Windows zip, where the build has a Windows preset: orvo.exe and the README, and the
 # unzipped orvo.exe runs under wine.
@@ -144,6 +178,9 @@ dpkg -i "$deb" >/dev/null
 joueur=(runuser -u nobody -- sh -lc)
 [ "$("${joueur[@]}" 'command -v orvo')" = /usr/games/orvo ] || echec "orvo n'est pas sur le PATH"
 titreEtQuitter "${joueur[@]}" orvo
+[ "$(env LOCPATH="$temporaire/locales" LANG=fr_FR.UTF-8 LC_ALL= LANGUAGE= man -w orvo)" = \
+  /usr/share/man/fr/man6/orvo.6.gz ] ||
+  echec "installé, orvo n'a pas sa page en français pour man"
 dpkg -r orvo >/dev/null
 installe=0
 [ ! -e /usr/games/orvo ] || echec "dpkg -r a laissé /usr/games/orvo"

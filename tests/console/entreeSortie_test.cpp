@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "console/codageAnsi.h"
 #include "console/plateforme.h"
 #include "console/tirages.h"
 #include "session.h"

@@ -1,0 +1,38 @@
+// The console's output: the game's grid drawn into, and painted on the console in the way the
+// platform takes it. Nothing here handles the platform's events.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// What a paint sends.
+enum class genreEnvoi : std::uint8_t {
+    ecran,      // what the game drew, in one frame
+    caractere,  // one character of the typewriter, outside any frame
+    echo,       // the line being typed, the cursor after it
+    lecture,    // the screen of a read: the cursor at the prompt, and the platform told so
+};
+
+// Sends the difference between the game's grid and the console, or the small window's
+// message instead of it; told in lines, what is new at a read. Ends the program when it fails.
+void peindre(genreEnvoi genre);
+
+// The same glyph `fois` times from the cursor on, as that many calls of ecrire: a frame's
+// rows and blanks are most of what a screen writes.
+void ecrireRepete(std::string_view glyphe, std::uint64_t fois);
+// One character of the typewriter, placed so that the next paint sends it even where the
+// terminal shows it already: every character shows as it comes, blanks too.
+void placerCaractere(std::string_view caractere);
+
+// Told in lines: what the game drew and nobody heard yet, before the game clears it or ends.
+void direCeQuiReste();
+// Told in lines, the echo of the line being typed, and its end once the line is read.
+void direSaisie(std::string_view ligne);
+void finirSaisie(std::string_view ligne);
+// Told in lines, after a stop: the prompt again, with the line as typed so far.
+void reprendreEnLignes();
+
+// Sends what gives the console back as the player had it, for a stop; `quitterSortie` the
+// same at the end, what remains told first.
+void rendreTerminal();
+void quitterSortie();
