@@ -2,7 +2,9 @@
 //  - its size, whole and by part, gzipped;
 //  - the title's first frame after navigation from file://, median of five fresh launches;
 //  - term.write calls for each screen of a scripted game, and the story's pauses: how long
-//    they took against how long the game asked.
+//    they took against how long the game asked;
+//  - in the text view, the first line of the story in the log after « 1 » on the title,
+//    median of five fresh pages.
 //   node bench/web.mjs [--strict]
 // --strict makes the exit status 2 when a goal is missed.
 import { readFileSync } from 'node:fs';
@@ -14,7 +16,9 @@ import {
 } from '../tests/web/navigateur.mjs';
 
 const strict = process.argv.includes('--strict');
-const objectifs = { pageGzip: 350 * 1024, premiereImage: 300, ecrituresParEcran: 1 };
+const objectifs = {
+  pageGzip: 350 * 1024, premiereImage: 300, ecrituresParEcran: 1, premiereLigne: 100,
+};
 const manques = [];
 const ko = (n) => `${(n / 1024).toFixed(0)} Ko`;
 const gzip = (octets) => gzipSync(octets, { level: 9 }).length;
@@ -102,6 +106,35 @@ for (const [nom, touches, parEcran] of etapes) {
   if (parEcran && n !== objectifs.ecrituresParEcran) {
     manques.push(`écritures : ${nom}`);
   }
+}
+
+// The text view: from the field's « 1 » sent to the first new line of the log.
+const delais = [];
+for (let i = 0; i < 5; ++i) {
+  const { page: vue, contexte } = await ouvrir(navigateur, {
+    avant: (p) => p.addInitScript(() => localStorage.setItem('orvo.vue', 'texte')),
+  });
+  delais.push(await vue.evaluate(() => new Promise((fini) => {
+    const journal = document.getElementById('journal');
+    const avant = journal.childElementCount;
+    let debut = 0;
+    new MutationObserver((changements, observateur) => {
+      if (journal.childElementCount > avant) {
+        observateur.disconnect();
+        fini(performance.now() - debut);
+      }
+    }).observe(journal, { childList: true });
+    document.getElementById('choix').value = '1';
+    debut = performance.now();
+    document.getElementById('saisie').requestSubmit();
+  })));
+  await contexte.close();
+}
+delais.sort((a, b) => a - b);
+console.log('\nVue Texte : la première ligne de l\'histoire au journal après « 1 » (cinq pages neuves)');
+console.log(`  médiane ${delais[2].toFixed(0)} ms (de ${delais[0].toFixed(0)} à ${delais[4].toFixed(0)} ms ; objectif : au plus ${objectifs.premiereLigne} ms)`);
+if (delais[2] > objectifs.premiereLigne) {
+  manques.push('première ligne de la vue Texte');
 }
 await navigateur.close();
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The measures of the page, by bench/web.mjs in Debian's headless Chromium: its size gzipped,
 # the title's first frame after navigation from file:// (median of five fresh launches), the
-# term.write calls of each screen and the story's pauses against those asked.
+# term.write calls of each screen, the story's pauses against those asked, and in the text view
+# the story's first line in the log after « 1 » (median of five fresh pages).
 #
 #   bash bench/web.sh [--strict]
 #

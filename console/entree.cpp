@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr std::string_view messageEntreeFermee =
-    "L'entrée standard est fermée : la partie s'arrête.";
-
 // How long the rest of an escape sequence or of a character may take to come after its first
 // byte: a terminal sends a key's bytes together, a lone Escape stays alone.
 constexpr std::int32_t delaiSuiteDeTouche = 30;
@@ -68,7 +65,7 @@ std::string lireLigneBrute() {
         }
         if (e.finDeLEntree) {
             if (ligne.empty()) {
-                terminerConsole(messageEntreeFermee);
+                terminerConsole(plateforme().messageFinDeLEntree);
             }
             return ligne;
         }
@@ -87,7 +84,7 @@ std::string lireLigneTapee() {
         dessinerEcho(ligne, e.jeu);
         if (issue == issueEdition::finEntree ||
             (e.finDeLEntree && issue != issueEdition::finie && ligne.octets.empty())) {
-            terminerConsole(messageEntreeFermee);
+            terminerConsole(plateforme().messageFinDeLEntree);
         }
         if (issue == issueEdition::finie || e.finDeLEntree) {
             break;

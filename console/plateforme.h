@@ -7,11 +7,15 @@
 // cursor, its visibility, the current attribute), what the console is believed to show, and
 // the player's line as it is typed: it edits the line and draws its echo itself. A platform
 // gives every operation below, each of them real; the portable part never asks which ones
-// it has. Two facts are fixed when the platform is made: how the grid goes out (`sortie`)
-// and whether the input is keys to edit or lines (`clavier`).
+// it has. Facts fixed when the platform is made: how the grid goes out (`sortie`), whether
+// the input is keys to edit or lines (`clavier`), whether the game is told in lines beside
+// its screen (`aussiEnLignes`), and the words for the end of the input.
 //  - `envoyer` takes one flush: the bytes (plain text, escape sequences), or for a platform
 //    whose console takes cells, the grid to show, whole or only in the `zone` that differs,
 //    then the cursor at its cell, shown or hidden. All of it gets there, or it says false.
+//    A platform that tells the game in lines too (`aussiEnLignes`) also gets, at the start
+//    of each read, its lines, and at its end the line read; it needs nothing else of the
+//    console's state.
 //  - `guetter` waits until an event is pending, the input can be read (when `entree` is
 //    true), or `ms` milliseconds are spent (forever when `ms` < 0), whichever comes first;
 //    it never loses an event that comes while it starts. Pauses wait without the input, so
@@ -54,6 +58,10 @@ enum class sortieConsole : std::uint8_t {
     lignes,     // plain lines for screen readers: at each read, what is new, then the prompt
 };
 
+// Where a flush stands in a read, for a platform that tells the game in lines beside its
+// screen: its start (the screen the player is about to answer) or its end (the line read).
+enum class momentLecture : std::uint8_t { aucun, debut, fin };
+
 // One flush for `envoyer`.
 struct envoiConsole {
     std::string_view octets;              // texte, sequences: the bytes to write
@@ -65,10 +73,18 @@ struct envoiConsole {
     // cellules: every cell in the console's own colours, not the grid's (the small-window
     // message, which is not the game's).
     bool couleursDuJoueur = false;
-    // The screen the player is about to answer: a platform that also tells the game another
-    // way (a page's text view, from the grid) tells it now, once a read.
-    bool lecture = false;
+    // For a platform that also tells the game in lines (`aussiEnLignes`), once at each read.
+    momentLecture lecture = momentLecture::aucun;
+    std::string_view lignesNouvelles;  // debut: what is new since the last read, then the prompt
+    std::string_view lignesEntieres;   // debut: the same screen told whole, for a new listener
+    std::string_view ligneLue;         // fin: the line the game read, as it takes it
+    // sequences: the bytes that give the terminal back, the last of them the line end that
+    // gives a shell its fresh line under the screen (`ligneSousLEcran`), which a console with
+    // no shell below it (a page) may leave out.
+    bool restauration = false;
 };
+
+inline constexpr std::string_view ligneSousLEcran = "\r\n";
 
 // What `guetter` saw first.
 enum class attente : std::uint8_t { delaiEcoule, entreePrete, evenement };
@@ -84,6 +100,11 @@ inline constexpr std::uint32_t evenementSuspension = 4;  // the player asked to 
 struct plateformeConsole {
     sortieConsole sortie = sortieConsole::texte;
     bool clavier = false;  // keys from a terminal, edited by the console; else lines of bytes
+    // The game also told in lines beside its screen (a page's text view): each read's lines
+    // and the line it read come in the flushes, as the screen-reader mode tells them.
+    bool aussiEnLignes = false;
+    // The words for the end of the input, as the player gave it on this platform.
+    std::string_view messageFinDeLEntree = "L'entrée standard est fermée : la partie s'arrête.";
     std::function<bool(const envoiConsole&)> envoyer;
     std::function<attente(bool entree, std::int32_t ms)> guetter;
     std::function<lecture(std::string& octets)> lire;

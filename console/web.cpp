@@ -1,8 +1,8 @@
 // The program's platform in a web page (Emscripten, under Asyncify): xterm.js takes the escape
 // sequences and gives the keys; pauses and waits for keys hand the page back to the browser;
 // the window is always the game's size; the seed comes from the browser's random source. At
-// each read the page also gets the screen in lines, for its text view. The page's side of each
-// call is in web/page.js.
+// each read the page also gets the screen in lines and then the line read, for its text view,
+// while which no pause waits. The page's side of each call is in web/page.js.
 #include <emscripten.h>
 
 #include <array>
@@ -12,9 +12,6 @@
 #include <string_view>
 
 #include "console/GestionEcran.h"
-#include "console/codageAnsi.h"
-#include "console/etatConsole.h"
-#include "console/lignes.h"
 #include "console/plateforme.h"
 
 // The page's functions, on the module of this run of the program.
@@ -25,6 +22,10 @@ EM_JS(void, pageLignes, (const char* nouvelles, std::size_t n, const char* entie
     Module.orvoLignes(decodeur.decode(HEAPU8.subarray(nouvelles, nouvelles + n)),
                       decodeur.decode(HEAPU8.subarray(entier, entier + m)));
 });
+EM_JS(void, pageLigneLue, (const char* ligne, std::size_t n),
+      { Module.orvoLigneLue(new TextDecoder().decode(HEAPU8.subarray(ligne, ligne + n))); });
+EM_JS(int, pageSansPause, (), { return Module.orvoSansPause() ? 1 : 0; });
+EM_ASYNC_JS(void, pagePause, (std::int32_t ms), { await Module.orvoPause(ms); });
 EM_JS(int, pageOctetsEnAttente, (), { return Module.orvoOctetsEnAttente(); });
 EM_ASYNC_JS(int, pageAttendreOctets, (std::int32_t ms),
             { return await Module.orvoAttendreOctets(ms); });
@@ -41,38 +42,28 @@ EM_JS(void, pageHorsJeu, (const char* texte, std::size_t n, int surErreur), {
 
 namespace {
 
-// The line feed that gives a shell its fresh line under the game's screen, on the way out.
-constexpr std::string_view ligneSousLEcran = "\r\n";
-static_assert(sequenceRestauration.ends_with(ligneSousLEcran));
-
-// The screen of a read, in lines, for the text view: what is new since the last read (as the
-// screen-reader mode tells it, from the console's own record of what was told), and the whole
-// of it, told from a blank screen, for a switch of view.
-void direLecture() {
-    etatConsole& e = console();
-    const std::string nouvelles = coderLignes(e.jeu, e.dit, true);
-    static grilleEcran vierge;
-    vierge = grilleEcran{};
-    const std::string entier = coderLignes(e.jeu, vierge, true);
-    pageLignes(nouvelles.data(), nouvelles.size(), entier.data(), entier.size());
-}
-
 // A flush without a byte (a read's screen that changed nothing) writes nothing. A page has no
 // shell to give a line to: the way out leaves the last screen whole in view, unscrolled.
 bool envoyerPage(const envoiConsole& envoi) {
     std::string_view octets = envoi.octets;
-    if (octets.ends_with(sequenceRestauration)) {
+    if (envoi.restauration && octets.ends_with(ligneSousLEcran)) {
         octets.remove_suffix(ligneSousLEcran.size());
     }
     const bool ecrit = octets.empty() || pageEcrire(octets.data(), octets.size()) != 0;
-    if (envoi.lecture) {
-        direLecture();
+    // The text view's lines: the screen of a read as the screen-reader mode tells it, then
+    // the line the game read at its prompt.
+    if (envoi.lecture == momentLecture::debut) {
+        pageLignes(envoi.lignesNouvelles.data(), envoi.lignesNouvelles.size(),
+                   envoi.lignesEntieres.data(), envoi.lignesEntieres.size());
+    } else if (envoi.lecture == momentLecture::fin) {
+        pageLigneLue(envoi.ligneLue.data(), envoi.ligneLue.size());
     }
     return ecrit;
 }
 
 // Nothing in a page notes an event (the window never changes size, nothing stops the game):
-// a pause is only its delay, and the keys typed meanwhile wait in the page, unshown.
+// a pause is only its delay, and the keys typed meanwhile wait in the page, unshown. A reader
+// of the text view follows no timed text: while it shows, a pause is over at once.
 attente guetterPage(bool entree, std::int32_t ms) {
     if (!entree) {
         // A wait for events alone, which never come here, lasts for ever.
@@ -81,7 +72,9 @@ attente guetterPage(bool entree, std::int32_t ms) {
                 emscripten_sleep(60'000);
             }
         }
-        emscripten_sleep(static_cast<unsigned int>(ms));
+        if (pageSansPause() == 0) {
+            pagePause(ms);
+        }
         return attente::delaiEcoule;
     }
     if (pageOctetsEnAttente() != 0) {
@@ -125,6 +118,8 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     plateformeConsole p;
     p.sortie = enLignes ? sortieConsole::lignes : sortieConsole::sequences;
     p.clavier = true;
+    p.aussiEnLignes = true;
+    p.messageFinDeLEntree = "Vous avez mis fin à la saisie (Ctrl-D) : la partie s'arrête.";
     p.envoyer = envoyerPage;
     p.guetter = guetterPage;
     p.lire = lirePage;

@@ -26,4 +26,4 @@ cmake --build build/web/linux -j "$jobs" --target orvo_graine_fixe
 
 echo "=== web: tests in Chromium ==="
 ORVO_GRAINE_FIXE_LINUX="$PWD/build/web/linux/tests/windows/orvo_graine_fixe" \
-  node --test tests/web/page.test.mjs
+  node --test tests/web/*.test.mjs

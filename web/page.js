@@ -3,6 +3,10 @@
 // Its text view tells the same game in lines and takes the player's line in a field.
 const { Terminal, WebglAddon } = globalThis.orvoXterm;
 
+// xterm.js's own words, in the page's language.
+Terminal.strings.promptLabel = 'Saisie du jeu : votre choix, puis Entrée';
+Terminal.strings.tooMuchOutput = 'Trop de texte à lire : parcourez les rangées une à une';
+
 // The sixteen colours as the classic console shows them, in xterm.js's ANSI order (SGR 30-37,
 // then 90-97): the console's Red is SGR 31, its Blue SGR 34, its Brown SGR 33.
 const palette = {
@@ -49,6 +53,11 @@ const terminal = new Terminal({
 });
 
 const zone = document.getElementById('terminal');
+const pied = document.getElementById('pied');
+const aide = document.getElementById('aide');
+const boutonAide = document.getElementById('bouton-aide');
+const versTexte = document.getElementById('vers-texte');
+const noteEtroite = document.getElementById('note-etroite');
 const barreFin = document.getElementById('fin');
 const texteFin = document.getElementById('fin-texte');
 const detailFin = document.getElementById('fin-detail');
@@ -63,13 +72,23 @@ const champ = document.getElementById('choix');
 // Where the page keeps the view the player chose, for the next visit.
 const cleVue = 'orvo.vue';
 
+// The view the player chose at an earlier visit, or null.
 function vueGardee() {
   try {
-    return localStorage.getItem(cleVue) === 'texte' ? 'texte' : 'ecran';
+    const vue = localStorage.getItem(cleVue);
+    return vue === 'texte' || vue === 'ecran' ? vue : null;
   } catch {
-    // Storage refused (a private window, a policy): the terminal, as at a first visit.
-    return 'ecran';
+    // Storage refused (a private window, a policy): as at a first visit.
+    return null;
   }
+}
+
+// A touch screen: its keyboard comes with a touch, and it has no Tab to speak of.
+const tactile = navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches;
+document.documentElement.classList.toggle('tactile', tactile);
+if (tactile) {
+  aide.textContent = 'Touchez le jeu ou le champ « Votre choix » pour faire venir le clavier, '
+    + 'tapez le numéro de votre choix, puis Entrée. Écran et Texte changent d’affichage.';
 }
 
 // What tests and tools may read; `terminal` is the xterm.js Terminal itself.
@@ -82,9 +101,28 @@ const orvo = {
   attend: false,     // the game waits for keys, has read every one typed, and its screen is
                      // in the terminal
   premiereImage: null, // ms after navigation when the first screen was drawn
-  vue: vueGardee(),  // 'ecran' (the terminal) or 'texte' (the text view)
+  vue: 'ecran',       // 'ecran' (the terminal) or 'texte' (the text view)
 };
 globalThis.orvo = orvo;
+
+// The room for the terminal's cells: the window less the page's margins, the gap above the
+// buttons and everything below the terminal (the buttons, the help line, the end bar).
+const margesPage = 8;
+const ecartPied = 6;
+function placeDuTerminal() {
+  return {
+    largeur: document.documentElement.clientWidth - margesPage,
+    hauteur: window.innerHeight - pied.offsetHeight - margesPage - ecartPied,
+  };
+}
+
+// The terminal's width for one pixel of font, as last drawn.
+let largeurParPixel = 0;
+
+// Whether the window cannot show the 120 columns even at the readable minimum.
+function tropEtroit() {
+  return largeurParPixel * tailleLisible > placeDuTerminal().largeur;
+}
 
 // The largest font whose 120 x 31 cells fit in the window, no smaller than tailleLisible.
 function ajusterTaille() {
@@ -93,9 +131,7 @@ function ajusterTaille() {
   if (!ecran || zone.hidden) {
     return;
   }
-  const reserve = document.getElementById('pied').offsetHeight;
-  const largeur = document.documentElement.clientWidth - 8;
-  const hauteur = window.innerHeight - reserve - 8;
+  const { largeur, hauteur } = placeDuTerminal();
   let taille = terminal.options.fontSize;
   // Cells grow with the font, but not exactly in proportion (rounding to whole pixels): a
   // first guess by proportion, then one step down at a time until it fits.
@@ -111,6 +147,7 @@ function ajusterTaille() {
     }
     taille -= 1;
   }
+  largeurParPixel = ecran.offsetWidth / terminal.options.fontSize;
 }
 
 // The keyboard belongs to the view shown: the terminal, or the text view's field.
@@ -125,7 +162,7 @@ function donnerClavier() {
 // At load, and after a click anywhere but on a control or in the log, where the player may
 // select text or scroll.
 document.addEventListener('click', (evenement) => {
-  if (!evenement.target.closest('button, input, #journal')) {
+  if (!evenement.target.closest('button, input, label, #journal')) {
     donnerClavier();
   }
 });
@@ -143,26 +180,24 @@ function nouvelleSession() {
     octets: [],      // keys typed, as UTF-8 chunks, not yet read by the game
     debut: 0,        // bytes of the first chunk already read
     reveil: null,    // resolves the game's wait for keys
-    finie: false,    // the console was given back: keys go nowhere now
-    // Each read of the game takes one line, ended by the next line end typed: the n-th read
-    // gets the line that the n-th line end ends.
-    lectures: 0,     // the reads the game began
-    fins: 0,         // the line ends typed (CR, LF, or CR LF as one)
-    apresCR: false,  // the last key typed was a CR: a LF right after it is its pair
-    tapees: new Map(), // the field's lines by the number of their line end, until shown
+    finPause: null,  // ends the game's pause at once
+    finie: false,    // the game ended or crashed: nothing of its module reaches the page now
   };
 }
 
+// Whether this run of the program still plays: once it ended, its module may still call the
+// page (a crash leaves it anywhere), and gets nothing.
+function enJeu(s) {
+  return partie === s && !s.finie;
+}
+
+// A wait that never ends: a finished game's module stops at its next wait.
+const jamais = new Promise(() => {});
+
 // The keys of the terminal or of the field, to the game as one burst.
 function taper(s, donnees) {
-  if (s.finie) {
+  if (!enJeu(s)) {
     return;
-  }
-  for (const c of donnees) {
-    if (c === '\r' || (c === '\n' && !s.apresCR)) {
-      s.fins += 1;
-    }
-    s.apresCR = c === '\r';
   }
   s.octets.push(encodeur.encode(donnees));
   if (s.reveil) {
@@ -171,7 +206,6 @@ function taper(s, donnees) {
     orvo.attend = false;
     reveil(1);
   }
-  texte.montrerLigne(s);
 }
 
 terminal.onData((donnees) => {
@@ -187,22 +221,55 @@ function octetsEnAttente(s) {
 // The functions console/web.cpp calls, on the module of one run.
 function fonctionsDuModule(s) {
   return {
-    // The screen of a read in lines: what is new since the last read, and the whole of it.
+    // The screen of a read in lines: what is new since the last read, and the whole of it;
+    // then, once read, the line the game took.
     orvoLignes(nouvelles, entier) {
-      s.lectures += 1;
-      texte.lecture(s, nouvelles, entier);
+      if (enJeu(s)) {
+        texte.lecture(nouvelles, entier);
+      }
+    },
+    orvoLigneLue(ligne) {
+      if (enJeu(s)) {
+        texte.lue(ligne);
+      }
     },
     // One flush of the game: its bytes, copied out of the module's memory.
     orvoEcrire(octets) {
-      orvo.ecritures += 1;
-      terminal.write(octets.slice());
+      if (enJeu(s)) {
+        orvo.ecritures += 1;
+        terminal.write(octets.slice());
+      }
       return true;
+    },
+    // While the text view shows, the game's pauses and its typewriter do not wait.
+    orvoSansPause() {
+      return enJeu(s) && orvo.vue === 'texte';
+    },
+    // Resolves after `ms` milliseconds, or at once when the text view is chosen meanwhile.
+    orvoPause(ms) {
+      if (!enJeu(s)) {
+        return jamais;
+      }
+      return new Promise((resoudre) => {
+        const minuterie = setTimeout(() => {
+          s.finPause = null;
+          resoudre();
+        }, ms);
+        s.finPause = () => {
+          clearTimeout(minuterie);
+          s.finPause = null;
+          resoudre();
+        };
+      });
     },
     orvoOctetsEnAttente() {
       return octetsEnAttente(s) ? 1 : 0;
     },
     // Resolves with 1 as soon as keys are there, or 0 after `ms` milliseconds (never when < 0).
     orvoAttendreOctets(ms) {
+      if (!enJeu(s)) {
+        return jamais;
+      }
       if (octetsEnAttente(s)) {
         return Promise.resolve(1);
       }
@@ -262,11 +329,17 @@ function fonctionsDuModule(s) {
     // The game is over and has given its console back: its last screen stays as it is, and
     // the page says so once the terminal shows it.
     orvoRendreConsole() {
+      if (!enJeu(s)) {
+        return;
+      }
       s.finie = true;
       terminal.write('', () => finir('fin', 'La partie est terminée.', ''));
     },
     // A failure the game reports (the end of the keys, among others), then its end.
     orvoTerminer(message) {
+      if (!enJeu(s)) {
+        return;
+      }
       console.error(message);
       s.finie = true;
       finir('fin', 'La partie est terminée.', message);
@@ -274,16 +347,24 @@ function fonctionsDuModule(s) {
   };
 }
 
-function finir(etat, texte, detail) {
+function finir(etat, message, detail) {
   if (orvo.etat !== 'jeu') {
     return;
   }
   orvo.etat = etat;
   orvo.attend = false;
-  texteFin.textContent = texte;
+  texteFin.textContent = message;
   detailFin.textContent = detail;
   barreFin.hidden = false;
-  boutonNouvelle.focus();
+  texte.finir([message, detail].filter(Boolean));
+  champ.readOnly = true;
+  champ.setAttribute('aria-disabled', 'true');
+  // The text view keeps its field, where Enter now starts a new game.
+  if (orvo.vue === 'texte') {
+    champ.focus();
+  } else {
+    boutonNouvelle.focus();
+  }
 }
 
 // A crash or an abort: the page says so, and offers a new game.
@@ -319,6 +400,8 @@ function lancer() {
   const s = nouvelleSession();
   partie = s;
   texte.nouvellePartie();
+  champ.readOnly = false;
+  champ.removeAttribute('aria-disabled');
   orvo.etat = 'jeu';
   orvo.attend = false;
   const echec = (raison) => {
@@ -339,12 +422,24 @@ function lancer() {
   }
 }
 
-boutonNouvelle.addEventListener('click', () => {
-  barreFin.hidden = true;
-  terminal.reset();
-  lancer();
-  donnerClavier();
-});
+// A new game from a clean module and terminal: what the old game wrote before its end is
+// taken in first, then the terminal is reset.
+let relance = false;
+function rejouer() {
+  if (orvo.etat === 'jeu' || relance) {
+    return;
+  }
+  relance = true;
+  terminal.write('', () => {
+    relance = false;
+    barreFin.hidden = true;
+    terminal.reset();
+    lancer();
+    donnerClavier();
+  });
+}
+
+boutonNouvelle.addEventListener('click', rejouer);
 
 // The first frame that shows what the game wrote.
 const premierRendu = terminal.onRender(() => {
@@ -357,81 +452,118 @@ const premierRendu = terminal.onRender(() => {
 // The longest the log grows, in lines.
 const lignesGardees = 2000;
 
-// The text view: the log of what the game told, and where the player's next line goes.
-const texte = {
-  ouverte: null,   // the log's last line, a prompt whose line is not typed yet: {p, numero}
-  entier: '',      // the whole screen of the last read, told when the view is chosen
-  numeroEntier: 0, // which read that is
+// Whether the log shows its last line: it stays so when its lines come or the page gets
+// shorter (a smaller window, a phone's keyboard), and stays where the player scrolled it else.
+let journalAuBout = true;
+const auBout = () => journal.scrollTop + journal.clientHeight >= journal.scrollHeight - 4;
+journal.addEventListener('scroll', () => {
+  journalAuBout = auBout();
+});
+new ResizeObserver(() => {
+  if (journalAuBout) {
+    journal.scrollTop = journal.scrollHeight;
+  }
+}).observe(journal);
 
-  // Appends what a read tells (lines, the last one its prompt with no line end) as the read
-  // numbered `numero`; its line shows after the prompt once typed.
-  ajouter(s, lignes, numero) {
-    this.fermer();
+// The text view: the log of what the game told, and where the player's next line goes. Its
+// lines are the console's own: each read's screen, then the line the game read there.
+const texte = {
+  ouverte: null,   // the log's last line, a prompt whose line the game has not read yet
+  entier: '',      // the whole screen of the last read, told when the view is chosen
+  lueEntier: null, // the line read there, once read
+  fin: null,       // the end's words, once the game ended
+
+  // Appends lines to the log; the oldest go, so that a long game keeps the page light.
+  ajouterLignes(lignes, classe) {
     const fragment = document.createDocumentFragment();
     let derniere = null;
-    for (const ligne of lignes.split('\n')) {
+    for (const ligne of lignes) {
       derniere = document.createElement('p');
       derniere.textContent = ligne;
+      if (classe) {
+        derniere.className = classe;
+      }
       fragment.append(derniere);
     }
     journal.append(fragment);
-    // The oldest lines go, so that a long game keeps the page light.
     while (journal.childElementCount > lignesGardees) {
       journal.firstElementChild.remove();
     }
-    this.ouverte = { p: derniere, numero };
-    this.montrerLigne(s);
     journal.scrollTop = journal.scrollHeight;
+    journalAuBout = true;
+    return derniere;
   },
 
-  // The line of the open prompt, once typed: the field's own text, or nothing from the
-  // terminal (whose echo the terminal showed).
-  montrerLigne(s) {
-    const o = this.ouverte;
-    if (!o || s.fins < o.numero) {
-      return;
+  // What a read tells (lines, the last one its prompt with no line end), the line read to
+  // come after its prompt.
+  dire(lignes, lue) {
+    this.ouverte = this.ajouterLignes(lignes.split('\n'));
+    if (lue !== null) {
+      this.lue(lue);
     }
-    o.p.textContent += s.tapees.get(o.numero) ?? '';
-    this.fermer();
-  },
-
-  fermer() {
-    this.ouverte = null;
-  },
-
-  // A new game: nothing of the last one waits for its line.
-  nouvellePartie() {
-    this.fermer();
-    this.entier = '';
-    this.numeroEntier = 0;
   },
 
   // A read of the game: told at once in the text view, kept whole for a switch to it.
-  lecture(s, nouvelles, entier) {
-    for (const numero of s.tapees.keys()) {
-      if (numero < s.lectures) {
-        s.tapees.delete(numero);
-      }
-    }
+  lecture(nouvelles, entier) {
     this.entier = entier;
-    this.numeroEntier = s.lectures;
+    this.lueEntier = null;
+    this.ouverte = null;
     if (orvo.vue === 'texte') {
-      this.ajouter(s, nouvelles, s.lectures);
+      this.dire(nouvelles, null);
+    }
+  },
+
+  // The line the game read, after its prompt.
+  lue(ligne) {
+    this.lueEntier = ligne;
+    if (this.ouverte) {
+      this.ouverte.textContent += ligne;
+      this.ouverte = null;
+    }
+  },
+
+  // The view chosen: the current screen whole, and the end once the game ended.
+  direTout() {
+    if (this.entier !== '') {
+      this.dire(this.entier, this.lueEntier);
+    }
+    if (this.fin) {
+      this.ajouterLignes(this.fin, 'fin');
+    }
+  },
+
+  // The end of the game, its words in the log.
+  finir(mots) {
+    this.fin = mots;
+    this.ouverte = null;
+    if (orvo.vue === 'texte') {
+      this.ajouterLignes(mots, 'fin');
+    }
+  },
+
+  // A new game: after what the log holds of the last one, a separator.
+  nouvellePartie() {
+    this.ouverte = null;
+    this.entier = '';
+    this.lueEntier = null;
+    this.fin = null;
+    if (journal.lastElementChild && journal.lastElementChild.tagName !== 'HR') {
+      journal.append(document.createElement('hr'));
     }
   },
 
   // The field's line, then a CR, as the terminal sends Enter.
   envoyer(s, ligne) {
-    if (s.finie) {
-      return;
-    }
-    s.tapees.set(s.fins + 1, ligne);
     taper(s, `${ligne}\r`);
   },
 };
 
-formulaire.addEventListener('submit', (evenement) => {
-  evenement.preventDefault();
+// The field's line played, or after the end a new game, as the button starts it.
+function envoyerChamp() {
+  if (orvo.etat !== 'jeu') {
+    rejouer();
+    return;
+  }
   const ligne = champ.value;
   champ.value = '';
   if (partie) {
@@ -439,58 +571,116 @@ formulaire.addEventListener('submit', (evenement) => {
   }
   // Sent with the button, the next line is typed in the field all the same.
   champ.focus();
+}
+
+formulaire.addEventListener('submit', (evenement) => {
+  evenement.preventDefault();
+  envoyerChamp();
+});
+// Some phone keyboards give Enter only as an input event that inserts a line break.
+champ.addEventListener('beforeinput', (evenement) => {
+  const saut = evenement.inputType === 'insertLineBreak' || evenement.inputType === 'insertParagraph'
+    || (evenement.inputType === 'insertText' && /[\r\n]/.test(evenement.data ?? ''));
+  if (saut) {
+    evenement.preventDefault();
+    if (evenement.inputType === 'insertText') {
+      champ.setRangeText(evenement.data.split(/[\r\n]/)[0], champ.selectionStart,
+        champ.selectionEnd, 'end');
+    }
+    envoyerChamp();
+  }
+});
+
+// A key typed while the log has the focus goes to the field, as the player meant it.
+journal.addEventListener('keydown', (evenement) => {
+  const caractere = evenement.key.length === 1 && !evenement.ctrlKey && !evenement.metaKey
+    && !evenement.altKey;
+  if (caractere || evenement.key === 'Enter' || evenement.key === 'Backspace') {
+    champ.focus();
+  }
+});
+
+// « ? » at the prompt, for a player with no keyboard at hand: the screen's help.
+boutonAide.addEventListener('click', () => {
+  if (partie) {
+    taper(partie, '?');
+  }
+  donnerClavier();
 });
 
 // Shows one view, the other hidden, and gives it the keyboard. `relire`: the text view tells
 // the current screen whole, the terminal paints it again.
-function montrerVue(vue, relire) {
+function montrerVue(vue) {
   const enTexte = vue === 'texte';
   orvo.vue = vue;
   zone.hidden = enTexte;
   zoneTexte.hidden = !enTexte;
+  document.documentElement.classList.toggle('en-texte', enTexte);
   boutonEcran.setAttribute('aria-pressed', String(!enTexte));
   boutonTexte.setAttribute('aria-pressed', String(enTexte));
-  if (relire && enTexte && partie && texte.entier !== '') {
-    texte.ajouter(partie, texte.entier, texte.numeroEntier);
-  }
-  if (relire && !enTexte) {
+  if (enTexte) {
+    texte.direTout();
+    // A pause under way ends now: the reader does not wait for the story.
+    partie?.finPause?.();
+  } else {
     ajusterTaille();
     terminal.refresh(0, terminal.rows - 1);
   }
   donnerClavier();
 }
 
+// The view the player chose, kept for the next visit; the one shown already stays as it is.
 function choisirVue(vue) {
   try {
     localStorage.setItem(cleVue, vue);
   } catch {
     // Not kept for the next visit; this one goes on all the same.
   }
-  montrerVue(vue, true);
+  if (vue === orvo.vue) {
+    donnerClavier();
+    return;
+  }
+  montrerVue(vue);
 }
 
 boutonEcran.addEventListener('click', () => choisirVue('ecran'));
 boutonTexte.addEventListener('click', () => choisirVue('texte'));
+// The page's first control, for a screen reader: the text view at once.
+versTexte.addEventListener('click', () => choisirVue('texte'));
 
 // The game first: its title is in the terminal's buffer when the terminal is first drawn.
 lancer();
 terminal.open(zone);
-// The browser sends at most one resize a frame.
-window.addEventListener('resize', ajusterTaille);
-ajusterTaille();
+terminal.textarea?.setAttribute('aria-label', Terminal.strings.promptLabel);
 
-// WebGL draws box frames as joined glyphs, at the size just chosen; without it the DOM
-// renderer uses the font's.
+// WebGL draws box frames as joined glyphs; without it the DOM renderer uses the font's. Loaded
+// before the font is fitted, since each renderer has its own cell size.
 try {
   const webgl = new WebglAddon();
   webgl.onContextLoss(() => {
     webgl.dispose();
     orvo.rendu = 'dom';
+    ajusterTaille();
   });
   terminal.loadAddon(webgl);
   orvo.rendu = 'webgl';
 } catch {
   orvo.rendu = 'dom';
 }
-// The view of the last visit; the text view has the first screen's lines already.
-montrerVue(orvo.vue, false);
+ajusterTaille();
+
+// A window that cannot show the screen's 120 columns says so in the text view.
+function noterLargeur() {
+  noteEtroite.hidden = !tropEtroit();
+}
+noterLargeur();
+
+// The browser sends at most one resize a frame; the end bar changes the room below.
+window.addEventListener('resize', () => {
+  ajusterTaille();
+  noterLargeur();
+});
+new ResizeObserver(ajusterTaille).observe(pied);
+
+// The view of the last visit; at a first one, the text view when the screen cannot fit.
+montrerVue(vueGardee() ?? (tropEtroit() ? 'texte' : 'ecran'));

@@ -92,6 +92,14 @@ TEST(Editeur, CtrlDSurUneLigneVideEstLaFinDeLEntree) {
     EXPECT_EQ(message, "L'entrée standard est fermée : la partie s'arrête.");
 }
 
+// A platform where there is no standard input to speak of (a page) gives its own words.
+TEST(Editeur, CtrlDSeDitAvecLesMotsDeLaPlateforme) {
+    Session s;
+    plateforme().messageFinDeLEntree = "Vous avez mis fin à la saisie.";
+    s.ajouterOctets("\x04");
+    EXPECT_EQ(jouerJusquaLaFin([&] { lireApres(s, {}); }), "Vous avez mis fin à la saisie.");
+}
+
 // The echo as the player sees it before each piece of keys: at the prompt, in the prompt's
 // colours, the cursor after it.
 TEST(Editeur, LEchoSuitLesTouchesALInvite) {

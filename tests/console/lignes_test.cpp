@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
@@ -63,6 +64,54 @@ TEST(Lignes, UnTexteTropLongPourUneLigneEstCoupeEntreDeuxMots) {
     constexpr std::size_t coupure = std::size_t{24} * 5;
     const std::string premiere = texte.substr(0, coupure - 1);
     EXPECT_EQ(s.sortie, premiere + "\n" + texte.substr(coupure) + "\nChoix :\n> \n");
+}
+
+// A platform that tells the game in lines beside its screen (a page's text view) gets, at each
+// read, its lines (new since the last read, and whole), then the line the editor made of the
+// keys; its screen still goes out as escape sequences.
+TEST(Lignes, DitesACoteDeLEcranChaqueLectureEtLaLigneLue) {
+    Session s;
+    struct dit {
+        momentLecture moment;
+        std::string texte;
+        std::string entier;
+        bool operator==(const dit&) const = default;
+    };
+    std::vector<dit> recus;
+    plateformeConsole& p = plateforme();
+    p.aussiEnLignes = true;
+    p.envoyer = [&recus, envoyer = p.envoyer](const envoiConsole& e) {
+        if (e.lecture == momentLecture::debut) {
+            recus.push_back(
+                {e.lecture, std::string(e.lignesNouvelles), std::string(e.lignesEntieres)});
+        } else if (e.lecture == momentLecture::fin) {
+            recus.push_back({e.lecture, std::string(e.ligneLue), {}});
+        }
+        return envoyer(e);
+    };
+    effacerEcran();
+    ecrire("Titre");
+    invite(29);
+    // A terminal string typed before the line is no part of it.
+    s.ajouterOctets(
+        "\x1b]0;x\x07"
+        "ab\x7f");
+    s.ajouterOctets("c\r");
+    EXPECT_EQ(lireLigne(), "ac");
+    deplacerCurseurXY(0, 2);
+    ecrire("Suite");
+    invite(29);
+    s.ajouterOctets("\r");
+    EXPECT_EQ(lireLigne(), "");
+    const std::vector<dit> attendus = {
+        {momentLecture::debut, "Titre\nChoix :\n> ", "Titre\nChoix :\n> "},
+        {momentLecture::fin, "ac", {}},
+        {momentLecture::debut, "Suite\nChoix :\n> ", "Titre\nSuite\nChoix :\n> "},
+        {momentLecture::fin, "", {}},
+    };
+    EXPECT_EQ(recus, attendus);
+    EXPECT_EQ(s.ecran.ligne(0), "Titre");
+    EXPECT_EQ(s.sortie.find("Choix :\n"), std::string::npos) << "the screen stays escape sequences";
 }
 
 // After a choice only the new phrases are told; the same screen drawn again is told whole.

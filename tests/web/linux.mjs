@@ -1,6 +1,7 @@
 // The Linux build of the same game, for the page to be held against: the test program
 // orvo_graine_fixe (the system's platform, one fixed seed, no pauses) in tmux at 120 x 31.
-import { execFileSync } from 'node:child_process';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 
 // The seed that orvo_graine_fixe gives every Randomize (tests/windows/partieGraineFixe.cpp).
@@ -18,11 +19,12 @@ export function programmeLinux() {
 let compteur = 0;
 
 export class PartieLinux {
-  constructor(programme) {
+  // `options`: the program's own (--lecteur-ecran).
+  constructor(programme, options = []) {
     compteur += 1;
     this.socket = `orvo-web-${process.pid}-${compteur}`;
     this.tmux('-f', '/dev/null', 'new-session', '-d', '-s', 'jeu', '-x', '120', '-y', '31',
-      programme);
+      programme, ...options);
   }
 
   tmux(...arguments_) {
@@ -49,6 +51,16 @@ export class PartieLinux {
     return { rangees: rangees.slice(0, 31), curseur: { x: curseur[0], y: curseur[1] } };
   }
 
+  // Every line the pane holds, its history too, wrapped lines joined, trailing blanks cut.
+  transcription() {
+    const lignes = this.tmux('capture-pane', '-p', '-J', '-S', '-', '-t', 'jeu').split('\n')
+      .map((l) => l.trimEnd());
+    while (lignes.length > 0 && lignes.at(-1) === '') {
+      lignes.pop();
+    }
+    return lignes;
+  }
+
   fermer() {
     try {
       this.tmux('kill-server');
@@ -72,3 +84,30 @@ export async function lireCapture(page, capture) {
   ecran.curseur = capture.curseur;
   return ecran;
 }
+
+// What the Linux build with the same seed tells in lines (its screen-reader mode) fed
+// `lignes` through a pipe: each read's lines up to its prompt. A run fed n lines tells what
+// the run fed n - 1 told, then the line end after the line read, then the next read.
+export function lecturesLinux(lignes) {
+  const lectures = [];
+  let avant = null;
+  for (let n = 0; n <= lignes.length; ++n) {
+    const r = spawnSync(programmeLinux(), ['--lecteur-ecran'], {
+      input: lignes.slice(0, n).map((l) => `${l}\n`).join(''),
+      encoding: 'utf8',
+    });
+    const debut = avant === null ? '' : `${avant}\n`;
+    assert.ok(r.stdout.startsWith(debut), `lecture ${n} : ${r.stdout.slice(-200)}`);
+    lectures.push(r.stdout.slice(debut.length));
+    avant = r.stdout;
+  }
+  return lectures;
+}
+
+// The text view's log from read `depuis` on: each read's lines, the line typed in the field
+// after its prompt (a pipe echoes none).
+export function journalAttendu(lectures, lignes, depuis) {
+  return lectures.slice(depuis).map((l, i) => l + (lignes[depuis + i] ?? '')).join('\n')
+    .split('\n');
+}
+

@@ -41,9 +41,14 @@ export function lancerChromium(autres = []) {
 }
 
 // A fresh page of the game in a context of its own. `graine` is the test seam of the page:
-// the seed every Randomize of the game then takes.
-export async function ouvrir(navigateur, { graine, largeur = 1600, hauteur = 900, avant } = {}) {
-  const contexte = await navigateur.newContext({ viewport: { width: largeur, height: hauteur } });
+// the seed every Randomize of the game then takes. `appareil`: more of the context's options
+// (a touch screen, say).
+export async function ouvrir(navigateur, {
+  graine, largeur = 1600, hauteur = 900, avant, appareil = {},
+} = {}) {
+  const contexte = await navigateur.newContext({
+    viewport: { width: largeur, height: hauteur }, ...appareil,
+  });
   await contexte.addInitScript(installerLecture);
   if (graine !== undefined) {
     await contexte.addInitScript((g) => {
@@ -60,6 +65,9 @@ export async function ouvrir(navigateur, { graine, largeur = 1600, hauteur = 900
   await attendreInvite(page, -1);
   return { page, contexte, erreurs };
 }
+
+// The text view's log, line by line.
+export const lireJournal = (page) => page.getByRole('log').locator('p').allTextContents();
 
 // How many times the game started to wait for keys, so far.
 export const attentes = (page) => page.evaluate(() => globalThis.orvo.attentes);

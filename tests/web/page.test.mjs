@@ -3,14 +3,15 @@
 // beyond the file itself, and its text view against the Linux build's lines.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 
 import {
-  attendreInvite, attentes, jouer, lancerChromium, lireEcran, lireGolden, ouvrir,
+  attendreInvite, attentes, jouer, lancerChromium, lireEcran, lireGolden, lireJournal, ouvrir,
   premiereDifference, racine, urlPage,
 } from './navigateur.mjs';
-import { PartieLinux, graineFixe, lireCapture, programmeLinux } from './linux.mjs';
+import {
+  PartieLinux, graineFixe, journalAttendu, lecturesLinux, lireCapture, programmeLinux,
+} from './linux.mjs';
 
 // A hang guard for the whole suite, whose tests run side by side; the story alone takes 18 s
 // of pauses.
@@ -47,35 +48,8 @@ async function rangee(page, y) {
   return (await lireEcran(page)).lignes[y];
 }
 
-// What the Linux build with the same seed tells in lines (its screen-reader mode) fed
-// `lignes` through a pipe: each read's lines up to its prompt. A run fed n lines tells what
-// the run fed n - 1 told, then the line end after the line read, then the next read.
-function lecturesLinux(lignes) {
-  const lectures = [];
-  let avant = null;
-  for (let n = 0; n <= lignes.length; ++n) {
-    const r = spawnSync(programmeLinux(), ['--lecteur-ecran'], {
-      input: lignes.slice(0, n).map((l) => `${l}\n`).join(''),
-      encoding: 'utf8',
-    });
-    const debut = avant === null ? '' : `${avant}\n`;
-    assert.ok(r.stdout.startsWith(debut), `lecture ${n} : ${r.stdout.slice(-200)}`);
-    lectures.push(r.stdout.slice(debut.length));
-    avant = r.stdout;
-  }
-  return lectures;
-}
-
-// The text view's log from read `depuis` on: each read's lines, the line typed in the field
-// after its prompt (a pipe echoes none).
-function journalAttendu(lectures, lignes, depuis) {
-  return lectures.slice(depuis).map((l, i) => l + (lignes[depuis + i] ?? '')).join('\n')
-    .split('\n');
-}
-
-const lireJournal = (page) => page.getByRole('log').locator('p').allTextContents();
 const champAuClavier = (page) => page.evaluate(
-  () => document.activeElement?.getAttribute('aria-label') === 'Votre choix');
+  () => document.activeElement?.labels?.[0]?.textContent === 'Votre choix');
 const terminalAuClavier = (page) => page.evaluate(
   () => globalThis.orvo.terminal.textarea === document.activeElement);
 
@@ -228,7 +202,7 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
   // The two ends of a game: [name, the keys, the line left at the prompt, what the page adds].
   const fins = [
     ['« 2 - Quitter »', ['2', 'Enter'], '2', null],
-    ['la fin des touches (Ctrl-D sur une ligne vide)', ['Control+D'], '', /L'entrée standard est fermée/],
+    ['la fin des touches (Ctrl-D sur une ligne vide)', ['Control+D'], '', /Ctrl-D/],
   ];
   for (const [nom, touches, ligne, detail] of fins) {
     test(`${nom} laisse le dernier écran et le dit ; « Nouvelle partie » redonne le titre`, async () => {
@@ -243,6 +217,8 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
       if (detail) {
         assert.match(await fin.innerText(), detail);
       }
+      // A page has no standard input to speak of.
+      assert.doesNotMatch(await fin.innerText(), /entrée standard/i);
       assert.deepEqual((await lireEcran(page)).lignes, titreAvec(ligne));
 
       const avant = await attentes(page);
@@ -374,7 +350,7 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
       // heard it, all of it new since the title.
       await jouer(page, `${lignes[0]}\r`);
       linux.taper(`${lignes[0]}\r`);
-      await page.getByRole('button', { name: 'Texte' }).click();
+      await page.getByRole('button', { name: 'Texte', exact: true }).click();
       assert.deepEqual(await lireJournal(page), lectures[1].split('\n'));
       assert.equal(await page.locator('#terminal').isVisible(), false);
       assert.ok(await champAuClavier(page));
@@ -415,7 +391,7 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
           }
         });
       });
-      await page.getByRole('button', { name: 'Écran' }).click();
+      await page.getByRole('button', { name: 'Écran', exact: true }).click();
       await page.waitForFunction(() => globalThis.orvoRepeint, null, { timeout: 5_000 });
       assert.equal(await page.getByRole('log').isVisible(), false);
       assert.ok(await terminalAuClavier(page));
@@ -465,6 +441,112 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
     assert.equal(await page.evaluate(() => globalThis.orvo.vue), 'ecran');
     assert.equal(await page.getByRole('log').isVisible(), false);
     assert.ok(await terminalAuClavier(page));
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+  test('dans la vue Texte, l’histoire arrive au journal sans ses pauses, et « Texte » pressé encore ne change rien', async () => {
+    const lignes = ['1'];
+    const attendu = journalAttendu(lecturesLinux(lignes), lignes, 0);
+    const { page, contexte, erreurs } = await ouvrir(navigateur, { graine: graineFixe });
+    const texte = page.getByRole('button', { name: 'Texte', exact: true });
+    await texte.click();
+    const champ = page.getByRole('textbox', { name: 'Votre choix' });
+    await champ.fill('1');
+    await champ.press('Enter');
+    // Its pauses add up to 18 s: told without them, the story is there long before.
+    await page.waitForFunction((n) => document.querySelectorAll('#journal p').length >= n,
+      attendu.length, { timeout: 3_000 });
+    assert.deepEqual(await lireJournal(page), attendu);
+    await texte.click();
+    await texte.press('Enter');
+    assert.deepEqual(await lireJournal(page), attendu);
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+
+  test('une chaîne de terminal tapée dans le terminal, puis une ligne du champ : le journal montre ce que le jeu a lu, invite par invite', async () => {
+    // The Linux build told in lines on a terminal, given the same keys through the same line
+    // editor: its transcript is what the game read after each prompt.
+    const linux = new PartieLinux(programmeLinux(), ['--lecteur-ecran']);
+    const { page, contexte, erreurs } = await ouvrir(navigateur, { graine: graineFixe });
+    try {
+      await page.getByRole('button', { name: 'Texte', exact: true }).click();
+      await page.evaluate(() => globalThis.orvo.terminal.input('\x1b]1\r'));
+      linux.taper('\x1b]1\r');
+      const champ = page.getByRole('textbox', { name: 'Votre choix' });
+      await champ.fill('1');
+      await champ.press('Enter');
+      linux.taper('1\r');
+      await page.waitForFunction(() => globalThis.orvo.attend, null, { timeout: 10_000 });
+      const fin = Date.now() + 10_000;
+      let journal;
+      let reference;
+      do {
+        await page.waitForTimeout(100);
+        journal = (await lireJournal(page)).map((l) => l.trimEnd());
+        reference = linux.transcription();
+      } while (JSON.stringify(journal) !== JSON.stringify(reference) && Date.now() < fin);
+      assert.deepEqual(journal, reference);
+      assert.deepEqual(erreurs, []);
+    } finally {
+      linux.fermer();
+      await contexte.close();
+    }
+  });
+
+  test('après un plantage pendant l’histoire, « Nouvelle partie » donne le titre exact, où rien de l’ancienne partie ne vient', async () => {
+    const { page, contexte } = await ouvrir(navigateur);
+    await jouer(page, '3\r');
+    await page.getByRole('button', { name: 'Texte', exact: true }).click();
+    await page.getByRole('button', { name: 'Écran', exact: true }).click();
+    await page.keyboard.type('1');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => globalThis.orvo.terminal.buffer.active.getLine(3)
+      .translateToString(true).includes('Vous avez perdu'));
+    // An error of the page itself, outside the game's calls: its module runs on unharmed.
+    await page.evaluate(() => setTimeout(() => {
+      throw new Error('erreur de la page');
+    }));
+    await page.waitForFunction(() => globalThis.orvo.etat === 'erreur');
+    const avant = await attentes(page);
+    await page.getByRole('button', { name: 'Nouvelle partie' }).click();
+    await attendreInvite(page, avant);
+    const ecritures = await page.evaluate(() => globalThis.orvo.ecritures);
+    // Long enough for the old story to type a few characters, had its module gone on.
+    await page.waitForTimeout(1_500);
+    assert.equal(await page.evaluate(() => globalThis.orvo.ecritures), ecritures);
+    assert.deepEqual((await lireEcran(page)).lignes, lireGolden('titre'));
+    assert.equal(await page.evaluate(() => globalThis.orvo.etat), 'jeu');
+    // In the text view, the old game's lines stop at its end, the new one's after a separator.
+    await page.getByRole('button', { name: 'Texte', exact: true }).click();
+    const apres = await page.locator('#journal hr ~ p').allTextContents();
+    assert.deepEqual(apres, lecturesLinux([])[0].split('\n'));
+    await contexte.close();
+  });
+
+  test('la vue Texte dit la fin de la partie, son champ se ferme, et Entrée y relance une partie après un séparateur', async () => {
+    const titre = lecturesLinux([])[0].split('\n');
+    const { page, contexte, erreurs } = await ouvrir(navigateur);
+    await page.getByRole('button', { name: 'Texte', exact: true }).click();
+    // Keys typed on the log go to the field.
+    await page.getByRole('log').focus();
+    await page.keyboard.type('2');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => globalThis.orvo.etat === 'fin');
+    const champ = page.getByRole('textbox', { name: 'Votre choix' });
+    assert.deepEqual(await lireJournal(page),
+      [...titre.slice(0, -1), `${titre.at(-1)}2`, 'La partie est terminée.']);
+    assert.equal(await champ.getAttribute('aria-disabled'), 'true');
+    await champ.press('3');
+    assert.equal(await champ.inputValue(), '');
+
+    const avant = await attentes(page);
+    await champ.press('Enter');
+    await attendreInvite(page, avant);
+    assert.equal(await page.locator('#journal hr').count(), 1);
+    assert.deepEqual(await page.locator('#journal hr ~ p').allTextContents(), titre);
+    assert.equal(await champ.getAttribute('aria-disabled'), null);
+    assert.equal(await page.getByRole('status').isVisible(), false);
     assert.deepEqual(erreurs, []);
     await contexte.close();
   });
