@@ -71,9 +71,16 @@ void ecrireLigne(std::string_view texte);
 void ecrireCaractere(std::string_view caractere);
 void viderSortie();
 
+// What a read is for: a choice, or the wait for Enter after a message, its line ignored.
+enum class typeLecture : std::uint8_t { choix, entree };
+
 // One typed line without its terminator. At the end of input, or when the console fails,
 // the terminal is restored and the program ends with status 1.
-std::string lireLigne();
+std::string lireLigne(typeLecture pour = typeLecture::choix);
+
+// The words of the art about to be drawn in characters from the cursor (a banner), for whoever
+// cannot see it: the screen-reader lines tell them in its place; nothing else shows them.
+void nommerDessin(std::string_view mots);
 
 // The help of a screen: pages of text, each with its title and at most this many rows of at
 // most this many characters.

@@ -15,6 +15,12 @@
 
 namespace {
 
+// The end at a read: told in lines, the reason comes on a line of its own, not after the prompt.
+[[noreturn]] void arreter(std::string_view message) {
+    finirLaLigne();
+    terminerConsole(message);
+}
+
 // How long the rest of an escape sequence or of a character may take to come after its first
 // byte: a terminal sends a key's bytes together, a lone Escape stays alone.
 constexpr std::int32_t delaiSuiteDeTouche = 30;
@@ -38,8 +44,7 @@ bool lireEncore(std::int32_t ms) {
         switch (p.lire(e.saisie)) {
             case lecture::octets: return true;
             case lecture::fin: e.finDeLEntree = true; return true;
-            case lecture::echec:
-                terminerConsole("Impossible de lire la console : la partie s'arrête.");
+            case lecture::echec: arreter("Impossible de lire la console : la partie s'arrête.");
         }
     }
 }
@@ -65,7 +70,7 @@ std::string lireLigneBrute() {
         }
         if (e.finDeLEntree) {
             if (ligne.empty()) {
-                terminerConsole(plateforme().messageFinDeLEntree);
+                arreter(plateforme().messageFinDeLEntree);
             }
             return ligne;
         }
@@ -84,7 +89,7 @@ std::string lireLigneTapee() {
         dessinerEcho(ligne, e.jeu);
         if (issue == issueEdition::finEntree ||
             (e.finDeLEntree && issue != issueEdition::finie && ligne.octets.empty())) {
-            terminerConsole(plateforme().messageFinDeLEntree);
+            arreter(plateforme().messageFinDeLEntree);
         }
         if (issue == issueEdition::finie || e.finDeLEntree) {
             break;
@@ -109,7 +114,8 @@ std::string lireLigneTapee() {
 
 }  // namespace
 
-std::string lireLigne() {
+std::string lireLigne(typeLecture pour) {
+    console().recit.lecture = pour;
     // The help offered is this read's only.
     console().aide = {};
     // The screen sent with the cursor shown at the prompt, before the player types.

@@ -8,6 +8,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/grille.h"
+#include "console/lignes.h"
 #include "console/plateforme.h"
 
 struct etatConsole {
@@ -22,9 +23,9 @@ struct etatConsole {
     std::string saisie;
     bool retourEnAttente = false;  // the last line ended on CR: a LF right after it is its pair
     bool finDeLEntree = false;     // the platform gave the end: what is in saisie is the last
-    // Told in lines (the mode, or a page's text view): the screen as last told, and the echo
-    // of the line being typed as sent.
-    grilleEcran dit;
+    // Told in lines (the mode, or a page's text view): what was told, and the echo of the
+    // line being typed as sent.
+    recitLignes recit;
     std::string echoMontre;
     // The help the next read offers, if any.
     std::function<std::vector<pageAide>()> aide;

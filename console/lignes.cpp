@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "console/GestionEcran.h"
@@ -153,25 +155,29 @@ std::string texteAvantCurseur(const grilleEcran& jeu) {
 }
 
 // The end of what a read tells: the row above a bare "> " (its label), or the message that
-// waits for Enter, then the prompt with the cursor after it.
+// waits for Enter, then the prompt with the cursor after it, or the cue.
 struct finDeLecture {
     std::int32_t rangee = -1;  // the phrases ending on this row are the end's
     std::string invite;        // what stands before the cursor
-    bool message = false;
+    bool surSaLigne = false;   // a text before the cursor: told as its own line
+    bool entree = false;       // a message's wait for Enter
 };
 
-finDeLecture finDe(const grilleEcran& jeu) {
+finDeLecture finDe(const grilleEcran& jeu, typeLecture lecture) {
     finDeLecture f;
     f.invite = texteAvantCurseur(jeu);
-    f.message = aUneLettre(f.invite);
-    f.rangee = f.message ? jeu.curseur.y : jeu.curseur.y - 1;
+    f.entree = lecture == typeLecture::entree;
+    f.surSaLigne = f.entree || aUneLettre(f.invite);
+    f.rangee = f.surSaLigne ? jeu.curseur.y : jeu.curseur.y - 1;
     return f;
 }
 
 void direFin(std::string& sortie, const std::vector<phrase>& phrases, const finDeLecture& f) {
     dire(sortie, phrases);
-    if (f.message && !sortie.empty()) {
-        // The cursor after the message's last phrase.
+    if (f.entree) {
+        sortie += indicationEntree;
+    } else if (f.surSaLigne && !phrases.empty()) {
+        // The cursor after the text's last phrase.
         sortie.pop_back();
     } else {
         sortie += f.invite;
@@ -182,46 +188,174 @@ coordonnees coupureDe(const grilleEcran& jeu) {
     return {std::min(jeu.curseur.x, largeurEcran), jeu.curseur.y};
 }
 
+// The art's words, each a phrase where its art starts.
+void ajouterDessins(std::vector<phrase>& phrases, const std::vector<motsDeDessin>& dessins) {
+    for (const motsDeDessin& d : dessins) {
+        const auto n = static_cast<std::int32_t>(nombreCaracteres(d.mots));
+        const std::int32_t xFin = std::clamp(d.debut.x + n - 1, d.debut.x, largeurEcran - 1);
+        phrases.push_back({d.debut.y, d.debut.x, d.debut.y, xFin, d.mots});
+    }
+}
+
+// Where a phrase stands: a text the screen's edge wrapped takes its rows whole.
+boiteDePhrase boiteDe(const phrase& p) {
+    if (p.yFin > p.y) {
+        return {p.y, p.yFin, 0, largeurEcran - 1, p.x};
+    }
+    return {p.y, p.y, p.x, p.xFin, p.x};
+}
+
+std::vector<phrase> dansLOrdreDeLecture(const std::vector<phrase>& phrases) {
+    std::vector<boiteDePhrase> boites;
+    boites.reserve(phrases.size());
+    for (const phrase& p : phrases) {
+        boites.push_back(boiteDe(p));
+    }
+    std::vector<phrase> ordre;
+    ordre.reserve(phrases.size());
+    for (const std::size_t i : ordreDeLecture(boites)) {
+        ordre.push_back(phrases[i]);
+    }
+    return ordre;
+}
+
+// The phrases of a screen and its art, in the order they are told; at a read, the end's apart
+// (`fin`), in their rows' order.
+struct phrasesDeLEcran {
+    std::vector<phrase> corps;
+    std::vector<phrase> fin;
+};
+
+phrasesDeLEcran phrasesALire(const grilleEcran& g, const std::vector<motsDeDessin>& dessins,
+                             const finDeLecture* f) {
+    const coordonnees rien{-1, -1};
+    std::vector<phrase> toutes = phrasesEcran(g, f != nullptr ? coupureDe(g) : rien);
+    ajouterDessins(toutes, dessins);
+    phrasesDeLEcran p;
+    for (phrase& une : toutes) {
+        (f != nullptr && une.yFin == f->rangee ? p.fin : p.corps).push_back(std::move(une));
+    }
+    p.corps = dansLOrdreDeLecture(p.corps);
+    return p;
+}
+
+using indices = std::vector<std::size_t>;
+
+// One block of phrases cut into bands at its blank rows, or else into sides at a column of
+// blank cells, each part cut again; a block that cannot be cut is told row by row.
+void lireBloc(const std::vector<boiteDePhrase>& b, indices bloc, indices& ordre) {
+    const auto parRangee = [&b](std::size_t i, std::size_t j) {
+        return std::tie(b[i].haut, b[i].debut) < std::tie(b[j].haut, b[j].debut);
+    };
+    std::sort(bloc.begin(), bloc.end(), parRangee);
+    std::vector<indices> parts;
+    std::int32_t limite = 0;  // the last row, or column, that the part under way takes
+    for (const std::size_t i : bloc) {
+        if (parts.empty() || b[i].haut > limite + 1) {
+            parts.emplace_back();
+            limite = b[i].bas;
+        }
+        parts.back().push_back(i);
+        limite = std::max(limite, b[i].bas);
+    }
+    if (parts.size() == 1) {
+        std::sort(bloc.begin(), bloc.end(), [&b](std::size_t i, std::size_t j) {
+            return std::tie(b[i].gauche, b[i].haut) < std::tie(b[j].gauche, b[j].haut);
+        });
+        parts.clear();
+        for (const std::size_t i : bloc) {
+            if (parts.empty() || b[i].gauche > limite + 1) {
+                parts.emplace_back();
+                limite = b[i].droite;
+            }
+            parts.back().push_back(i);
+            limite = std::max(limite, b[i].droite);
+        }
+        // The side that starts higher first: a heading above a column leads it.
+        const auto haut = [&b](const indices& part) {
+            std::int32_t h = hauteurEcran;
+            for (const std::size_t i : part) {
+                h = std::min(h, b[i].haut);
+            }
+            return h;
+        };
+        std::stable_sort(parts.begin(), parts.end(),
+                         [&haut](const indices& p, const indices& q) { return haut(p) < haut(q); });
+    }
+    if (parts.size() == 1) {
+        std::sort(bloc.begin(), bloc.end(), parRangee);
+        ordre.insert(ordre.end(), bloc.begin(), bloc.end());
+        return;
+    }
+    for (indices& part : parts) {
+        lireBloc(b, std::move(part), ordre);
+    }
+}
+
 }  // namespace
 
-std::string coderLignes(const grilleEcran& jeu, grilleEcran& dit, bool lecture) {
-    const coordonnees rien{-1, -1};
-    const finDeLecture f = lecture ? finDe(jeu) : finDeLecture{};
-    const std::vector<phrase> avant = phrasesEcran(dit, rien);
+std::vector<std::size_t> ordreDeLecture(const std::vector<boiteDePhrase>& boites) {
+    indices tous(boites.size());
+    for (std::size_t i = 0; i < tous.size(); ++i) {
+        tous[i] = i;
+    }
+    indices ordre;
+    ordre.reserve(boites.size());
+    if (!tous.empty()) {
+        lireBloc(boites, std::move(tous), ordre);
+    }
+    return ordre;
+}
+
+std::string coderLignes(const grilleEcran& jeu, recitLignes& r, bool lecture) {
+    const finDeLecture f = finDe(jeu, r.lecture);
+    const phrasesDeLEcran maintenant = phrasesALire(jeu, r.dessins, lecture ? &f : nullptr);
+    std::vector<phrase> avant = phrasesEcran(r.dit, {-1, -1});
+    ajouterDessins(avant, r.dessinsDits);
     std::vector<phrase> nouvelles;
-    std::vector<phrase> toutes;
-    std::vector<phrase> fin;
-    for (const phrase& p : phrasesEcran(jeu, lecture ? coupureDe(jeu) : rien)) {
-        if (lecture && p.yFin == f.rangee) {
-            fin.push_back(p);
-            continue;
-        }
+    for (const phrase& p : maintenant.corps) {
         if (std::find(avant.begin(), avant.end(), p) == avant.end()) {
             nouvelles.push_back(p);
         }
-        toutes.push_back(p);
     }
-    const bool redire = lecture && nouvelles.empty() && !f.message;
+    const bool redire = lecture && nouvelles.empty() && !f.surSaLigne && !r.apresMessage;
     std::string sortie;
-    dire(sortie, redire ? toutes : nouvelles);
+    dire(sortie, redire ? maintenant.corps : nouvelles);
     if (lecture) {
-        direFin(sortie, fin, f);
+        direFin(sortie, maintenant.fin, f);
     }
-    dit = jeu;
+    r.dit = jeu;
+    r.dessinsDits = r.dessins;
     return sortie;
 }
 
-std::string coderInvite(const grilleEcran& jeu) {
-    const finDeLecture f = finDe(jeu);
-    std::vector<phrase> fin;
-    for (const phrase& p : phrasesEcran(jeu, coupureDe(jeu))) {
-        if (p.yFin == f.rangee) {
-            fin.push_back(p);
-        }
-    }
+std::string coderLectureEntiere(const grilleEcran& jeu, const recitLignes& r) {
+    const finDeLecture f = finDe(jeu, r.lecture);
+    const phrasesDeLEcran p = phrasesALire(jeu, r.dessins, &f);
     std::string sortie;
-    direFin(sortie, fin, f);
+    dire(sortie, p.corps);
+    direFin(sortie, p.fin, f);
     return sortie;
+}
+
+std::string coderInvite(const recitLignes& r) {
+    const finDeLecture f = finDe(r.dit, r.lecture);
+    std::string sortie;
+    direFin(sortie, phrasesALire(r.dit, r.dessinsDits, &f).fin, f);
+    return sortie;
+}
+
+std::int32_t largeurInvite(const recitLignes& r) {
+    if (r.lecture == typeLecture::entree) {
+        return static_cast<std::int32_t>(nombreCaracteres(indicationEntree));
+    }
+    return std::min(r.dit.curseur.x, largeurEcran - 1);
+}
+
+void retenirLecture(recitLignes& r, const grilleEcran& jeu) {
+    r.dit = jeu;
+    r.dessinsDits = r.dessins;
+    r.apresMessage = r.lecture == typeLecture::entree;
 }
 
 std::string coderEchoEnLignes(std::string_view montre, std::string_view ligne) {

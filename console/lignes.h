@@ -4,24 +4,72 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/GestionEcran.h"
 #include "console/grille.h"
 
-// The lines of what `jeu` shows that `dit` (what was told before) did not: each phrase of a
-// row on its own line, frames and texts without a letter or a digit left out. At a read
-// (`lecture`), the prompt comes last: the row above it ("Choix :") and the prompt itself
-// ("> "), with no line end so that the cursor stays after it; a prompt that is a message
-// waiting for Enter is told as its line, the cursor after it. A read where nothing is new
-// but the bare prompt (the same screen drawn again) tells the screen whole again, so that the
-// player can always hear it once more. `dit` becomes `jeu`.
-std::string coderLignes(const grilleEcran& jeu, grilleEcran& dit, bool lecture);
+// The words a screen gives to the art it draws in characters, where the art starts.
+struct motsDeDessin {
+    coordonnees debut;
+    std::string mots;
+};
 
-// The end of what the read of `jeu` tells, alone: the prompt's label or its message, then the
-// prompt, as after a stop, when the player is back at the prompt.
-std::string coderInvite(const grilleEcran& jeu);
+// What the telling in lines keeps beside the game's grid, from one read to the next.
+struct recitLignes {
+    std::vector<motsDeDessin> dessins;         // the art on the game's screen, by its words
+    grilleEcran dit;                           // the screen as last told
+    std::vector<motsDeDessin> dessinsDits;     // the words of its art
+    typeLecture lecture = typeLecture::choix;  // what the read under way is for
+    bool apresMessage = false;                 // the last read was a message's wait for Enter
+    bool ligneEntamee = false;                 // what was sent last did not end its line
+};
+
+// What follows a message that waits for Enter, so that a listener knows no choice is asked.
+inline constexpr std::string_view indicationEntree = "(Entrée pour continuer) ";
+
+// The lines of what `jeu` shows that was not told before: each phrase of a row on its own
+// line, frames and texts without a letter or a digit left out, art by the words its screen
+// gave it, a column of phrases told whole before the next. At a read (`lecture`), the prompt
+// comes last: the row above it ("Choix :") and the prompt itself ("> "), with no line end so
+// that the cursor stays after it; a message waiting for Enter is told as its line, then the
+// cue. A choice where nothing is new but the bare prompt (the same screen drawn again) tells
+// the screen whole again, so that the player can always hear it once more, unless the read
+// before was a message's: its Enter only brings the screen back. What is told becomes `dit`.
+std::string coderLignes(const grilleEcran& jeu, recitLignes& r, bool lecture);
+
+// The screen of a read told whole, as to someone who heard nothing yet (a page's text view
+// when it is opened).
+std::string coderLectureEntiere(const grilleEcran& jeu, const recitLignes& r);
+
+// The end of what the read of the screen told last tells, alone: the prompt's label or its
+// message, then the prompt or the cue, as after a stop, when the player is back at the prompt.
+std::string coderInvite(const recitLignes& r);
+
+// The cells that what stands before the echo takes on its line.
+std::int32_t largeurInvite(const recitLignes& r);
+
+// The read is over: the screen with the player's echo counts as told, and the next read knows
+// what this one was for.
+void retenirLecture(recitLignes& r, const grilleEcran& jeu);
+
+// The order a listener hears the phrases of a screen in, given as boxes of cells (a text the
+// screen's edge wrapped takes its rows whole): top to bottom, cut at each blank row; a band
+// that a column of blank cells crosses from top to bottom is told one side after the other,
+// each whole, the side that starts higher first (then the one further left), and each side
+// is cut again the same way; what cannot be cut is told row by row, each row in the order its
+// phrases start. The indices of `boites`.
+struct boiteDePhrase {
+    std::int32_t haut = 0;
+    std::int32_t bas = 0;
+    std::int32_t gauche = 0;
+    std::int32_t droite = 0;
+    std::int32_t debut = 0;  // the column its first glyph is in
+};
+std::vector<std::size_t> ordreDeLecture(const std::vector<boiteDePhrase>& boites);
 
 // The bytes that turn the echo `montre` into `ligne`: a Backspace, blank, Backspace for each
 // character taken away, then the characters added.

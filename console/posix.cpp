@@ -32,6 +32,8 @@ static_assert(std::atomic<std::uint32_t>::is_always_lock_free);
 std::array<int, 2> reveil{-1, -1};
 // Set once at start-up, read by the handlers.
 volatile std::sig_atomic_t sortieTerminal = 0;
+// Told in lines, a signal's way out only ends the prompt's line, with no escape byte.
+volatile std::sig_atomic_t sortieEnLignes = 0;
 volatile std::sig_atomic_t reglagesPris = 0;
 termios reglagesJoueur{};  // the terminal as the player had it
 termios reglagesJeu{};     // keys one by one, no echo, the signals kept
@@ -68,6 +70,9 @@ extern "C" void surSignalFatal(int numero) {
     if (sortieTerminal != 0) {
         const ssize_t n =
             ::write(STDOUT_FILENO, sequenceRestauration.data(), sequenceRestauration.size());
+        static_cast<void>(n);
+    } else if (sortieEnLignes != 0) {
+        const ssize_t n = ::write(STDOUT_FILENO, "\n", 1);
         static_cast<void>(n);
     }
     rendreReglages();
@@ -276,6 +281,7 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     const bool terminal = ::isatty(STDOUT_FILENO) == 1;
     // Told in lines, the terminal never gets an escape byte, not even on the way out.
     sortieTerminal = terminal && !enLignes ? 1 : 0;
+    sortieEnLignes = enLignes ? 1 : 0;
     ouvrirReveil();
     installerSignaux(terminal);
     plateformeConsole p;

@@ -19,6 +19,7 @@ void effacerEcran() {
     // What the screen showed is told before it goes, had no read come to tell it.
     direCeQuiReste();
     etatConsole& e = console();
+    e.recit.dessins.clear();
     // Every cell blank in the current colours: black behind, as the game's screens expect.
     remplirEcran(e.jeu, celluleBlanche(e.jeu.attribut));
     e.jeu.curseur = {0, 0};

@@ -26,6 +26,9 @@ void envoyerOuTerminer(std::string_view octets, envoiConsole envoi = {}) {
     if (octets.empty() && envoi.lecture == momentLecture::aucun) {
         return;
     }
+    if (plateforme().sortie == sortieConsole::lignes && !octets.empty()) {
+        console().recit.ligneEntamee = octets.back() != '\n';
+    }
     envoi.octets = octets;
     if (!plateforme().envoyer(envoi)) {
         terminerConsole(messageEcritureImpossible);
@@ -84,7 +87,7 @@ void afficherMessageTaille() {
 // that its line stays within the screen's width and every Backspace takes one cell back.
 void echoEnLignes(std::string_view ligne) {
     etatConsole& e = console();
-    const std::int32_t invite = std::min(e.dit.curseur.x, largeurEcran - 1);
+    const std::int32_t invite = largeurInvite(e.recit);
     const std::string echo =
         echoEnTexte(ligne, static_cast<std::size_t>(largeurEcran - 1 - invite));
     envoyerOuTerminer(coderEchoEnLignes(e.echoMontre, echo));
@@ -100,7 +103,7 @@ void peindre(genreEnvoi genre) {
     if (p.sortie == sortieConsole::lignes) {
         // Told at each read only: pauses, the typewriter and the echo send nothing here.
         if (lecture) {
-            envoyerOuTerminer(coderLignes(e.jeu, e.dit, true));
+            envoyerOuTerminer(coderLignes(e.jeu, e.recit, true));
         }
         return;
     }
@@ -118,11 +121,8 @@ void peindre(genreEnvoi genre) {
     std::string nouvelles;
     std::string entieres;
     if (lecture && p.aussiEnLignes) {
-        static const grilleEcran vide{};
-        static grilleEcran rienDit;
-        rienDit = vide;
-        nouvelles = coderLignes(e.jeu, e.dit, true);
-        entieres = coderLignes(e.jeu, rienDit, true);
+        nouvelles = coderLignes(e.jeu, e.recit, true);
+        entieres = coderLectureEntiere(e.jeu, e.recit);
         envoi.lecture = momentLecture::debut;
         envoi.lignesNouvelles = nouvelles;
         envoi.lignesEntieres = entieres;
@@ -138,6 +138,13 @@ void peindre(genreEnvoi genre) {
 }
 
 void ecrire(std::string_view texte) { placer(texte); }
+
+void nommerDessin(std::string_view mots) {
+    etatConsole& e = console();
+    if (grilleTenue()) {
+        e.recit.dessins.push_back({e.jeu.curseur, std::string(mots)});
+    }
+}
 
 void ecrireRepete(std::string_view glyphe, std::uint64_t fois) {
     if (fois == 0 || glyphe.empty()) {
@@ -185,7 +192,7 @@ void placerCaractere(std::string_view caractere) {
 void direCeQuiReste() {
     etatConsole& e = console();
     if (plateforme().sortie == sortieConsole::lignes) {
-        envoyerOuTerminer(coderLignes(e.jeu, e.dit, false));
+        envoyerOuTerminer(coderLignes(e.jeu, e.recit, false));
     }
 }
 
@@ -197,14 +204,14 @@ void reprendreEnLignes() {
         return;
     }
     // Back from a stop: the prompt again on a fresh line, with what was typed of the line.
-    envoyerOuTerminer("\n" + coderInvite(e.dit) + e.echoMontre);
+    envoyerOuTerminer("\n" + coderInvite(e.recit) + e.echoMontre);
 }
 
 void finirSaisie(std::string_view ligne) {
     etatConsole& e = console();
     // The echo left in the grid is the player's own: whatever tells the screen in lines (this
     // mode, or a text view beside the screen) does not tell it back.
-    e.dit = e.jeu;
+    retenirLecture(e.recit, e.jeu);
     if (plateforme().sortie != sortieConsole::lignes) {
         if (plateforme().aussiEnLignes) {
             envoiConsole envoi;
@@ -238,12 +245,24 @@ void rendreVue(bool fin) {
                 envoyerOuTerminer("\n");
             }
             break;
-        case sortieConsole::cellules:
-        case sortieConsole::lignes: break;
+        case sortieConsole::lignes: finirLaLigne(); break;
+        case sortieConsole::cellules: break;
     }
 }
 
 }  // namespace
+
+void finirLaLigne() {
+    recitLignes& r = console().recit;
+    if (plateforme().sortie != sortieConsole::lignes || !r.ligneEntamee) {
+        return;
+    }
+    // Never again through the way that ends the program when it fails: this is that way.
+    r.ligneEntamee = false;
+    envoiConsole envoi;
+    envoi.octets = "\n";
+    static_cast<void>(plateforme().envoyer(envoi));
+}
 
 void rendreTerminal() { rendreVue(false); }
 

@@ -31,6 +31,9 @@ void direSaisie(std::string_view ligne);
 void finirSaisie(std::string_view ligne);
 // Told in lines, after a stop: the prompt again, with the line as typed so far.
 void reprendreEnLignes();
+// Told in lines, before the program ends: the last line ended, so that what follows (the
+// reason on standard error, the shell's prompt) starts on its own.
+void finirLaLigne();
 
 // Sends what gives the console back as the player had it, for a stop; `quitterSortie` the
 // same at the end, what remains told first.

@@ -1,8 +1,8 @@
 // The program's platform in a web page (Emscripten, under Asyncify): xterm.js takes the escape
 // sequences and gives the keys; pauses and waits for keys hand the page back to the browser;
 // the window is always the game's size; the seed comes from the browser's random source. At
-// each read the page also gets the screen in lines and then the line read, for its text view,
-// while which no pause waits. The page's side of each call is in web/page.js.
+// each read the page also gets the screen in lines and then the line read, for its text view;
+// while that view shows, no pause waits. The page's side of each call is in web/page.js.
 #include <emscripten.h>
 
 #include <array>

@@ -494,6 +494,11 @@ void fermerSysteme() {
 // the status Windows gives an interrupted program.
 BOOL WINAPI surControle(DWORD /*evenement*/) {
     ::EnterCriticalSection(&verrouConsole());
+    // Told in lines, the prompt's line is ended, so that the shell's comes on its own.
+    if (joueur().sortie && !joueur().grille && !joueur().rendue) {
+        DWORD ecrits = 0;
+        ::WriteConsoleW(sortieStandard(), L"\r\n", 2, &ecrits, nullptr);
+    }
     rendreConsole();
     ::ExitProcess(STATUS_CONTROL_C_EXIT);
 }

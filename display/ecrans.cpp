@@ -19,7 +19,7 @@ void messageA(std::int32_t x, std::int32_t y, std::string_view texte) {
     attendreEntree();
 }
 
-void attendreEntree() { static_cast<void>(lireLigne()); }
+void attendreEntree() { static_cast<void>(lireLigne(typeLecture::entree)); }
 
 std::string demanderChoix(std::int32_t ligne, std::string_view libelle) {
     texteA(0, ligne, libelle);

@@ -29,6 +29,8 @@ constexpr std::array<std::string_view, 8> banniere = {
 void menu00(etatPartie& etat, const tablesJeu& tables) {
     effacerEcran();
     Randomize();
+    deplacerCurseurXY(5, 1);
+    nommerDessin("Orvonia 0");
     for (std::size_t k = 0; k < banniere.size(); ++k) {
         texteA(5, static_cast<std::int32_t>(k + 1), banniere[k]);
     }

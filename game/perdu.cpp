@@ -16,6 +16,8 @@ void perdu(const std::string& cause, std::string& menu, const tabMenuList& menuL
         R"( | | |  __/ | | (_| | |_| | |_|)", R"( \_|  \___|_|  \__,_|\__,_| (_))"};
 
     effacerEcran();
+    deplacerCurseurXY(45, 10);
+    nommerDessin("Perdu !");
     for (std::size_t k = 0; k < banniere.size(); ++k) {
         texteA(45, static_cast<std::int32_t>(10 + k), banniere[k]);
         attendre(k + 1 < banniere.size() ? 80 : 1000);

@@ -472,6 +472,7 @@ const texte = {
   entier: '',      // the whole screen of the last read, told when the view is chosen
   lueEntier: null, // the line read there, once read
   fin: null,       // the end's words, once the game ended
+  redire: false,   // the view was chosen between two reads: the next one is told whole
 
   // Appends lines to the log; the oldest go, so that a long game keeps the page light.
   ajouterLignes(lignes, classe) {
@@ -509,8 +510,9 @@ const texte = {
     this.lueEntier = null;
     this.ouverte = null;
     if (orvo.vue === 'texte') {
-      this.dire(nouvelles, null);
+      this.dire(this.redire ? entier : nouvelles, null);
     }
+    this.redire = false;
   },
 
   // The line the game read, after its prompt.
@@ -522,13 +524,18 @@ const texte = {
     }
   },
 
-  // The view chosen: the current screen whole, and the end once the game ended.
+  // The view chosen: the current screen whole, and the end once the game ended. Between two
+  // reads (the story under way) the screen is still changing: the next read tells it whole.
   direTout() {
-    if (this.entier !== '') {
-      this.dire(this.entier, this.lueEntier);
-    }
     if (this.fin) {
+      if (this.entier !== '') {
+        this.dire(this.entier, this.lueEntier);
+      }
       this.ajouterLignes(this.fin, 'fin');
+    } else if (this.entier !== '' && this.lueEntier === null) {
+      this.dire(this.entier, null);
+    } else {
+      this.redire = true;
     }
   },
 
@@ -547,6 +554,7 @@ const texte = {
     this.entier = '';
     this.lueEntier = null;
     this.fin = null;
+    this.redire = false;
     if (journal.lastElementChild && journal.lastElementChild.tagName !== 'HR') {
       journal.append(document.createElement('hr'));
     }
@@ -653,6 +661,14 @@ lancer();
 terminal.open(zone);
 terminal.textarea?.setAttribute('aria-label', Terminal.strings.promptLabel);
 
+// The screen's picture (the renderer's canvases, or the DOM renderer's rows) says nothing to a
+// screen reader that the text view does not say better; the terminal's input stays.
+function cacherImage() {
+  for (const image of zone.querySelectorAll('canvas, .xterm-rows')) {
+    image.setAttribute('aria-hidden', 'true');
+  }
+}
+
 // WebGL draws box frames as joined glyphs; without it the DOM renderer uses the font's. Loaded
 // before the font is fitted, since each renderer has its own cell size.
 try {
@@ -660,6 +676,7 @@ try {
   webgl.onContextLoss(() => {
     webgl.dispose();
     orvo.rendu = 'dom';
+    cacherImage();
     ajusterTaille();
   });
   terminal.loadAddon(webgl);
@@ -667,6 +684,7 @@ try {
 } catch {
   orvo.rendu = 'dom';
 }
+cacherImage();
 ajusterTaille();
 
 // A window that cannot show the screen's 120 columns says so in the text view.

@@ -36,7 +36,7 @@ TEST(Lignes, LesPhrasesDUneRangeeSansCadresNiArt) {
     EXPECT_EQ(s.sortie, "Ville : Donskoier\nOr : 100\nBonheur : 100%\na b  c\nChoix :\n> 1\n");
 }
 
-TEST(Lignes, UnMessageCoupeParLeBordEstDitEntierLeCurseurApres) {
+TEST(Lignes, UnMessageCoupeParLeBordEstDitEntierPuisSonIndication) {
     Session s({""}, sortieConsole::lignes);
     effacerEcran();
     const std::string message =
@@ -44,8 +44,51 @@ TEST(Lignes, UnMessageCoupeParLeBordEstDitEntierLeCurseurApres) {
         "niveau 3";
     deplacerCurseurXY(35, 26);
     ecrire(message);
-    lireLigne();
-    EXPECT_EQ(s.sortie, message + "\n");
+    lireLigne(typeLecture::entree);
+    EXPECT_EQ(s.sortie, message + "\n(Entrée pour continuer) \n");
+}
+
+// A message that waits for Enter says so, and its Enter is no wish to hear the screen again:
+// the screen it leaves is told only where it changed. A line typed at the prompt after that
+// still tells it whole.
+TEST(Lignes, UnMessageAttendEntreeEtLEcranQuiRevientNEstPasReditEntier) {
+    Session s({"3", "", "", "x"}, sortieConsole::lignes);
+    const auto menu = [](const std::string& orDispo) {
+        effacerEcran();
+        deplacerCurseurXY(3, 8);
+        ecrire("Or : " + orDispo);
+        deplacerCurseurXY(2, 15);
+        ecrire("3 - Accéder au service Recherche & Développement");
+        invite(29);
+        return lireLigne();
+    };
+    menu("100");
+    const std::size_t premier = s.sortie.size();
+    deplacerCurseurXY(3, 26);
+    ecrire("Vous devez construire la bibliothèque pour accéder aux recherches !");
+    lireLigne(typeLecture::entree);
+    EXPECT_EQ(s.sortie.substr(premier),
+              "Vous devez construire la bibliothèque pour accéder aux recherches !\n"
+              "(Entrée pour continuer) \n");
+    const std::size_t message = s.sortie.size();
+    menu("100");
+    EXPECT_EQ(s.sortie.substr(message), "Choix :\n> \n");
+    const std::size_t retour = s.sortie.size();
+    menu("100");
+    EXPECT_EQ(s.sortie.substr(retour),
+              "Or : 100\n3 - Accéder au service Recherche & Développement\nChoix :\n> x\n");
+}
+
+// While the player types at a message, the echo follows the cue and stays within the width.
+TEST(Lignes, LEchoApresLIndicationResteDansLaLargeur) {
+    Session s({}, sortieConsole::lignes);
+    s.ajouterOctets(std::string(200, 'a') + "\r");
+    effacerEcran();
+    deplacerCurseurXY(0, 20);
+    ecrire("Ok");
+    lireLigne(typeLecture::entree);
+    const std::string indication = "(Entrée pour continuer) ";
+    EXPECT_EQ(s.sortie, "Ok\n" + indication + std::string(119 - 24, 'a') + "\n");
 }
 
 TEST(Lignes, UnTexteTropLongPourUneLigneEstCoupeEntreDeuxMots) {
@@ -143,8 +186,9 @@ TEST(Lignes, UnTexteEffaceAvantLaLectureEstDitQuandMeme) {
     attendre(2000);
     effacerEcran();
     ecrire("Taper entrer pour continuer");
-    lireLigne();
-    EXPECT_EQ(s.sortie, "Il était une fois\nTaper entrer pour continuer\n");
+    lireLigne(typeLecture::entree);
+    EXPECT_EQ(s.sortie,
+              "Il était une fois\nTaper entrer pour continuer\n(Entrée pour continuer) \n");
     EXPECT_TRUE(s.pauses.empty());
 }
 
@@ -192,6 +236,140 @@ TEST(Lignes, UneFenetreTropPetiteNeChangeRien) {
     invite(29);
     lireLigne();
     EXPECT_EQ(s.sortie, "Choix :\n> 1\n");
+}
+
+// Art drawn in characters is told by the words its screen gives it, in its place, once; every
+// other output of the grid is the same with them or without them.
+TEST(Lignes, LArtEstDitParSesMots) {
+    Session s({"", "x"}, sortieConsole::lignes);
+    const auto titre = [] {
+        effacerEcran();
+        deplacerCurseurXY(5, 1);
+        nommerDessin("Orvonia 0");
+        ecrire("/$$$$$$  | $$__  $$");
+        deplacerCurseurXY(5, 2);
+        ecrire("\\______/  |__/");
+        deplacerCurseurXY(25, 12);
+        ecrire("Bienvenue");
+        invite(28);
+        return lireLigne();
+    };
+    titre();
+    EXPECT_EQ(s.sortie, "Orvonia 0\nBienvenue\nChoix :\n> \n");
+    // The same screen again after an empty line: told whole, its art's words too.
+    const std::size_t premier = s.sortie.size();
+    titre();
+    EXPECT_EQ(s.sortie.substr(premier), "Orvonia 0\nBienvenue\nChoix :\n> x\n");
+    // A new screen has no art unless it names it.
+    const std::size_t second = s.sortie.size();
+    Session autre({""}, sortieConsole::lignes);
+    effacerEcran();
+    deplacerCurseurXY(0, 3);
+    ecrire("/$$$$$$");
+    invite(29);
+    lireLigne();
+    EXPECT_EQ(autre.sortie, "Choix :\n> \n");
+    EXPECT_EQ(s.sortie.size(), second);
+}
+
+TEST(Lignes, LesMotsDeLArtNeChangentRienAuxAutresSorties) {
+    for (const sortieConsole sortie : {sortieConsole::sequences, sortieConsole::texte}) {
+        std::string sans;
+        for (const bool nommer : {false, true}) {
+            Session s({""}, sortie);
+            effacerEcran();
+            deplacerCurseurXY(45, 10);
+            if (nommer) {
+                nommerDessin("Perdu !");
+            }
+            ecrire(" ______            _         _ ");
+            lireLigne(typeLecture::entree);
+            if (!nommer) {
+                sans = s.sortie;
+            } else {
+                EXPECT_EQ(s.sortie, sans);
+            }
+        }
+    }
+}
+
+// At the end of the input, the prompt's line is ended before the program says why it stops.
+TEST(Lignes, LaFinDeLEntreeFinitLaLigneDeLInvite) {
+    Session s({}, sortieConsole::lignes);
+    effacerEcran();
+    invite(29);
+    EXPECT_EQ(jouerJusquaLaFin([] { lireLigne(); }),
+              "L'entrée standard est fermée : la partie s'arrête.");
+    EXPECT_EQ(s.sortie, "Choix :\n> \n");
+}
+
+// The order of the phrases: a column of phrases is told whole before the next, a heading
+// above a column leads it, a blank row parts two bands, and what a column of blank cells
+// does not cross is told row by row.
+struct texteA {
+    std::int32_t x;
+    std::int32_t y;
+    std::string texte;
+};
+
+struct casDeColonnes {
+    const char* nom;
+    std::vector<texteA> textes;
+    std::string dit;  // before "Choix :"
+};
+
+// clang-format off
+const std::vector<casDeColonnes> casDeColonnesTous = {
+    {"trois colonnes côte à côte, chacune entière",
+     {{3, 6, "Ville : V"}, {50, 6, "Nourriture : 0/10"}, {90, 6, "Travail par tour : 6"},
+      {3, 7, "Population : 1"}, {50, 7, "Bonheur : 100%"}, {90, 7, "Pas de construction"}},
+     "Ville : V\nPopulation : 1\nNourriture : 0/10\nBonheur : 100%\nTravail par tour : 6\n"
+     "Pas de construction\n"},
+    {"un titre au-dessus de sa colonne, des rangées vides dans la colonne",
+     {{50, 15, "Bâtiments construits : "}, {50, 16, "   - Fermes <niv 1>"},
+      {50, 19, "   - Casernes <niv 2>"}, {2, 16, "1 - Construire la ferme"},
+      {2, 17, "2 - Construire la mine"}, {2, 18, "3 - Construire la carrière"},
+      {2, 19, "4 - Construire la caserne"}},
+     "Bâtiments construits :\n- Fermes <niv 1>\n- Casernes <niv 2>\n1 - Construire la ferme\n"
+     "2 - Construire la mine\n3 - Construire la carrière\n4 - Construire la caserne\n"},
+    {"une colonne qui commence plus haut passe devant, même à droite",
+     {{2, 5, "a gauche"}, {60, 4, "b droite"}, {60, 5, "c droite"}},
+     "b droite\nc droite\na gauche\n"},
+    {"une rangée vide sépare deux bandes, dites de haut en bas",
+     {{60, 1, "Tour : 1"}, {60, 2, "Niveau : 1"}, {3, 4, "Ville : V"}, {3, 5, "Or : 10"}},
+     "Tour : 1\nNiveau : 1\nVille : V\nOr : 10\n"},
+    {"un texte qui traverse tout se lit rangée par rangée",
+     {{2, 10, "1 - C'est les soldes ! (diminue la valeur en pièces d'or des unités de combat)"},
+      {5, 11, "- Prix soldat : 10 -> 9"}, {60, 11, "x"}, {5, 12, "- Prix cavalerie"}},
+     "1 - C'est les soldes ! (diminue la valeur en pièces d'or des unités de combat)\n"
+     "- Prix soldat : 10 -> 9\nx\n- Prix cavalerie\n"},
+    {"les phrases d'une rangée seule, de gauche à droite",
+     {{25, 12, "Bois : 5               Charbon : 6               Pierre : 7"}},
+     "Bois : 5\nCharbon : 6\nPierre : 7\n"},
+    {"deux colonnes à la même hauteur, la gauche d'abord",
+     {{2, 24, "Voulez-vous attaquer ?"}, {50, 24, "Chance de victoire : 6%"},
+      {2, 25, " 1 - Combattre"}, {2, 26, " 2 - Fuir"}, {45, 26, "Vous avez vaincus"}},
+     "Voulez-vous attaquer ?\n1 - Combattre\n2 - Fuir\nChance de victoire : 6%\n"
+     "Vous avez vaincus\n"},
+    {"un texte coupé par le bord prend ses rangées entières",
+     {{60, 3, "haut"}, {100, 3, "un texte assez long pour passer le bord"}, {60, 4, "bas"}},
+     "haut\nun texte assez long pour passer le bord\nbas\n"},
+};
+// clang-format on
+
+TEST(Lignes, UneColonneEstDiteEntiereAvantLaSuivante) {
+    for (const casDeColonnes& c : casDeColonnesTous) {
+        SCOPED_TRACE(c.nom);
+        Session s({""}, sortieConsole::lignes);
+        effacerEcran();
+        for (const texteA& t : c.textes) {
+            deplacerCurseurXY(t.x, t.y);
+            ecrire(t.texte);
+        }
+        invite(29);
+        lireLigne();
+        EXPECT_EQ(s.sortie, c.dit + "Choix :\n> \n");
+    }
 }
 
 }  // namespace

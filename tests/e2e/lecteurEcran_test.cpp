@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -110,8 +111,9 @@ TEST_P(LecteurEcranChoisi, SurUnTerminal) {
     switch (cas.attendu) {
         case Attendu::lignes:
             EXPECT_NE(r.sortie.find(finDuTitre), std::string::npos) << r.rapport();
-            // The banner's art is no phrase: the welcome comes first.
-            EXPECT_EQ(r.sortie.rfind("Bienvenue dans Orvonia 0 ! ", 0), 0U) << r.rapport();
+            // The banner's art is told by its words, then the welcome.
+            EXPECT_EQ(r.sortie.rfind("Orvonia 0\nBienvenue dans Orvonia 0 ! ", 0), 0U)
+                << r.rapport();
             EXPECT_FALSE(aUnGlypheDeCadre(r.sortie)) << r.rapport();
             EXPECT_EQ(r.sortie.find('\x1b'), std::string::npos) << r.rapport();
             break;
@@ -327,7 +329,7 @@ TEST(LecteurEcranDansTmux, LePanneauMontreLaTranscriptionEtLHistoireArriveDUnCou
     t.taper("1");
     t.attendreEcran([](const EcranVirtuel& s) {
         const std::vector<std::string> vues = lignesDuPanneau(s);
-        return !vues.empty() && vues.back() == "Taper entrer pour continuer";
+        return !vues.empty() && vues.back() == "(Entrée pour continuer)";
     });
     t.taper("");
     t.attendreEcran([](const EcranVirtuel& s) {
@@ -337,7 +339,7 @@ TEST(LecteurEcranDansTmux, LePanneauMontreLaTranscriptionEtLHistoireArriveDUnCou
     e = t.attendreEcran([](const EcranVirtuel& s) {
         const std::vector<std::string> vues = lignesDuPanneau(s);
         return attendAu(s, "Choix :") && vues.size() >= 3 &&
-               vues[vues.size() - 3] == "Temps avant croissance : 27";
+               vues[vues.size() - 3] == "Nourriture : 1/50";
     });
     // The pane is full: what it shows is the transcript's tail, the prompt on its last row and
     // the cursor after "> ".
@@ -346,5 +348,53 @@ TEST(LecteurEcranDansTmux, LePanneauMontreLaTranscriptionEtLHistoireArriveDUnCou
     EXPECT_EQ(t.curseurX(), 2);
     EXPECT_EQ(t.curseurY(), EcranVirtuel::lignes - 1);
 }
+
+// Every way out at the title's prompt leaves the shell a fresh line: what the program wrote
+// last ends on its own.
+struct FinEnLignes {
+    const char* nom;
+    const char* touche;  // a key sent, or nullptr
+    const char* ligne;   // a line typed, or nullptr
+    int statut;
+    std::vector<std::string> avantFin;  // the rows above the shell's "FIN", the last one last
+};
+
+std::ostream& operator<<(std::ostream& os, const FinEnLignes& f) { return os << f.nom; }
+
+class SortieEnLignes : public ::testing::TestWithParam<FinEnLignes> {};
+
+TEST_P(SortieEnLignes, LaissentUneLigneNeuve) {
+    const FinEnLignes& cas = GetParam();
+    const LanceurEnLignes lanceur;
+    const Tmux t(lanceur.script);
+    t.attendreEcran([](const EcranVirtuel& e) { return attendAu(e, "Choix :"); });
+    if (cas.touche != nullptr) {
+        t.touche(cas.touche);
+    }
+    if (cas.ligne != nullptr) {
+        t.taper(cas.ligne);
+    }
+    EXPECT_EQ(t.attendreFin(3s), cas.statut);
+    const std::unique_ptr<EcranVirtuel> e = t.ecran();
+    const std::vector<std::string> vues = lignesDuPanneau(*e);
+    const int fin = ligneDeFin(*e);
+    ASSERT_GE(fin, static_cast<int>(cas.avantFin.size())) << enTexte(vues);
+    for (std::size_t k = 0; k < cas.avantFin.size(); ++k) {
+        EXPECT_EQ(e->ligne(fin - static_cast<int>(cas.avantFin.size() - k)), cas.avantFin[k])
+            << enTexte(vues);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Issues, SortieEnLignes,
+    ::testing::Values(FinEnLignes{"Quitter", nullptr, "2", 0, {"Choix :", "> 2"}},
+                      FinEnLignes{"CtrlC", "C-c", nullptr, 128 + SIGINT, {"Choix :", ">"}},
+                      FinEnLignes{
+                          "FinDeLEntree",
+                          "C-d",
+                          nullptr,
+                          1,
+                          {"Choix :", ">", "L'entrée standard est fermée : la partie s'arrête."}}),
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace

@@ -17,10 +17,12 @@
 
 namespace {
 
-// Title, story, a breed, the main menu, an end of turn, the finances and a new tax, a refusal,
-// an unknown line, back to the title and quitting.
-const std::vector<std::string> partieScriptee = {"1", "1", "", "9", "4", "2", "",
-                                                 "0", "3", "", "x", "0", "2"};
+// Title, story, a breed, the main menu, an end of turn, a farm ordered and built over four
+// turns, the buildings with their list, the finances and a new tax, a refusal, an unknown
+// line, back to the title and quitting.
+const std::vector<std::string> partieScriptee = {"1", "1", "",  "9", "1", "1", "",  "0",
+                                                 "9", "9", "9", "9", "1", "0", "4", "2",
+                                                 "",  "0", "3", "",  "x", "0", "2"};
 
 TEST(LecteurEcran, UnePartieEntiereEstSaTranscription) {
     Session s(partieScriptee, sortieConsole::lignes);
@@ -28,6 +30,16 @@ TEST(LecteurEcran, UnePartieEntiereEstSaTranscription) {
     EXPECT_EQ(s.lignesRestantes(), 0U);
     EXPECT_TRUE(s.pauses.empty()) << "a reader cannot follow timed text";
     verifierGolden("lecteur_ecran_partie", s.sortie);
+}
+
+// The defeat's banner is art: its word is told, then the cause and the wait for Enter.
+TEST(LecteurEcran, LaDefaiteDitPerdu) {
+    Session s({""}, sortieConsole::lignes);
+    std::string menu = "Principal";
+    perdu(std::string(causeDette), menu, construireTables().menuList);
+    EXPECT_EQ(s.sortie, "Perdu !\nMotif de la défaite : " + std::string(causeDette) +
+                            "\n(Entrée pour continuer) \n");
+    EXPECT_EQ(menu, "Initial");
 }
 
 // Whether `octets` holds only what a reader takes: text, line ends and the Backspace of the

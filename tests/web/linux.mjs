@@ -87,7 +87,8 @@ export async function lireCapture(page, capture) {
 
 // What the Linux build with the same seed tells in lines (its screen-reader mode) fed
 // `lignes` through a pipe: each read's lines up to its prompt. A run fed n lines tells what
-// the run fed n - 1 told, then the line end after the line read, then the next read.
+// the run fed n - 1 told, then the line end after the line read, then the next read; a run
+// that ends at the end of its input ends the prompt's line, which is no part of the read.
 export function lecturesLinux(lignes) {
   const lectures = [];
   let avant = null;
@@ -96,10 +97,13 @@ export function lecturesLinux(lignes) {
       input: lignes.slice(0, n).map((l) => `${l}\n`).join(''),
       encoding: 'utf8',
     });
+    const finDeLEntree = r.status === 1;
+    assert.ok(!finDeLEntree || r.stdout.endsWith('\n'), `fin ${n} : ${r.stdout.slice(-200)}`);
+    const sortie = finDeLEntree ? r.stdout.slice(0, -1) : r.stdout;
     const debut = avant === null ? '' : `${avant}\n`;
-    assert.ok(r.stdout.startsWith(debut), `lecture ${n} : ${r.stdout.slice(-200)}`);
-    lectures.push(r.stdout.slice(debut.length));
-    avant = r.stdout;
+    assert.ok(sortie.startsWith(debut), `lecture ${n} : ${sortie.slice(-200)}`);
+    lectures.push(sortie.slice(debut.length));
+    avant = sortie;
   }
   return lectures;
 }

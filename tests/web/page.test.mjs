@@ -326,9 +326,10 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
       assert.ok(m.gauche >= 0, vue);
       if (tient) {
         assert.ok(m.largeur <= largeur && m.bas <= hauteur && !m.defile, vue);
-        // The largest font that fits above the line of help: one size more would not.
+        // The largest font that fits above the buttons, the line of help and the gap (6 px) over
+        // them: one size more would not.
         const plus = (m.taille + 1) / m.taille;
-        assert.ok(m.largeur * plus > largeur - 8 || m.hauteur * plus > hauteur - m.pied - 8, vue);
+        assert.ok(m.largeur * plus > largeur - 8 || m.hauteur * plus > hauteur - m.pied - 8 - 6, vue);
         assert.ok(m.taille >= 12, vue);
       } else {
         assert.equal(m.taille, 12, vue);
@@ -460,6 +461,25 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
     await texte.click();
     await texte.press('Enter');
     assert.deepEqual(await lireJournal(page), attendu);
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+
+  test('« Texte » choisi pendant une pause de l’histoire la finit à l’instant, et « Écran » montre l’écran où il en est', async () => {
+    const lignes = ['1'];
+    const attendu = journalAttendu(lecturesLinux(lignes), lignes, 1);
+    const { page, contexte, erreurs } = await ouvrir(navigateur, { graine: graineFixe });
+    await page.keyboard.type('1');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => globalThis.orvo.terminal.buffer.active.getLine(3)
+      .translateToString(true).includes('Vous avez perdu'));
+    const avant = await attentes(page);
+    await page.getByRole('button', { name: 'Texte', exact: true }).click();
+    // The rest of the story is told at once: the breeds' prompt within far less than its pauses.
+    await attendreInvite(page, avant, 3_000);
+    assert.deepEqual(await lireJournal(page), attendu);
+    await page.getByRole('button', { name: 'Écran', exact: true }).click();
+    assert.deepEqual((await lireEcran(page)).lignes, lireGolden('race_histoire'));
     assert.deepEqual(erreurs, []);
     await contexte.close();
   });
