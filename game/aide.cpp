@@ -147,9 +147,11 @@ Orvonia 0 se joue au tour par tour : chaque écran montre ses choix ; tapez le c
 Sur chaque écran qui attend un choix, « ? » tapé au début de la ligne (ou F1) ouvre son aide, puis rend l'écran.
 
 Les choix de cet écran :
-  1 - Débuter une nouvelle partie : une capitale neuve, puis le choix de votre race.
+  1 - Débuter une nouvelle partie : une capitale neuve, puis le choix de votre race ; quand une partie est
+      gardée, le jeu demande d'abord s'il faut l'abandonner (1 - Oui, 0 - Non).
   2 - Quitter : le jeu s'arrête.
-  3 - Reprendre la partie : là où vous l'aviez laissée ; ce choix n'apparaît que si une partie est gardée.
+  3 - Reprendre la partie : celle que le jeu a gardée en s'arrêtant en pleine partie, là où elle en était ;
+      ce choix n'apparaît que si une partie est gardée.
 
 Le but : faire vivre votre capitale le plus longtemps possible. Vous la faites grandir tour après tour :
 population, nourriture, travail, bâtiments, recherches, or, taxes et bonheur, bois, pierre et charbon.
@@ -188,7 +190,7 @@ Les choix de cet écran :
   3 - Recherche & Développement : les recherches, une fois la bibliothèque construite.
   4 - Gérer les finances : le taux des taxes.
   9 - Fin de tour : le temps passe (page suivante). C'est le seul choix qui fait avancer le jeu.
-  0 - Quitter la partie : retour à l'écran titre.
+  0 - Quitter la partie : retour à l'écran titre ; cette partie est alors abandonnée.
 
 Le tableau du haut :
   Niveau : le niveau de la civilisation. Le total des niveaux de vos bâtiments ne le dépasse jamais.
