@@ -2,6 +2,8 @@
 // the POSIX storage (the whole text to a new file, fsync, the renames, fsync of the folder), in
 // a folder of the build's own. Timed by Google Benchmark, in real time: most of it waits on the
 // disk.
+#include "game/sauvegarde.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,7 +15,6 @@
 #include "console/sauvegardePosix.h"
 #include "console/stockage.h"
 #include "game/principal.h"
-#include "game/sauvegarde.h"
 
 namespace {
 
@@ -89,8 +90,7 @@ BENCHMARK(texteDUneSauvegarde);
 
 // Each iteration a different turn, so that every save is a new one.
 void sauvegardeSurLeDisque(benchmark::State& etat) {
-    const std::filesystem::path dossier =
-        std::filesystem::current_path() / "sauvegarde-mesuree";
+    const std::filesystem::path dossier = std::filesystem::current_path() / "sauvegarde-mesuree";
     std::filesystem::remove_all(dossier);
     ::setenv("XDG_DATA_HOME", dossier.c_str(), 1);
     plateformeConsole p;
