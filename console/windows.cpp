@@ -24,6 +24,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
+#include "console/sauvegardeWindows.h"
 #include "console/utf8.h"
 
 namespace {
@@ -566,6 +567,6 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.graine = graineMelangee;
     p.fermer = fermerSysteme;
     p.terminer = terminerSysteme;
-    remplirSansSauvegarde(p);
+    remplirSauvegardeWindows(p);
     return p;
 }
