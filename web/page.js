@@ -661,6 +661,14 @@ lancer();
 terminal.open(zone);
 terminal.textarea?.setAttribute('aria-label', Terminal.strings.promptLabel);
 
+// The screen's picture (the renderer's canvases, or the DOM renderer's rows) says nothing to a
+// screen reader that the text view does not say better; the terminal's input stays.
+function cacherImage() {
+  for (const image of zone.querySelectorAll('canvas, .xterm-rows')) {
+    image.setAttribute('aria-hidden', 'true');
+  }
+}
+
 // WebGL draws box frames as joined glyphs; without it the DOM renderer uses the font's. Loaded
 // before the font is fitted, since each renderer has its own cell size.
 try {
@@ -668,6 +676,7 @@ try {
   webgl.onContextLoss(() => {
     webgl.dispose();
     orvo.rendu = 'dom';
+    cacherImage();
     ajusterTaille();
   });
   terminal.loadAddon(webgl);
@@ -675,6 +684,7 @@ try {
 } catch {
   orvo.rendu = 'dom';
 }
+cacherImage();
 ajusterTaille();
 
 // A window that cannot show the screen's 120 columns says so in the text view.

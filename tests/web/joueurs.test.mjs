@@ -146,6 +146,8 @@ describe('la page pour chaque joueur', { concurrency: true, timeout: 300_000 }, 
       assert.ok(bouton?.description.length > 10, `${nom} : ${JSON.stringify(bouton)}`);
     }
     assert.ok(noeuds.some((n) => n.role === 'textbox' && /^Saisie du jeu/.test(n.nom)));
+    // No unnamed picture of the screen on the way.
+    assert.deepEqual(noeuds.filter((n) => n.role.toLowerCase() === 'canvas'), []);
 
     // No English reaches the reader: the words a name of xterm.js or of a page would have.
     const anglais = /\b(input|the|of|and|to|screen|button|press|click|type|view|game|help|new|choice|output|terminal input|too much)\b/i;
