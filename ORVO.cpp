@@ -4,6 +4,7 @@
 #include <span>
 
 #include "console/GestionEcran.h"
+#include "console/stockage.h"
 #include "game/principal.h"
 #include "ligneDeCommande.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
         return demande.statut;
     }
     ouvrirConsole(demande.lecteurEcran || lecteurEcranParLEnvironnement());
+    // Once, at start: where the kept game lives, if anywhere.
+    ouvrirStockage(!demande.sansSauvegarde && !sansSauvegardeParLEnvironnement());
     init_orvo();
     return 0;
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view aide =
     "Usage : orvo [--help | --version]\n"
-    "        orvo --lecteur-ecran\n"
+    "        orvo [--lecteur-ecran] [--sans-sauvegarde]\n"
     "\n"
     "Orvonia 0, un jeu de stratégie au tour par tour pour la console : vous êtes un chat\n"
     "à la tête d'une civilisation de chats. Choisissez votre race, faites grandir votre\n"
@@ -27,6 +27,12 @@ constexpr std::string_view aide =
     "au clavier, suivi d'Entrée. Pour quitter : l'option 2 de l'écran titre, ou Ctrl-C à\n"
     "tout moment.\n"
     "\n"
+    "La partie en cours est gardée à chaque écran : fermer la fenêtre, Ctrl-C ou Ctrl-D\n"
+    "l'arrête, et le prochain lancement la propose à l'écran titre (« 3 - Reprendre la\n"
+    "partie »). C'est aussi la façon de s'arrêter et de revenir plus tard. Elle est dans\n"
+    "$XDG_DATA_HOME/orvo/partie (par défaut ~/.local/share/orvo/partie) ; « 0 - Quitter la\n"
+    "partie » et une défaite l'effacent.\n"
+    "\n"
     "Options :\n"
     "  --help     affiche cette aide et s'arrête\n"
     "  --version  affiche la version et s'arrête\n"
@@ -36,6 +42,9 @@ constexpr std::string_view aide =
     "             cadres ni couleurs, et l'histoire s'écrit d'un coup ; aucune taille de\n"
     "             terminal n'est demandée. Aussi avec ORVO_LECTEUR_ECRAN=1, ou quand TERM\n"
     "             vaut dumb.\n"
+    "  --sans-sauvegarde\n"
+    "             joue sans lire ni écrire de partie gardée. Aussi avec\n"
+    "             ORVO_SANS_SAUVEGARDE=1.\n"
     "\n"
     "Codes de sortie :\n"
     "  0  le joueur a quitté depuis l'écran titre, ou une option a répondu\n"
@@ -71,6 +80,8 @@ demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments) {
         const std::string_view a = argument;
         if (a == "--lecteur-ecran") {
             demande.lecteurEcran = true;
+        } else if (a == "--sans-sauvegarde") {
+            demande.sansSauvegarde = true;
         } else if (a == "--version" || a == "--help") {
             repond = repond.empty() ? a : repond;
         } else {
@@ -97,4 +108,9 @@ bool lecteurEcranParLEnvironnement() {
     const char* terminal = std::getenv("TERM");
     return (demande != nullptr && std::string_view(demande) == "1") ||
            (terminal != nullptr && std::string_view(terminal) == "dumb");
+}
+
+bool sansSauvegardeParLEnvironnement() {
+    const char* demande = std::getenv("ORVO_SANS_SAUVEGARDE");
+    return demande != nullptr && std::string_view(demande) == "1";
 }

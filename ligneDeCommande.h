@@ -11,6 +11,7 @@ struct demandeDuJoueur {
     bool jouer = true;
     int statut = 0;  // once answered: 0, 1 when the answer could not be written, 2 refused
     bool lecteurEcran = false;
+    bool sansSauvegarde = false;  // --sans-sauvegarde: no kept game read or written
 };
 
 // Reads the arguments that follow the program's name, and answers those that answer.
@@ -19,3 +20,6 @@ demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments);
 // The screen-reader mode asked by the environment: ORVO_LECTEUR_ECRAN=1, or a terminal that
 // can only print lines (TERM=dumb).
 bool lecteurEcranParLEnvironnement();
+
+// No kept game asked by the environment: ORVO_SANS_SAUVEGARDE=1.
+bool sansSauvegardeParLEnvironnement();

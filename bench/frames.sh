@@ -14,6 +14,8 @@
 # the bench preset's (build/bench), the logs go to its frames/ folder. A few seconds once built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The game run here keeps no game: the player's own files are never touched.
+export ORVO_SANS_SAUVEGARDE=1
 
 strict=()
 demarrages=300

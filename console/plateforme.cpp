@@ -1,8 +1,11 @@
 // A platform put in force, and the console started on it.
 #include "console/plateforme.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "console/GestionEcran.h"
@@ -15,10 +18,19 @@ namespace {
 // the first time it is installed rather than in the middle of a game.
 bool complete(const plateformeConsole& p) {
     return p.envoyer && p.guetter && p.lire && p.taille && p.evenements && p.suspendre &&
-           p.graine && p.fermer && p.terminer;
+           p.graine && p.fermer && p.terminer && p.ouvrirSauvegarde && p.lireSauvegarde &&
+           p.ecrireSauvegarde && p.effacerSauvegarde && p.mettreDeCoteSauvegarde;
 }
 
 }  // namespace
+
+void remplirSansSauvegarde(plateformeConsole& p) {
+    p.ouvrirSauvegarde = [] { return etatStockage::sans; };
+    p.lireSauvegarde = [](exemplaireSauvegarde, std::string&, std::size_t) { return false; };
+    p.ecrireSauvegarde = [](std::string_view) { return false; };
+    p.effacerSauvegarde = [] {};
+    p.mettreDeCoteSauvegarde = [](exemplaireSauvegarde) { return std::string(); };
+}
 
 void installerPlateforme(plateformeConsole p) {
     if (!complete(p)) {
@@ -27,6 +39,7 @@ void installerPlateforme(plateformeConsole p) {
     }
     plateforme() = std::move(p);
     console() = etatConsole{};
+    oublierStockage();
     lireTaille();
 }
 

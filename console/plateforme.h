@@ -34,6 +34,18 @@
 //  - `fermer` gives the player's settings back at the end, after the last flush.
 //  - `terminer` ends the program after a failure, the console given back, with that message on
 //    standard error and status 1; it never returns.
+//  - The kept game's storage holds opaque bytes (the game's save) where the system keeps a
+//    player's data. `ouvrirSauvegarde`, once at start, makes the place and takes a lock held
+//    for the whole run; it says `sans` when there is no place to be had, `ailleurs` when
+//    another program holds the lock (and then nothing of the storage is used). The others
+//    are called only once it said `pret`. `lireSauvegarde` gives at most `maximum` + 1
+//    bytes of the latest save or of the one before it, false when there is none.
+//    `ecrireSauvegarde` replaces the latest save whole and keeps the one it replaces as the
+//    one before: whenever the program dies, the storage holds the old save or the new one,
+//    never a part, and false means the old one is still there. `effacerSauvegarde` removes
+//    both. `mettreDeCoteSauvegarde` moves a save the game cannot read to a name of its own,
+//    never removing any file, and says where it went for the player (empty when it could
+//    not). None of them is ever called from a signal handler.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +55,7 @@
 #include <string_view>
 
 #include "console/grille.h"
+#include "console/stockage.h"
 
 // The window's size in cells; 0 when it cannot be read.
 struct tailleConsole {
@@ -114,6 +127,11 @@ struct plateformeConsole {
     std::function<std::uint32_t()> graine;
     std::function<void()> fermer;
     std::function<void(std::string_view)> terminer;
+    std::function<etatStockage()> ouvrirSauvegarde;
+    std::function<bool(exemplaireSauvegarde, std::string&, std::size_t maximum)> lireSauvegarde;
+    std::function<bool(std::string_view)> ecrireSauvegarde;
+    std::function<void()> effacerSauvegarde;
+    std::function<std::string(exemplaireSauvegarde)> mettreDeCoteSauvegarde;
 };
 
 // The platform in force: none until the program opens its console or a test installs one.
@@ -143,6 +161,12 @@ inline constexpr std::string_view messageEcritureImpossible =
 // Puts a platform in force and starts the console afresh (nothing known of the terminal).
 // A platform without every operation is a fault of the program: it stops there.
 void installerPlateforme(plateformeConsole p);
+
+// A storage that has no place: every run plays without saving.
+void remplirSansSauvegarde(plateformeConsole& p);
+
+// The storage of a platform just installed is not open yet: the program opens it at start.
+void oublierStockage();
 
 // The seed of the systems' platforms: the system's random source mixed with a fine clock, so
 // that two reseeds within one second differ.

@@ -21,6 +21,7 @@
 
 #include "console/codageAnsi.h"
 #include "console/plateforme.h"
+#include "console/sauvegardePosix.h"
 
 namespace {
 
@@ -298,5 +299,6 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.graine = graineMelangee;
     p.fermer = rendreReglages;
     p.terminer = terminerSysteme;
+    remplirSauvegardePosix(p);
     return p;
 }

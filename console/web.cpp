@@ -130,5 +130,6 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.graine = [] { return pageGraine(); };
     p.fermer = [] { pageRendreConsole(); };
     p.terminer = terminerPage;
+    remplirSansSauvegarde(p);
     return p;
 }

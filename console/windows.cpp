@@ -583,5 +583,6 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.graine = graineMelangee;
     p.fermer = fermerSysteme;
     p.terminer = terminerSysteme;
+    remplirSansSauvegarde(p);
     return p;
 }

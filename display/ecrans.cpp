@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
@@ -21,7 +22,22 @@ void messageA(std::int32_t x, std::int32_t y, std::string_view texte) {
 
 void attendreEntree() { static_cast<void>(lireLigne(typeLecture::entree)); }
 
+namespace {
+
+std::string& avisEnAttente() {
+    static std::string a;
+    return a;
+}
+
+}  // namespace
+
+void avisAuProchainChoix(std::string texte) { avisEnAttente() = std::move(texte); }
+
 std::string demanderChoix(std::int32_t ligne, std::string_view libelle) {
+    if (!avisEnAttente().empty()) {
+        texteA(0, 0, avisEnAttente());
+        avisEnAttente().clear();
+    }
     texteA(0, ligne, libelle);
     deplacerCurseurXY(0, ligne + 1);
     ecrire("> ");

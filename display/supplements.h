@@ -45,7 +45,10 @@ void messageA(std::int32_t x, std::int32_t y, std::string_view texte);
 // Waits until the player presses Enter; what was typed is ignored.
 void attendreEntree();
 // "Choix :" (or the label given) on row `ligne`, "> " under it, then the line typed.
+// A notice given before (see below) is written on row 0 first, once.
 std::string demanderChoix(std::int32_t ligne, std::string_view libelle = "Choix :");
+// A notice for the player, written on row 0 of the next screen that asks for a choice.
+void avisAuProchainChoix(std::string texte);
 
 // The header of the finances, military and combat screens: the civilisation and the turn
 // over a rule on row 2.

@@ -8,6 +8,7 @@
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
 #include "game/principal.h"
+#include "game/sauvegarde.h"
 
 namespace {
 
@@ -23,9 +24,14 @@ constexpr std::array<std::string_view, 8> banniere = {
     R"( \______/  |__/           \__/     \______/  |__/  |__/ |__/   \_______/       \______/ )",
 };
 
-}  // namespace
+// The kept game, as the title names it.
+std::string partieDe(const etatPartie& g) {
+    return "la civilisation " + g.civil + ", au tour " + n(g.tour);
+}
 
-void menu00(etatPartie& etat, const tablesJeu& tables) {
+// The screen as described; with a kept game, its choice in the frame made one row taller,
+// and what it is beside the frame.
+void dessinerTitre(const etatPartie* gardee) {
     effacerEcran();
     Randomize();
     deplacerCurseurXY(5, 1);
@@ -46,13 +52,40 @@ void menu00(etatPartie& etat, const tablesJeu& tables) {
     texteA(7, 19,
            "Choisissez votre civilisation de chat et combattez ces chiens tout en prenant soin "
            "de votre civilisation.");
-    dessinerCadreXY(8, 22, 44, 25, double_, White, Black);
+    dessinerCadreXY(8, 22, 44, gardee != nullptr ? 26 : 25, double_, White, Black);
     texteA(10, 23, "1 - Débuter une nouvelle partie");
     texteA(10, 24, "2 - Quitter");
+    if (gardee != nullptr) {
+        texteA(10, 25, "3 - Reprendre la partie");
+        texteA(47, 25, "(" + partieDe(*gardee) + ")");
+    } else if (!avisDuTitre().empty()) {
+        texteA(10, 26, avisDuTitre());
+        if (!avisDuTitreSuite().empty()) {
+            texteA(10, 27, avisDuTitreSuite());
+        }
+    }
+}
+
+}  // namespace
+
+void menu00(etatPartie& etat, const tablesJeu& tables) {
+    const etatPartie* gardee = partieGardee();
+    dessinerTitre(gardee);
     const std::string choix = demanderChoix(28);
     if (choix == "1") {
+        if (gardee != nullptr) {
+            // A kept game is given up only when the player says so.
+            dessinerTitre(gardee);
+            texteA(10, 27, "Abandonner la partie de " + partieDe(*gardee) + " ? 1 - Oui, 0 - Non");
+            if (demanderChoix(28) != "1") {
+                return;
+            }
+            oublierLaPartie();
+        }
         nouvellePartie(etat, tables);
     } else if (choix == "2") {
         etat.jouer = false;
+    } else if (choix == "3" && gardee != nullptr) {
+        reprendreLaPartie(etat, tables);
     }
 }

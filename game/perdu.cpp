@@ -8,6 +8,7 @@
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
 #include "game/principal.h"
+#include "game/sauvegarde.h"
 
 void perdu(const std::string& cause, std::string& menu, const tabMenuList& menuList) {
     constexpr std::array<std::string_view, 6> banniere = {
@@ -15,6 +16,8 @@ void perdu(const std::string& cause, std::string& menu, const tabMenuList& menuL
         R"( | |_/ /__ _ __ __| |_   _  | |)", R"( |  __/ _ \ '__/ _` | | | | | |)",
         R"( | | |  __/ | | (_| | |_| | |_|)", R"( \_|  \___|_|  \__,_|\__,_| (_))"};
 
+    // A lost game is over: it can no longer be resumed, even if the program ends here.
+    oublierLaPartie();
     effacerEcran();
     deplacerCurseurXY(45, 10);
     nommerDessin("Perdu !");

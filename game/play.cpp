@@ -1,6 +1,7 @@
 // The dispatcher: the screen that `menu` names, again and again while the game runs.
 #include "console/GestionEcran.h"
 #include "game/principal.h"
+#include "game/sauvegarde.h"
 
 void executerEcran(etatPartie& etat, const tablesJeu& tables) {
     const tabMenuList& m = tables.menuList;
@@ -28,5 +29,7 @@ void play(etatPartie etat, const tablesJeu& tables) {
     couleurTexte(White);
     while (etat.jouer) {
         executerEcran(etat, tables);
+        // Before the next screen is drawn, so that a game killed on it resumes there.
+        suivreLaPartie(etat, tables);
     }
 }

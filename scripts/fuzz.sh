@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzzer with clang and runs it for a number of seconds (60 by default) on a copy
-# of the seed games of tests/corpus/, which it never writes into. It explores under
+# Builds the fuzzers with clang and runs them for a number of seconds (60 by default in all):
+# three quarters of it the game's, on a copy of the seed games of tests/corpus/, which it never
+# writes into; the last quarter the save reader's, from the reference save of tests/golden/. It explores under
 # UndefinedBehaviorSanitizer alone, more than twice as fast, then plays every input of the
 # corpus again on a build with AddressSanitizer too. A crash or a broken rule of the game
 # ends the run with a non-zero status; the input that did it is kept under
@@ -26,7 +27,7 @@ construire() {
   cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER="$compilateur" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DORVO_FUZZ=ON \
     -DORVO_FUZZ_ADRESSES="$2" -DORVO_TESTS=OFF >/dev/null
-  cmake --build "$1" --target orvo_fuzz
+  cmake --build "$1" --target orvo_fuzz orvo_fuzz_sauvegarde
 }
 construction=build/fuzz
 adresses=build/fuzz-adresses
@@ -39,10 +40,24 @@ rm -rf "$corpus"
 mkdir -p "$corpus" "$construction/crashes"
 cp tests/corpus/* "$corpus"/
 
-"$construction/fuzz/orvo_fuzz" -max_total_time="$secondes" -max_len=20000 -timeout=20 \
+partie=$(( secondes * 3 / 4 > 0 ? secondes * 3 / 4 : 1 ))
+lecteur=$(( secondes - partie > 0 ? secondes - partie : 1 ))
+"$construction/fuzz/orvo_fuzz" -max_total_time="$partie" -max_len=20000 -timeout=20 \
   -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$construction/crashes/" "$corpus"
 
 # Every input kept, the seeds included, once more under AddressSanitizer.
 echo "=== le corpus sous AddressSanitizer ==="
 "$adresses/fuzz/orvo_fuzz" -runs=0 -max_len=20000 -timeout=20 -rss_limit_mb=4096 \
   -artifact_prefix="$construction/crashes/" "$corpus"
+
+# The save reader, from the reference save, its inputs once more under AddressSanitizer.
+echo "=== le lecteur de sauvegardes ==="
+sauvegardes="$construction/sauvegardes"
+rm -rf "$sauvegardes"
+mkdir -p "$sauvegardes"
+cp tests/golden/sauvegarde_partie.txt "$sauvegardes"/
+"$construction/fuzz/orvo_fuzz_sauvegarde" -max_total_time="$lecteur" -max_len=70000 \
+  -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+  -artifact_prefix="$construction/crashes/" "$sauvegardes"
+"$adresses/fuzz/orvo_fuzz_sauvegarde" -runs=0 -max_len=70000 -timeout=20 -rss_limit_mb=4096 \
+  -artifact_prefix="$construction/crashes/" "$sauvegardes"

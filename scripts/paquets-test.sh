@@ -6,6 +6,8 @@
 # again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The game run here keeps no game: the player's own files are never touched.
+export ORVO_SANS_SAUVEGARDE=1
 source scripts/paquets.sh
 installer_paquets g++ cmake ninja-build dpkg-dev file man-db groff-base locales lintian
 

@@ -27,7 +27,7 @@ void verifierMessage(const EcranVirtuel& e, const std::string& taille) {
 }
 
 TEST(Fenetre, TropPetiteElleMontreLeMessageSeulPuisLeTitreUneFoisAgrandie) {
-    Tmux t(ORVO_BINAIRE, {80, 24});
+    Tmux t(ORVO_BINAIRE, {80, 24, false, {}});
     std::unique_ptr<EcranVirtuel> e =
         t.attendreEcran([](const EcranVirtuel& s) { return ligneDe(s, debutDuMessage) == 0; });
     verifierMessage(*e, "80 × 24");

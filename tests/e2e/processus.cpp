@@ -130,6 +130,15 @@ std::vector<std::string> environnementDuProgramme(const std::vector<std::string>
         }
     }
     variables.insert(variables.end(), ajouts.begin(), ajouts.end());
+    // No save unless the run gives the program a folder of its own.
+    const bool dossier = std::any_of(ajouts.begin(), ajouts.end(), [&](const std::string& a) {
+        return nom(a) == "XDG_DATA_HOME=" || nom(a) == "ORVO_SANS_SAUVEGARDE=";
+    });
+    if (!dossier) {
+        std::erase_if(variables,
+                      [&](const std::string& v) { return nom(v) == "ORVO_SANS_SAUVEGARDE="; });
+        variables.emplace_back("ORVO_SANS_SAUVEGARDE=1");
+    }
     return variables;
 }
 

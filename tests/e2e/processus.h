@@ -46,7 +46,8 @@ struct Lancement {
     std::string fermerSortieQuand;         // with Sortie::tube: close the read end once this shows
     std::chrono::milliseconds delai{std::chrono::seconds(10)};
     // NAME=value put in the program's environment, over the test's own. Whatever the test runs
-    // in, the program sees neither ORVO_LECTEUR_ECRAN nor a TERM of "dumb" unless given here.
+    // in, the program sees neither ORVO_LECTEUR_ECRAN nor a TERM of "dumb" unless given here,
+    // and plays without saves (ORVO_SANS_SAUVEGARDE=1) unless given an XDG_DATA_HOME.
     std::vector<std::string> environnement;
 };
 

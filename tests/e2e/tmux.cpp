@@ -41,20 +41,25 @@ Tmux::Tmux(const std::string& programme, const OptionsTmux& options)
     : socket_(nomUnique()), fichierPid_("/tmp/" + socket_ + ".pid") {
     const std::string lancement = R"(sh -c 'echo $$ > "$1"; exec "$2"' orvo )" + cite(fichierPid_) +
                                   " " + cite(programme) + R"(; printf 'FIN %s\n' "$?")";
+    const std::string donnees = options.donnees.empty() ? std::string("ORVO_SANS_SAUVEGARDE=1")
+                                                        : "XDG_DATA_HOME=" + cite(options.donnees) +
+                                                              " HOME=" + cite(options.donnees);
     const std::string fenetre = "-f /dev/null new-session -d -s jeu -x " +
                                 std::to_string(options.colonnes) + " -y " +
                                 std::to_string(options.lignes) + " ";
     if (options.shellInteractif) {
         // The shell's prompt is "$ " in its default colours; the program is typed at it and
         // runs as the shell's own job, as when a player starts it.
-        tmux(fenetre + cite("env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile -i"));
+        tmux(fenetre + cite("env -u ORVO_SANS_SAUVEGARDE " + donnees +
+                            " PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile -i"));
         attendreEcran([](const EcranVirtuel& e) { return e.ligne(0) == "$"; });
         taper(programme);
         return;
     }
     // The shell survives a Ctrl-C or a Ctrl-\ (its trap), the program starts with both at their
     // default; a program killed by Ctrl-\ leaves no core file behind.
-    const std::string script = "trap : INT QUIT; ulimit -c 0; " + lancement + "; exec sleep 3600";
+    const std::string script = "trap : INT QUIT; ulimit -c 0; unset ORVO_SANS_SAUVEGARDE; export " +
+                               donnees + "; " + lancement + "; exec sleep 3600";
     tmux(fenetre + cite("sh -c " + cite(script)));
 }
 

@@ -24,6 +24,9 @@ struct OptionsTmux {
     // An interactive bash with job control runs the program, as a player's shell does; the
     // program's process id is not known then, and "FIN <status>" comes only when typed.
     bool shellInteractif = false;
+    // Where the program keeps its game (its XDG_DATA_HOME and HOME); empty: it plays without
+    // saves, so that no test ever touches the player's own files.
+    std::string donnees;
 };
 
 class Tmux {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -66,6 +67,19 @@ public:
     enum class evenement : std::uint8_t { ecriture, pause, lecture };
     std::vector<evenement> journal;
     EcranVirtuel ecran;
+
+    // The kept game's storage, in memory: what the console's storage would hold on a disk.
+    // Closed until the test opens it (ouvrirStockage), so that a session plays without saves
+    // unless asked.
+    struct disqueTest {
+        etatStockage ouverture = etatStockage::pret;
+        std::optional<std::string> dernier;
+        std::optional<std::string> precedent;
+        std::vector<std::string> misDeCote;  // each save set aside, in order
+        bool ecrituresEchouent = false;
+        int ecritures = 0;  // the writes asked, failed ones included
+    };
+    disqueTest disque;
 
     std::size_t lignesRestantes() const { return lignes_.size(); }
 

@@ -44,9 +44,10 @@ Execution executer(const std::string& commande, const std::string& entree) {
     const std::string out = fichierTemporaire(".out");
     const std::string err = fichierTemporaire(".err");
     std::ofstream(in, std::ios::binary) << entree;
-    // cat feeds a pipe, as a player's script would: standard input is not a file.
-    const std::string complete =
-        "cat " + cite(in) + " | (" + commande + ") >" + cite(out) + " 2>" + cite(err);
+    // cat feeds a pipe, as a player's script would: standard input is not a file. The program
+    // keeps no game, so that no test touches the player's own files.
+    const std::string complete = "cat " + cite(in) + " | (export ORVO_SANS_SAUVEGARDE=1; " +
+                                 commande + ") >" + cite(out) + " 2>" + cite(err);
     const int brut = std::system(complete.c_str());
     Execution x;
     x.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;

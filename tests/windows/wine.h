@@ -20,8 +20,8 @@ struct Execution {
     std::string erreurs;
 };
 
-// Runs the shell command with `entree` on a pipe as its standard input; keeps its output and
-// errors.
+// Runs the shell command with `entree` on a pipe as its standard input, without saves; keeps
+// its output and errors.
 Execution executer(const std::string& commande, const std::string& entree);
 
 // Colours of a cell in the console's numbering. Wine draws the console's attribute 7 with the

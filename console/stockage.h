@@ -1,0 +1,35 @@
+// Where the kept game lives: bytes the console keeps for the game, on the player's disk (or
+// the page's storage), read back at the next start. What the bytes mean is the game's affair.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// What the storage can do for this run, decided once at start.
+enum class etatStockage : std::uint8_t {
+    sans,      // no save: asked so, or no folder to be had
+    pret,      // this program keeps the game, and holds it against the others
+    ailleurs,  // another program holds the kept game: this one plays without saving
+};
+
+// The latest save, or the one before it, kept beside it.
+enum class exemplaireSauvegarde : std::uint8_t { dernier, precedent };
+
+// Once, at start: the folder made and the lock taken, unless `voulu` is false.
+etatStockage ouvrirStockage(bool voulu);
+etatStockage stockage();
+
+// At most `maximum` + 1 bytes of that save, so that a longer file is never read whole. False
+// when there is none, or when it cannot be read.
+bool lireStockage(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum);
+// The bytes written whole in place of the latest save, which becomes the one before it; at
+// any moment the storage holds the old save or the new one, never a part. False when it
+// could not.
+bool ecrireStockage(std::string_view octets);
+// Both saves removed.
+void effacerStockage();
+// That save set aside under another name, never removed: where it is now, for the player;
+// empty when it could not be moved.
+std::string mettreDeCoteStockage(exemplaireSauvegarde quel);

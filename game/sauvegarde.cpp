@@ -1,0 +1,334 @@
+// The text of a save, and its strict reader: a file is never trusted, only read whole once
+// every line, every name and every value is as the game writes it and the rules reach it.
+#include "game/sauvegarde.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "display/nomsBatiments.h"
+#include "display/supplements.h"
+#include "game/principal.h"
+#include "game/races.h"
+
+namespace {
+
+constexpr std::int32_t plusPetit = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t plusGrand = std::numeric_limits<std::int32_t>::max();
+
+constexpr std::array<std::uint32_t, 256> tableCrc = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k) {
+            c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1U) : c >> 1U;
+        }
+        t[i] = c;
+    }
+    return t;
+}();
+
+constexpr std::array<std::string_view, 5> civils = {races[0].civil, races[1].civil, races[2].civil,
+                                                    races[3].civil, races[4].civil};
+constexpr std::array<std::string_view, 5> villes = {races[0].ville, races[1].ville, races[2].ville,
+                                                    races[3].ville, races[4].ville};
+constexpr std::array<std::string_view, 2> etatsConstruction = {pasDeConstruction,
+                                                               constructionEnCours};
+// Before the first construction of the first game, no building is named yet.
+constexpr std::array<std::string_view, 9> batiments = {"",
+                                                       nomsBatiments[0],
+                                                       nomsBatiments[1],
+                                                       nomsBatiments[2],
+                                                       nomsBatiments[3],
+                                                       nomsBatiments[4],
+                                                       nomsBatiments[5],
+                                                       nomsBatiments[6],
+                                                       nomsBatiments[7]};
+constexpr std::array<std::string_view, 4> etatsRecherche = {pasDeRecherche, "Soldes",
+                                                            "Des ressources en +", "+ de bonheur"};
+constexpr std::array<std::string_view, 4> causes = {"", causeDette, causeTravailleurs,
+                                                    causeDepression};
+
+// One field: its name, where it lives, and what the rules let it hold in a game in progress.
+struct champSauve {
+    std::string_view nom;
+    std::int32_t etatPartie::*entier = nullptr;
+    std::string etatPartie::*texte = nullptr;
+    bool etatPartie::*booleen = nullptr;
+    std::int32_t min = 0;
+    std::int32_t max = 0;
+    std::span<const std::string_view> textes;
+};
+
+constexpr champSauve entier(std::string_view nom, std::int32_t etatPartie::*c, std::int32_t min,
+                            std::int32_t max) {
+    return {nom, c, nullptr, nullptr, min, max, {}};
+}
+constexpr champSauve texte(std::string_view nom, std::string etatPartie::*c,
+                           std::span<const std::string_view> permis) {
+    return {nom, nullptr, c, nullptr, 0, 0, permis};
+}
+
+// Every field but `menu` and `jouer`, in the record's order. The bounds are those of a game
+// in progress: a defeat ends the game, so gold, work and happiness stay on the side that
+// plays on; levels, prices, ladders and taxes within what their rules give.
+const std::array<champSauve, 54> champs = {{
+    texte("civil", &etatPartie::civil, civils),
+    texte("ville", &etatPartie::ville, villes),
+    entier("tour", &etatPartie::tour, 1, plusGrand),
+    entier("pop", &etatPartie::pop, 1, plusGrand),
+    entier("niv", &etatPartie::niv, 1, 25),
+    entier("orDispo", &etatPartie::orDispo, 0, plusGrand),
+    entier("orPT", &etatPartie::orPT, plusPetit, plusGrand),
+    entier("food", &etatPartie::food, 0, 5000),
+    entier("foodMax", &etatPartie::foodMax, 10, 5000),
+    entier("foodPT", &etatPartie::foodPT, 2, plusGrand),
+    entier("croissance", &etatPartie::croissance, -2, 1300),
+    entier("croissanceOK", &etatPartie::croissanceOK, 0, 24),
+    entier("nivConstructions", &etatPartie::nivConstructions, 0, 24),
+    texte("qConstruction", &etatPartie::qConstruction, etatsConstruction),
+    texte("bConstruction", &etatPartie::bConstruction, batiments),
+    entier("work", &etatPartie::work, 0, 9000),
+    entier("workMax", &etatPartie::workMax, 20, 9000),
+    entier("workPT", &etatPartie::workPT, 1, 15),
+    entier("workPT_carriere", &etatPartie::workPT_carriere, 0, 6),
+    entier("workPT_mine", &etatPartie::workPT_mine, 0, 3),
+    entier("workPT_bonheur", &etatPartie::workPT_bonheur, -2, 5),
+    entier("nbSoldats", &etatPartie::nbSoldats, 0, plusGrand),
+    entier("nbCanons", &etatPartie::nbCanons, 0, plusGrand),
+    entier("nbCavalerie", &etatPartie::nbCavalerie, 0, plusGrand),
+    entier("prixSoldat", &etatPartie::prixSoldat, 5, 10),
+    entier("prixCanon", &etatPartie::prixCanon, 25, 50),
+    entier("prixCavalerie", &etatPartie::prixCavalerie, 50, 100),
+    entier("ptsRecrut", &etatPartie::ptsRecrut, 0, 1250),
+    entier("troupesPT", &etatPartie::troupesPT, 0, 8),
+    entier("attack", &etatPartie::attack, 0, 2),
+    entier("ptsScience", &etatPartie::ptsScience, 0, plusGrand),
+    entier("ferme", &etatPartie::ferme, 0, 3),
+    entier("mine", &etatPartie::mine, 0, 3),
+    entier("carriere", &etatPartie::carriere, 0, 3),
+    entier("caserne", &etatPartie::caserne, 0, 3),
+    entier("etable", &etatPartie::etable, 0, 3),
+    entier("marche", &etatPartie::marche, 0, 3),
+    entier("parc", &etatPartie::parc, 0, 3),
+    entier("bibliotheque", &etatPartie::bibliotheque, 0, 3),
+    entier("bonheur", &etatPartie::bonheur, 0, 100),
+    entier("solde", &etatPartie::solde, 0, 5),
+    entier("ressourcesBonus", &etatPartie::ressourcesBonus, 0, 5),
+    {"condFermeNiv3", nullptr, nullptr, &etatPartie::condFermeNiv3, 0, 0, {}},
+    texte("qRecherche", &etatPartie::qRecherche, etatsRecherche),
+    entier("bonheurBonus", &etatPartie::bonheurBonus, 0, 5),
+    entier("bonheurSupp", &etatPartie::bonheurSupp, 0, 5),
+    entier("tourAvantFinRecherche", &etatPartie::tourAvantFinRecherche, 0, plusGrand),
+    texte("cause", &etatPartie::cause, causes),
+    entier("charbon", &etatPartie::charbon, 0, plusGrand),
+    entier("bois", &etatPartie::bois, 0, plusGrand),
+    entier("pierre", &etatPartie::pierre, 0, plusGrand),
+    entier("taxeHab", &etatPartie::taxeHab, 1, 7),
+    entier("taxePT", &etatPartie::taxePT, 0, 240),
+    entier("bonheurTaxe", &etatPartie::bonheurTaxe, -3, 3),
+}};
+
+constexpr std::string_view vrai = "vrai";
+constexpr std::string_view faux = "faux";
+constexpr std::string_view egal = " = ";
+
+std::string hexa(std::uint32_t v) {
+    constexpr std::string_view chiffres = "0123456789abcdef";
+    std::string h(8, '0');
+    for (std::size_t i = 0; i < 8; ++i) {
+        h[7 - i] = chiffres[(v >> (4U * i)) & 0xFU];
+    }
+    return h;
+}
+
+// The last line for the text before it.
+std::string ligneControle(std::string_view corps) {
+    return std::string(nomControle) + std::string(egal) + std::to_string(corps.size()) +
+           " octets, CRC-32 " + hexa(crc32(corps)) + "\n";
+}
+
+// A decimal number as the game writes it: an optional minus, no leading zero, 32 bits.
+bool nombre(std::string_view t, std::int64_t& v) {
+    if (t.empty() || t.size() > 11) {
+        return false;
+    }
+    const std::string_view chiffres = t.front() == '-' ? t.substr(1) : t;
+    if (chiffres.empty() || (chiffres.size() > 1 && chiffres.front() == '0') ||
+        (chiffres == "0" && t.front() == '-')) {
+        return false;
+    }
+    for (const char c : chiffres) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return erreur == std::errc{} && fin == t.data() + t.size() && v >= plusPetit && v <= plusGrand;
+}
+
+bool parmi(std::string_view v, std::span<const std::string_view> permis) {
+    for (const std::string_view p : permis) {
+        if (v == p) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const champSauve* champNomme(std::string_view nom) {
+    for (const champSauve& c : champs) {
+        if (c.nom == nom) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+// One value into the record, if it is one the field can hold.
+refusSauvegarde lireValeur(const champSauve& c, std::string_view v, etatPartie& e) {
+    if (c.entier != nullptr) {
+        std::int64_t x = 0;
+        if (!nombre(v, x)) {
+            return refusSauvegarde::valeur;
+        }
+        if (x < c.min || x > c.max) {
+            return refusSauvegarde::horsDesRegles;
+        }
+        e.*c.entier = static_cast<std::int32_t>(x);
+    } else if (c.booleen != nullptr) {
+        if (v != vrai && v != faux) {
+            return refusSauvegarde::valeur;
+        }
+        e.*c.booleen = v == vrai;
+    } else {
+        if (v.size() < 2 || v.front() != '"' || v.back() != '"') {
+            return refusSauvegarde::valeur;
+        }
+        const std::string_view t = v.substr(1, v.size() - 2);
+        if (!parmi(t, c.textes)) {
+            return refusSauvegarde::horsDesRegles;
+        }
+        e.*c.texte = t;
+    }
+    return refusSauvegarde::aucun;
+}
+
+}  // namespace
+
+std::uint32_t crc32(std::string_view octets, std::uint32_t suite) {
+    std::uint32_t c = ~suite;
+    for (const char o : octets) {
+        c = tableCrc[(c ^ static_cast<unsigned char>(o)) & 0xFFU] ^ (c >> 8U);
+    }
+    return ~c;
+}
+
+std::string texteSauvegarde(const etatPartie& e) {
+    std::string t = std::string(enteteSauvegarde) + std::to_string(versionSauvegarde) + "\n";
+    for (const champSauve& c : champs) {
+        t += c.nom;
+        t += egal;
+        if (c.entier != nullptr) {
+            t += std::to_string(e.*c.entier);
+        } else if (c.booleen != nullptr) {
+            t += e.*c.booleen ? vrai : faux;
+        } else {
+            t += '"';
+            t += e.*c.texte;
+            t += '"';
+        }
+        t += '\n';
+    }
+    t += ligneControle(t);
+    return t;
+}
+
+lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat) {
+    using enum refusSauvegarde;
+    if (texte.empty()) {
+        return {vide, {}};
+    }
+    if (texte.size() > tailleMaxSauvegarde) {
+        return {tropGrand, {}};
+    }
+    // The last line checks all the others, before any of them is looked at.
+    if (texte.back() != '\n') {
+        return {coupe, {}};
+    }
+    const std::size_t debutDerniere = texte.rfind('\n', texte.size() - 2);
+    if (debutDerniere == std::string_view::npos) {
+        return {coupe, {}};
+    }
+    const std::string_view corps = texte.substr(0, debutDerniere + 1);
+    if (texte.substr(debutDerniere + 1) != ligneControle(corps)) {
+        return {texte.substr(debutDerniere + 1).starts_with(std::string(nomControle) + " = ")
+                    ? controle
+                    : coupe,
+                {}};
+    }
+    // The first line: our game, a version we know.
+    std::size_t fin = corps.find('\n');
+    const std::string_view premiere = corps.substr(0, fin);
+    if (!premiere.starts_with(enteteSauvegarde)) {
+        return {entete, {}};
+    }
+    std::int64_t version = 0;
+    if (!nombre(premiere.substr(enteteSauvegarde.size()), version) || version < 1) {
+        return {entete, {}};
+    }
+    if (version > versionSauvegarde) {
+        return {plusRecente, {}};
+    }
+    // Then each field, in the record's order, each once.
+    etatPartie lu = etat;
+    std::size_t attendu = 0;
+    std::array<bool, champs.size()> vus{};
+    for (std::size_t debut = fin + 1; debut < corps.size(); debut = fin + 1) {
+        fin = corps.find('\n', debut);
+        const std::string_view ligne = corps.substr(debut, fin - debut);
+        const std::size_t signe = ligne.find(egal);
+        if (signe == std::string_view::npos) {
+            return {refusSauvegarde::ligne, {}};
+        }
+        const std::string nom(ligne.substr(0, signe));
+        const champSauve* c = champNomme(nom);
+        if (c == nullptr) {
+            return {nomInconnu, nom};
+        }
+        const auto indice = static_cast<std::size_t>(c - champs.data());
+        if (vus[indice]) {
+            return {nomRepete, nom};
+        }
+        if (indice != attendu) {
+            return {nomManquant, std::string(champs[attendu].nom)};
+        }
+        const refusSauvegarde r = lireValeur(*c, ligne.substr(signe + egal.size()), lu);
+        if (r != aucun) {
+            return {r, nom};
+        }
+        vus[indice] = true;
+        ++attendu;
+    }
+    if (attendu != champs.size()) {
+        return {nomManquant, std::string(champs[attendu].nom)};
+    }
+    // The capital is the breed's own.
+    for (const race& r : races) {
+        if (lu.civil == r.civil && lu.ville != r.ville) {
+            return {horsDesRegles, "ville"};
+        }
+    }
+    const std::string menu = etat.menu;
+    const bool jouer = etat.jouer;
+    etat = lu;
+    etat.menu = menu;
+    etat.jouer = jouer;
+    return {aucun, {}};
+}

@@ -1,0 +1,70 @@
+// The kept game: its text (the format of the save, read strictly), and the game kept as it is
+// played, written after each screen and offered back by the title.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/principal.h"
+
+// ----------------------------------------------------------------------------------------
+// The format. UTF-8 text a player can read: a first line with the game and the version, one
+// `name = value` line for each field of etatPartie but `menu` and `jouer`, in the record's
+// order, and a last line with the byte count and the CRC-32 of everything before it.
+inline constexpr std::int32_t versionSauvegarde = 1;
+inline constexpr std::string_view enteteSauvegarde = "Orvonia 0, partie sauvegardée, version ";
+inline constexpr std::string_view nomControle = "contrôle";
+// A save is a few kilobytes at most: anything longer is no save of ours, read no further.
+inline constexpr std::size_t tailleMaxSauvegarde = 65536;
+
+// Why a text is refused, if it is.
+enum class refusSauvegarde : std::uint8_t {
+    aucun,
+    vide,
+    tropGrand,
+    coupe,        // no last line, or a line without its end
+    controle,     // the last line does not match what is before it
+    entete,       // not our first line
+    plusRecente,  // a version this game does not know yet
+    nomInconnu,
+    nomManquant,
+    nomRepete,
+    ligne,          // no `name = value`
+    valeur,         // not a value of that field's kind
+    horsDesRegles,  // a value the rules can never reach
+};
+
+struct lectureSauvegarde {
+    refusSauvegarde refus = refusSauvegarde::aucun;
+    std::string champ;  // the field it is about, when there is one
+};
+
+// The CRC-32 of zip and PNG (reflected, polynomial 0xEDB88320).
+std::uint32_t crc32(std::string_view octets, std::uint32_t suite = 0);
+
+// The save of the game: every field but `menu` and `jouer`.
+std::string texteSauvegarde(const etatPartie& etat);
+// Reads a save into `etat` (all but `menu` and `jouer`), only when the whole text is right;
+// otherwise `etat` is left as it was.
+lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat);
+
+// ----------------------------------------------------------------------------------------
+// The game kept as it is played (on the console's storage; nothing when it has none).
+
+// Forgets what was read and written: the start of a run.
+void recommencerPartieGardee();
+// The kept game, read once from the storage at the first title: null when there is none.
+const etatPartie* partieGardee();
+// What the title tells about the storage (a save set aside, a save open elsewhere): empty,
+// one or two lines.
+std::string_view avisDuTitre();
+std::string_view avisDuTitreSuite();
+// After each screen: the game written while in progress; its end (back to the title)
+// removes it.
+void suivreLaPartie(const etatPartie& etat, const tablesJeu& tables);
+// The kept game given up, or lost: removed from the storage.
+void oublierLaPartie();
+// The kept game back in `etat`, on its main menu.
+void reprendreLaPartie(etatPartie& etat, const tablesJeu& tables);

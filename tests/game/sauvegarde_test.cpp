@@ -1,0 +1,350 @@
+// The text of a save: random games in progress written and read back the same, a fixed one
+// against its reference file, and every kind of damaged or foreign file refused.
+#include "game/sauvegarde.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "etatTest.h"
+#include "game/principal.h"
+#include "golden.h"
+#include "jeuAleatoire.h"
+#include "jeuAleatoireJoueur.h"
+
+namespace {
+
+const tablesJeu t = construireTables();
+
+bool enCours(const etatPartie& e) {
+    return e.menu != t.menuList[menuInitial] && e.menu != t.menuList[menuSelection];
+}
+
+// A game in progress where no field holds its starting value.
+etatPartie partieFixe() {
+    etatPartie e;
+    e.menu = t.menuList[menuPrincipal];
+    e.jouer = true;
+    e.civil = "Main Coon";
+    e.ville = "MainCooner";
+    e.tour = 58;
+    e.pop = 9;
+    e.niv = 7;
+    e.orDispo = 12;
+    e.orPT = -40;
+    e.food = 311;
+    e.foodMax = 500;
+    e.foodPT = 13;
+    e.croissance = -1;
+    e.croissanceOK = 6;
+    e.nivConstructions = 7;
+    e.qConstruction = "Construction : ";
+    e.bConstruction = "Carrière";
+    e.work = 77;
+    e.workMax = 180;
+    e.workPT = 14;
+    e.workPT_carriere = 3;
+    e.workPT_mine = 2;
+    e.workPT_bonheur = -1;
+    e.nbSoldats = 11;
+    e.nbCanons = 4;
+    e.nbCavalerie = 3;
+    e.prixSoldat = 8;
+    e.prixCanon = 40;
+    e.prixCavalerie = 80;
+    e.ptsRecrut = 77;
+    e.troupesPT = 0;
+    e.attack = 2;
+    e.ptsScience = 3;
+    e.ferme = 2;
+    e.mine = 1;
+    e.carriere = 1;
+    e.caserne = 1;
+    e.etable = 1;
+    e.marche = 0;
+    e.parc = 0;
+    e.bibliotheque = 1;
+    e.bonheur = 61;
+    e.solde = 2;
+    e.ressourcesBonus = 5;
+    e.condFermeNiv3 = true;
+    e.qRecherche = "+ de bonheur";
+    e.bonheurBonus = 2;
+    e.bonheurSupp = 2;
+    e.tourAvantFinRecherche = 4;
+    e.cause = "";
+    e.charbon = 140;
+    e.bois = 2;
+    e.pierre = 96;
+    e.taxeHab = 6;
+    e.taxePT = 70;
+    e.bonheurTaxe = -2;
+    return e;
+}
+
+// The text with its last line made anew for what is before it: a file as a program that
+// writes the format would write it, whatever its lines say.
+std::string scelle(const std::string& corps) {
+    std::string fin = std::to_string(corps.size());
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08x", crc32(corps));
+    return corps + "contrôle = " + fin + " octets, CRC-32 " + crc + "\n";
+}
+
+std::string corpsDe(const std::string& texte) {
+    return texte.substr(0, texte.rfind('\n', texte.size() - 2) + 1);
+}
+
+// The save of the fixed game with the line of `nom` replaced (or removed when `ligne` is
+// empty), sealed again.
+std::string avecLigne(const std::string& nom, const std::optional<std::string>& ligne) {
+    std::string corps = corpsDe(texteSauvegarde(partieFixe()));
+    const std::size_t debut = corps.find("\n" + nom + " = ") + 1;
+    const std::size_t fin = corps.find('\n', debut) + 1;
+    corps.replace(debut, fin - debut, ligne ? *ligne + "\n" : "");
+    return scelle(corps);
+}
+
+refusSauvegarde refusDe(std::string_view texte) {
+    etatPartie e = partieFixe();
+    const etatPartie avant = e;
+    const lectureSauvegarde r = lireTexteSauvegarde(texte, e);
+    if (r.refus != refusSauvegarde::aucun) {
+        EXPECT_EQ(differences(e, avant), "") << "un fichier refusé a changé la partie";
+    }
+    return r.refus;
+}
+
+TEST(Sauvegarde, LeCrc32EstCeluiDeZipEtDePng) {
+    EXPECT_EQ(crc32("123456789"), 0xCBF43926U);
+    EXPECT_EQ(crc32(""), 0U);
+    EXPECT_EQ(crc32("6789", crc32("12345")), 0xCBF43926U);
+}
+
+TEST(Sauvegarde, UnePartieFixeDonneSonFichierDeReference) {
+    verifierGolden("sauvegarde_partie", texteSauvegarde(partieFixe()));
+}
+
+TEST(Sauvegarde, LeFichierDeReferenceSeRelitEnLaMemePartie) {
+    etatPartie e;
+    e.menu = t.menuList[menuInitial];
+    e.jouer = true;
+    ASSERT_EQ(lireTexteSauvegarde(lireGolden("sauvegarde_partie"), e).refus,
+              refusSauvegarde::aucun);
+    etatPartie attendu = partieFixe();
+    attendu.menu = t.menuList[menuInitial];  // menu and jouer are never in the file
+    EXPECT_EQ(differences(e, attendu), "");
+}
+
+// Random games through the real screens: after each screen of a game in progress, its save
+// read back gives the same state, and written again the same bytes.
+TEST(Sauvegarde, DesPartiesAuHasardEnCoursSeRelisentALIdentique) {
+    constexpr std::uint64_t lignes = 60'000;
+    jeuAleatoire::Joueur joueur(20261225);
+    jeuAleatoire::Banc banc(
+        [&](const jeuAleatoire::Banc& b) -> std::optional<std::string> {
+            if (b.bilan.lignes >= lignes) {
+                return std::nullopt;
+            }
+            return joueur.ligne(b);
+        },
+        [](std::uint64_t k) { return static_cast<std::uint32_t>(jeuAleatoire::melange(k)); },
+        jeuAleatoire::Banc::terminal::sans);
+    std::uint64_t relues = 0;
+    std::int32_t tourMax = 0;
+    bool construction = false;
+    bool recherche = false;
+    while (banc.jouerEcran()) {
+        banc.etat.jouer = true;
+        if (!enCours(banc.etat)) {
+            continue;
+        }
+        const std::string texte = texteSauvegarde(banc.etat);
+        etatPartie lu;
+        lu.menu = banc.etat.menu;
+        lu.jouer = banc.etat.jouer;
+        const lectureSauvegarde r = lireTexteSauvegarde(texte, lu);
+        ASSERT_EQ(r.refus, refusSauvegarde::aucun)
+            << "champ " << r.champ << " refusé au tour " << banc.etat.tour << " :\n"
+            << texte;
+        ASSERT_EQ(differences(lu, banc.etat), "") << texte;
+        ASSERT_EQ(texteSauvegarde(lu), texte);
+        ++relues;
+        tourMax = std::max(tourMax, banc.etat.tour);
+        construction = construction || banc.etat.qConstruction == "Construction : ";
+        recherche = recherche || banc.etat.qRecherche != "Pas de recherche en cours";
+    }
+    ASSERT_TRUE(banc.violations.empty()) << banc.violations.front();
+    // The games went deep enough to say something.
+    EXPECT_GT(relues, lignes / 4);
+    EXPECT_GE(tourMax, 100);
+    EXPECT_TRUE(construction);
+    EXPECT_TRUE(recherche);
+}
+
+struct casRefus {
+    std::string nom;
+    std::string texte;
+    refusSauvegarde refus;
+};
+
+std::vector<casRefus> fichiersRefuses() {
+    using enum refusSauvegarde;
+    const std::string bon = texteSauvegarde(partieFixe());
+    std::string crlf;
+    for (const char c : bon) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    const std::string corps = corpsDe(bon);
+    const std::size_t finEntete = corps.find('\n') + 1;
+    std::string doublon = corps;
+    doublon.insert(corps.find("\npop = ") + 1, "tour = 58\n");
+    std::string horsOrdre = corps;
+    horsOrdre.replace(horsOrdre.find("tour = 58\npop = 9\n"), 18, "pop = 9\ntour = 58\n");
+    std::vector<casRefus> c = {
+        {"vide", "", vide},
+        {"trop grand", std::string(tailleMaxSauvegarde + 1, 'a'), tropGrand},
+        {"fins de ligne CR LF", crlf, controle},
+        {"sans fin de ligne", bon.substr(0, bon.size() - 1), coupe},
+        {"controle faux", corps + "contrôle = 12 octets, CRC-32 00000000\n", controle},
+        {"version plus récente",
+         scelle("Orvonia 0, partie sauvegardée, version 2\n" + corps.substr(finEntete)),
+         plusRecente},
+        {"version 0",
+         scelle("Orvonia 0, partie sauvegardée, version 0\n" + corps.substr(finEntete)), entete},
+        {"autre jeu", scelle("Un autre jeu, version 1\n" + corps.substr(finEntete)), entete},
+        {"en-tête seul", scelle(corps.substr(0, finEntete)), nomManquant},
+        {"nom inconnu", avecLigne("pop", "population = 9"), nomInconnu},
+        {"nom manquant", avecLigne("pop", std::nullopt), nomManquant},
+        {"nom répété", scelle(doublon), nomRepete},
+        {"hors d'ordre", scelle(horsOrdre), nomManquant},
+        {"ligne sans égal", avecLigne("pop", "pop: 9"), ligne},
+        {"au-delà de 32 bits", avecLigne("tour", "tour = 2147483648"), valeur},
+        {"en deçà de 32 bits", avecLigne("orPT", "orPT = -2147483649"), valeur},
+        {"zéro en tête", avecLigne("pop", "pop = 09"), valeur},
+        {"moins zéro", avecLigne("orPT", "orPT = -0"), valeur},
+        {"plus", avecLigne("pop", "pop = +9"), valeur},
+        {"blanc après", avecLigne("pop", "pop = 9 "), valeur},
+        {"pas un nombre", avecLigne("pop", "pop = neuf"), valeur},
+        {"booléen inconnu", avecLigne("condFermeNiv3", "condFermeNiv3 = oui"), valeur},
+        {"texte sans guillemets", avecLigne("civil", "civil = Main Coon"), valeur},
+        {"race inconnue", avecLigne("civil", "civil = \"Siamois\""), horsDesRegles},
+        {"capitale d'une autre race", avecLigne("ville", "ville = \"Toygerin\""), horsDesRegles},
+        {"nom plus large que l'écran",
+         avecLigne("civil", "civil = \"" + std::string(200, 'M') + "\""), horsDesRegles},
+        {"chantier inconnu", avecLigne("qConstruction", "qConstruction = \"Construction :\""),
+         horsDesRegles},
+        {"bâtiment inconnu", avecLigne("bConstruction", "bConstruction = \"Château\""),
+         horsDesRegles},
+        {"recherche inconnue", avecLigne("qRecherche", "qRecherche = \"Soldes \""), horsDesRegles},
+        {"cause inconnue", avecLigne("cause", "cause = \"rien\""), horsDesRegles},
+    };
+    // Each bounded field just past each of its ends.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> bornes = {
+        {"tour", {"0"}},
+        {"pop", {"0"}},
+        {"niv", {"0", "26"}},
+        {"orDispo", {"-1"}},
+        {"food", {"-1", "5001"}},
+        {"foodMax", {"9", "5001"}},
+        {"foodPT", {"1"}},
+        {"croissance", {"-3", "1301"}},
+        {"croissanceOK", {"-1", "25"}},
+        {"nivConstructions", {"-1", "25"}},
+        {"work", {"-1", "9001"}},
+        {"workMax", {"19", "9001"}},
+        {"workPT", {"0", "16"}},
+        {"workPT_carriere", {"-1", "7"}},
+        {"workPT_mine", {"-1", "4"}},
+        {"workPT_bonheur", {"-3", "6"}},
+        {"nbSoldats", {"-1"}},
+        {"nbCanons", {"-1"}},
+        {"nbCavalerie", {"-1"}},
+        {"prixSoldat", {"4", "11"}},
+        {"prixCanon", {"24", "51"}},
+        {"prixCavalerie", {"49", "101"}},
+        {"ptsRecrut", {"-1", "1251"}},
+        {"troupesPT", {"-1", "9"}},
+        {"attack", {"-1", "3"}},
+        {"ptsScience", {"-1"}},
+        {"ferme", {"-1", "4"}},
+        {"mine", {"-1", "4"}},
+        {"carriere", {"-1", "4"}},
+        {"caserne", {"-1", "4"}},
+        {"etable", {"-1", "4"}},
+        {"marche", {"-1", "4"}},
+        {"parc", {"-1", "4"}},
+        {"bibliotheque", {"-1", "4"}},
+        {"bonheur", {"-1", "101"}},
+        {"solde", {"-1", "6"}},
+        {"ressourcesBonus", {"-1", "6"}},
+        {"bonheurBonus", {"-1", "6"}},
+        {"bonheurSupp", {"-1", "6"}},
+        {"tourAvantFinRecherche", {"-1"}},
+        {"charbon", {"-1"}},
+        {"bois", {"-1"}},
+        {"pierre", {"-1"}},
+        {"taxeHab", {"0", "8"}},
+        {"taxePT", {"-1", "241"}},
+        {"bonheurTaxe", {"-4", "4"}},
+    };
+    for (const auto& [nom, valeurs] : bornes) {
+        for (const std::string& v : valeurs) {
+            std::string ligne = nom;
+            ligne += " = ";
+            ligne += v;
+            c.push_back({ligne, avecLigne(nom, ligne), horsDesRegles});
+        }
+    }
+    return c;
+}
+
+TEST(Sauvegarde, ChaqueFichierAbimeOuEtrangerEstRefuseSansToucherALaPartie) {
+    for (const casRefus& c : fichiersRefuses()) {
+        EXPECT_EQ(refusDe(c.texte), c.refus) << c.nom;
+    }
+}
+
+TEST(Sauvegarde, LesBornesMemesSontLues) {
+    for (const auto& [nom, ligne] : std::vector<std::pair<std::string, std::string>>{
+             {"niv", "niv = 25"},
+             {"workPT", "workPT = 15"},
+             {"croissance", "croissance = -2"},
+             {"orPT", "orPT = -2147483648"},
+             {"tour", "tour = 2147483647"},
+             {"bonheurTaxe", "bonheurTaxe = -3"},
+             {"bConstruction", "bConstruction = \"\""}}) {
+        EXPECT_EQ(refusDe(avecLigne(nom, ligne)), refusSauvegarde::aucun) << ligne;
+    }
+}
+
+TEST(Sauvegarde, UnFichierCoupeAChaqueOctetOuUnOctetChangeEstRefuse) {
+    const std::string bon = texteSauvegarde(partieFixe());
+    ASSERT_EQ(refusDe(bon), refusSauvegarde::aucun);
+    for (std::size_t n = 0; n < bon.size(); ++n) {
+        EXPECT_NE(refusDe(bon.substr(0, n)), refusSauvegarde::aucun) << "coupé à " << n;
+    }
+    for (std::size_t i = 0; i < bon.size(); ++i) {
+        for (const unsigned masque : {0x01U, 0x20U, 0x80U}) {
+            std::string abime = bon;
+            abime[i] = static_cast<char>(
+                static_cast<unsigned>(static_cast<unsigned char>(abime[i])) ^ masque);
+            EXPECT_NE(refusDe(abime), refusSauvegarde::aucun) << "octet " << i << " changé";
+        }
+    }
+}
+
+TEST(Sauvegarde, UnFichierDeCentMegaOctetsEstRefuseSansEtreLu) {
+    const std::string enorme(std::size_t{100} * 1024 * 1024, '\n');
+    EXPECT_EQ(refusDe(enorme), refusSauvegarde::tropGrand);
+}
+
+}  // namespace
