@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/utf8.h"
+
 // One console cell: column x and row y, both counted from 0.
 struct coordonnees {
     std::int32_t x = 0;
@@ -90,29 +92,6 @@ bool ecrireHorsJeu(std::string_view texte, bool surErreur);
 
 // Leaves the console as the player had it: default colours, cursor visible, below the screen.
 void quitterConsole();
-
-// Bytes of the UTF-8 character that starts with this byte: a character is never cut in two.
-inline std::size_t longueurCaractere(unsigned char premier) {
-    if (premier >= 0xF0) {
-        return 4;
-    }
-    if (premier >= 0xE0) {
-        return 3;
-    }
-    if (premier >= 0xC0) {
-        return 2;
-    }
-    return 1;
-}
-
-// Characters of a UTF-8 text: every glyph and letter of the game takes one cell.
-inline std::size_t nombreCaracteres(std::string_view texte) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < texte.size(); ++n) {
-        i += longueurCaractere(static_cast<unsigned char>(texte[i]));
-    }
-    return n;
-}
 
 // The random generator: Randomize reseeds it, Random(n) is uniform on 0 to n - 1.
 void Randomize();

@@ -10,6 +10,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -19,121 +20,25 @@ constexpr unsigned char ctrlD = 0x04;
 constexpr unsigned char ctrlH = 0x08;
 constexpr unsigned char ctrlU = 0x15;
 constexpr unsigned char ctrlW = 0x17;
-constexpr unsigned char bel = 0x07;
-// Shown in the echo for a character that does not take exactly one cell (wide, combining).
-constexpr std::string_view glypheDeRemplacement = "\xEF\xBF\xBD";
+// Shown in the echo for a character a terminal may not draw in exactly one cell: ASCII is
+// one cell on every terminal and in every font, and terminals themselves show it for what
+// they cannot draw.
+constexpr std::string_view marqueIncertaine = "?";
 
-unsigned char octet(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
-
-// Where a string sequence (OSC, DCS, APC, PM, SOS) that starts at `s` ends: after BEL or the
-// string terminator ESC \; 0 while it is cut short.
-std::size_t longueurChaine(std::string_view s) {
-    for (std::size_t i = 2; i < s.size(); ++i) {
-        if (octet(s, i) == bel) {
-            return i + 1;
-        }
-        if (octet(s, i) == echap) {
-            return i + 1 < s.size() ? (s[i + 1] == '\\' ? i + 2 : i) : 0;
-        }
-    }
-    return 0;
-}
-
-// Bytes of the escape sequence at the front of `s` (which starts with ESC); 0 while it is cut
-// short. A key sends CSI (arrows, Home, End, function keys, the paste markers) or SS3 (the
-// keypad, F1 to F4), Alt with a key sends ESC before it; a terminal's answers are strings.
-// A sequence broken by a byte it cannot hold ends before that byte; a lone ESC is one byte.
-std::size_t longueurSequence(std::string_view s) {
-    if (s.size() < 2) {
-        return 0;
-    }
-    const unsigned char second = octet(s, 1);
-    if (second == '[') {
-        // CSI: parameters and intermediates from 0x20 to 0x3F, then one final byte.
-        for (std::size_t i = 2; i < s.size(); ++i) {
-            const unsigned char c = octet(s, i);
-            if (c >= 0x40 && c < 0x7F) {
-                return i + 1;
-            }
-            if (c < 0x20 || c >= 0x7F) {
-                return i;
-            }
-        }
-        return 0;
-    }
-    if (second == 'O') {
-        if (s.size() < 3) {
-            return 0;
-        }
-        return octet(s, 2) >= 0x20 && octet(s, 2) < 0x7F ? 3 : 2;
-    }
-    if (second == ']' || second == 'P' || second == '_' || second == '^' || second == 'X') {
-        return longueurChaine(s);
-    }
-    // Alt with a printable key; before anything else, ESC stands alone.
-    return second >= 0x20 && second < 0x7F ? 2 : 1;
-}
-
-// One character of UTF-8 at the front of `s`: its bytes (0 while cut short) and its code
-// point, or -1 for a byte that starts no character.
-struct caractere {
-    std::size_t octets = 0;
-    std::int32_t point = -1;
-};
-
-caractere lireCaractere(std::string_view s) {
-    const unsigned char c = octet(s, 0);
-    if (c < 0x80) {
-        return {1, c};
-    }
-    const std::size_t n = c >= 0xC2 && c <= 0xDF   ? 2
-                          : c >= 0xE0 && c <= 0xEF ? 3
-                          : c >= 0xF0 && c <= 0xF4 ? 4
-                                                   : 0;
-    if (n == 0) {
-        return {1, -1};
-    }
-    auto point = static_cast<std::int32_t>(c & (0x7F >> n));
-    for (std::size_t i = 1; i < n; ++i) {
-        if (i >= s.size()) {
-            return {0, -1};
-        }
-        if ((octet(s, i) & 0xC0) != 0x80) {
-            return {1, -1};
-        }
-        point = (point << 6) | (octet(s, i) & 0x3F);
-    }
-    const bool tropCourt = (n == 3 && point < 0x800) || (n == 4 && point < 0x10000);
-    if (tropCourt || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF) {
-        return {1, -1};
-    }
-    return {n, point};
-}
+using sorte = etatTouches::sorte;
 
 // A character the line takes: printable, not a control of either range.
 bool imprimable(std::int32_t point) { return (point >= 0x20 && point < 0x7F) || point >= 0xA0; }
 
-// Whether a terminal shows the character in exactly one cell: not combining, not wide.
-bool uneCellule(std::int32_t point) {
-    const auto dans = [point](std::int32_t de, std::int32_t a) {
-        return point >= de && point <= a;
-    };
-    return !(dans(0x0300, 0x036F) || dans(0x1AB0, 0x1AFF) || dans(0x1DC0, 0x1DFF) ||
-             dans(0x200B, 0x200F) || dans(0x20D0, 0x20FF) || dans(0xFE00, 0xFE0F) ||
-             dans(0xFE20, 0xFE2F) || dans(0x1100, 0x115F) || dans(0x2E80, 0xA4CF) ||
-             dans(0xAC00, 0xD7A3) || dans(0xF900, 0xFAFF) || dans(0xFE30, 0xFE4F) ||
-             dans(0xFF00, 0xFF60) || dans(0xFFE0, 0xFFE6) || dans(0x1F300, 0x1FAFF) ||
-             dans(0x20000, 0x3FFFD));
-}
-
 // The glyph the echo shows for the character at the front of `octets` (one of the line's).
 std::string_view glypheDEcho(std::string_view octets) {
-    const caractere c = lireCaractere(octets);
-    return uneCellule(c.point) ? octets.substr(0, c.octets) : glypheDeRemplacement;
+    const caractereUtf8 c = lireCaractere(octets);
+    return uneCelluleSure(c.point) ? octets.substr(0, c.octets) : marqueIncertaine;
 }
 
 void ajouter(ligneEditee& l, std::string_view octets) {
-    if (l.octets.size() + octets.size() > longueurMaxLigne) {
+    if (l.pleine || l.octets.size() + octets.size() > longueurMaxLigne) {
+        l.pleine = true;
         return;
     }
     l.debuts.push_back(l.octets.size());
@@ -159,6 +64,110 @@ void retirerMot(ligneEditee& l) {
     }
 }
 
+// The end of a character begun: taken when it is one, dropped when its bytes are no character.
+void finirCaractere(etatTouches& t, ligneEditee& ligne) {
+    const std::string_view octets(t.caractere.data(), t.recus);
+    const caractereUtf8 c = lireCaractere(octets);
+    if (c.octets == octets.size() && imprimable(c.point)) {
+        ajouter(ligne, octets);
+    }
+    t.en = sorte::touche;
+}
+
+// Whether the sequence or character begun takes this byte. When it ends before the byte (a
+// byte it cannot hold), the byte is a key of its own. Keys send CSI (arrows, Home, End,
+// function keys, the paste markers) or SS3 (the keypad, F1 to F4); Alt with a key sends ESC
+// before it, and Alt with ], P, X, ^ or _ is such a key too, not the start of a string.
+bool suite(etatTouches& t, unsigned char c, ligneEditee& ligne) {
+    switch (t.en) {
+        case sorte::touche: return false;
+        case sorte::caractere:
+            if ((c & 0xC0) != 0x80) {
+                t.en = sorte::touche;
+                return false;
+            }
+            t.caractere[t.recus++] = static_cast<char>(c);
+            if (t.recus == t.attendus) {
+                finirCaractere(t, ligne);
+            }
+            return true;
+        case sorte::echap:
+            t.recus = 0;
+            t.en = c == '[' ? sorte::csi : c == 'O' ? sorte::ss3 : sorte::touche;
+            // Before anything but a printable key, ESC stands alone.
+            return c >= 0x20 && c < 0x7F;
+        case sorte::csi:
+            // A mouse report: ESC [ M and three bytes of any value.
+            if (c == 'M' && t.recus == 0) {
+                t.en = sorte::souris;
+                t.recus = 3;
+                return true;
+            }
+            // Parameters and intermediates from 0x20 to 0x3F, then one final byte.
+            if (c >= 0x20 && c < 0x40) {
+                t.recus = 1;
+                return true;
+            }
+            t.en = sorte::touche;
+            return c >= 0x40 && c < 0x7F;
+        case sorte::ss3: t.en = sorte::touche; return c >= 0x20 && c < 0x7F;
+        case sorte::souris:
+            if (--t.recus == 0) {
+                t.en = sorte::touche;
+            }
+            return true;
+    }
+    return false;
+}
+
+// What one key does to the line. Other control bytes do nothing.
+issueEdition appliquerTouche(etatTouches& t, unsigned char c, ligneEditee& ligne) {
+    if (std::exchange(t.retourEnAttente, false) && c == '\n') {
+        return issueEdition::aSuivre;
+    }
+    // Past the cap, the rest of the line is read and thrown away, up to its end.
+    const bool garde = !ligne.pleine;
+    switch (c) {
+        case '\r':
+        case '\n': t.retourEnAttente = c == '\r'; return issueEdition::finie;
+        case echap: t.en = sorte::echap; break;
+        case effacement:
+        case ctrlH:
+            if (garde) {
+                retirerDernier(ligne);
+            }
+            break;
+        case ctrlU:
+            if (garde) {
+                ligne.octets.clear();
+                ligne.debuts.clear();
+            }
+            break;
+        case ctrlW:
+            if (garde) {
+                retirerMot(ligne);
+            }
+            break;
+        case ctrlD:
+            if (ligne.octets.empty()) {
+                return issueEdition::finEntree;
+            }
+            break;
+        default:
+            if (c >= 0x20 && c < 0x7F) {
+                const char octet = static_cast<char>(c);
+                ajouter(ligne, std::string_view(&octet, 1));
+            } else if (octetsAttendus(c) > 1) {
+                t.en = sorte::caractere;
+                t.caractere[0] = static_cast<char>(c);
+                t.recus = 1;
+                t.attendus = static_cast<std::uint8_t>(octetsAttendus(c));
+            }
+            break;
+    }
+    return issueEdition::aSuivre;
+}
+
 }  // namespace
 
 ligneEditee commencerLigne(const grilleEcran& jeu) {
@@ -170,56 +179,31 @@ ligneEditee commencerLigne(const grilleEcran& jeu) {
     return l;
 }
 
-issueEdition editer(std::string& saisie, ligneEditee& ligne, bool& retourEnAttente,
-                    bool rienNeSuit) {
-    std::size_t i = 0;
-    const auto rendre = [&saisie, &i](issueEdition issue) {
-        saisie.erase(0, i);
-        return issue;
-    };
-    while (i < saisie.size()) {
-        const std::string_view reste = std::string_view(saisie).substr(i);
-        const unsigned char c = octet(reste, 0);
-        if (std::exchange(retourEnAttente, false) && c == '\n') {
-            ++i;
-            continue;
+issueEdition editer(std::string& saisie, etatTouches& touches, ligneEditee& ligne) {
+    issueEdition issue = issueEdition::aSuivre;
+    while (touches.pris < saisie.size() && issue == issueEdition::aSuivre) {
+        const auto c = static_cast<unsigned char>(saisie[touches.pris]);
+        ++touches.examines;
+        if (!suite(touches, c, ligne)) {
+            ++touches.examines;
+            issue = appliquerTouche(touches, c, ligne);
         }
-        std::size_t pris = 1;
-        if (c == '\r' || c == '\n') {
-            retourEnAttente = c == '\r';
-            ++i;
-            return rendre(issueEdition::finie);
-        }
-        if (c == echap) {
-            pris = longueurSequence(reste);
-        } else if (c == effacement || c == ctrlH) {
-            retirerDernier(ligne);
-        } else if (c == ctrlU) {
-            ligne.octets.clear();
-            ligne.debuts.clear();
-        } else if (c == ctrlW) {
-            retirerMot(ligne);
-        } else if (c == ctrlD && ligne.octets.empty()) {
-            ++i;
-            return rendre(issueEdition::finEntree);
-        } else if (c >= 0x20) {
-            const caractere k = lireCaractere(reste);
-            pris = k.octets;
-            if (imprimable(k.point)) {
-                ajouter(ligne, reste.substr(0, k.octets));
-            }
-        }
-        // Other control bytes do nothing.
-        if (pris == 0) {
-            if (!rienNeSuit) {
-                return rendre(issueEdition::coupee);
-            }
-            pris = reste.size();
-        }
-        i += pris;
+        ++touches.pris;
     }
-    return rendre(issueEdition::aSuivre);
+    // The bytes taken leave the input once most of it is taken, so that keys typed ahead are
+    // not moved again at every line.
+    if (touches.pris == saisie.size()) {
+        saisie.clear();
+        touches.pris = 0;
+    } else if (touches.pris >= longueurMaxLigne && touches.pris * 2 >= saisie.size()) {
+        saisie.erase(0, touches.pris);
+        touches.pris = 0;
+    }
+    const bool enSequence = touches.en != sorte::touche && touches.en != sorte::caractere;
+    return issue == issueEdition::aSuivre && enSequence ? issueEdition::sequence : issue;
 }
+
+void abandonnerSequence(etatTouches& touches) { touches.en = sorte::touche; }
 
 void dessinerEcho(const ligneEditee& ligne, grilleEcran& jeu) {
     const std::int32_t y = ligne.invite.y;
@@ -242,9 +226,9 @@ void dessinerEcho(const ligneEditee& ligne, grilleEcran& jeu) {
 std::string echoEnTexte(std::string_view ligne, std::size_t maximum) {
     std::string echo;
     for (std::size_t n = 0; !ligne.empty() && n < maximum; ++n) {
-        const std::string_view glyphe = glypheDEcho(ligne);
-        echo += glyphe;
-        ligne.remove_prefix(std::min(lireCaractere(ligne).octets, ligne.size()));
+        echo += glypheDEcho(ligne);
+        ligne.remove_prefix(
+            std::min(std::max(lireCaractere(ligne).octets, std::size_t{1}), ligne.size()));
     }
     return echo;
 }

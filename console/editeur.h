@@ -17,15 +17,36 @@ inline constexpr std::size_t longueurMaxLigne = 4096;
 struct ligneEditee {
     std::string octets;               // the line as typed, without its end
     std::vector<std::size_t> debuts;  // where each of its characters starts in octets
+    bool pleine = false;              // a character did not fit: the rest of the line is lost
     coordonnees invite;               // the prompt: the echo starts here
     std::array<celluleEcran, largeurEcran> dessous{};  // the prompt's row as it was before
     std::uint8_t attribut = 0x07;                      // the colours the echo takes
 };
 
+// What the keys taken so far left half done, kept from one read to the next so that no byte
+// is looked at twice, however long a sequence.
+struct etatTouches {
+    enum class sorte : std::uint8_t {
+        touche,     // between two keys
+        caractere,  // a character of UTF-8 begun
+        echap,      // ESC
+        csi,        // ESC [ and its parameters
+        ss3,        // ESC O
+        souris,     // a mouse report's three bytes after ESC [ M
+    };
+    sorte en = sorte::touche;
+    std::array<char, 4> caractere{};  // the character begun
+    std::uint8_t recus = 0;           // its bytes so far; a CSI's parameters; mouse bytes due
+    std::uint8_t attendus = 0;        // the character's bytes in all
+    bool retourEnAttente = false;     // the last line ended on CR: a LF right after it is its pair
+    std::size_t pris = 0;             // bytes at the front of the input already taken
+    std::uint64_t examines = 0;       // bytes looked at since the start, each counted once a look
+};
+
 // What the keys taken so far made.
 enum class issueEdition : std::uint8_t {
-    aSuivre,    // every key taken, the line goes on
-    coupee,     // a key cut short at the end of what was read (an escape sequence, UTF-8)
+    aSuivre,    // every key taken, the line goes on (a character begun waits for its end)
+    sequence,   // an escape sequence begun: the rest of it may still come
     finie,      // Enter: the line is done
     finEntree,  // Ctrl-D on an empty line: the end of input
 };
@@ -33,16 +54,16 @@ enum class issueEdition : std::uint8_t {
 // The line starts at the cursor of the game's grid, in its current colours.
 ligneEditee commencerLigne(const grilleEcran& jeu);
 
-// Takes keys from the front of `saisie` into the line until it ends or the keys run out.
-// `retourEnAttente` carries a CR that ended the previous line over to a LF that may follow
-// it. With `rienNeSuit`, a key cut short is dropped instead of waited for.
-issueEdition editer(std::string& saisie, ligneEditee& ligne, bool& retourEnAttente,
-                    bool rienNeSuit);
+// Takes the keys of `saisie` not yet taken into the line, until it ends or they run out.
+issueEdition editer(std::string& saisie, etatTouches& touches, ligneEditee& ligne);
+
+// Drops the sequence or character begun: nothing more of it came in time, or nothing will.
+void abandonnerSequence(etatTouches& touches);
 
 // Draws the echo into the grid: the end of the line that fits in the prompt's row, never past
 // its last column, and the cursor after it.
 void dessinerEcho(const ligneEditee& ligne, grilleEcran& jeu);
 
 // The echo of the line's first `maximum` characters as plain text, each in one cell: a
-// character that is not (wide, combining) shows as U+FFFD, as in the grid.
+// character a terminal may not show in exactly one cell shows as the mark, as in the grid.
 std::string echoEnTexte(std::string_view ligne, std::size_t maximum);

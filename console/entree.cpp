@@ -21,15 +21,16 @@ namespace {
     terminerConsole(message);
 }
 
-// How long the rest of an escape sequence or of a character may take to come after its first
-// byte: a terminal sends a key's bytes together, a lone Escape stays alone.
-constexpr std::int32_t delaiSuiteDeTouche = 30;
+// How long the rest of an escape sequence may take to come after its previous part: a
+// terminal sends a key's bytes together, but a remote link may cut them apart; a lone Escape
+// stays alone. A character of UTF-8 begun waits for its end however long it takes: its first
+// byte is never a key by itself.
+constexpr std::int32_t delaiSuiteDeTouche = 500;
 
 // Waits for input and appends it to the bytes not yet taken, handling what happens meanwhile:
-// while the window is too small nothing is read. False when nothing came within `ms`
+// while the window is too small nothing is edited. False when nothing came within `ms`
 // (ms < 0: as long as it takes).
 bool lireEncore(std::int32_t ms) {
-    etatConsole& e = console();
     const plateformeConsole& p = plateforme();
     for (;;) {
         const attente a = p.guetter(true, ms);
@@ -39,13 +40,14 @@ bool lireEncore(std::int32_t ms) {
         if (a == attente::evenement) {
             traiterEvenements();
             attendreTailleSuffisante();
+            // Keys typed while the window was too small wait to be edited.
+            if (console().saisie.size() > console().touches.pris) {
+                return true;
+            }
             continue;
         }
-        switch (p.lire(e.saisie)) {
-            case lecture::octets: return true;
-            case lecture::fin: e.finDeLEntree = true; return true;
-            case lecture::echec: arreter("Impossible de lire la console : la partie s'arrête.");
-        }
+        prendreSaisie();
+        return true;
     }
 }
 
@@ -82,10 +84,12 @@ std::string lireLigneBrute() {
 std::string lireLigneTapee() {
     etatConsole& e = console();
     ligneEditee ligne = commencerLigne(e.jeu);
-    bool rienNeSuit = false;
     for (;;) {
-        const issueEdition issue =
-            editer(e.saisie, ligne, e.retourEnAttente, rienNeSuit || e.finDeLEntree);
+        if (e.finDeLEntree) {
+            // Nothing more will come: what was begun is no key.
+            abandonnerSequence(e.touches);
+        }
+        const issueEdition issue = editer(e.saisie, e.touches, ligne);
         dessinerEcho(ligne, e.jeu);
         if (issue == issueEdition::finEntree ||
             (e.finDeLEntree && issue != issueEdition::finie && ligne.octets.empty())) {
@@ -100,9 +104,10 @@ std::string lireLigneTapee() {
         } else {
             envoyerEcran(genreEnvoi::echo);
         }
-        rienNeSuit = issue == issueEdition::coupee && !lireEncore(delaiSuiteDeTouche);
-        if (issue != issueEdition::coupee) {
+        if (issue != issueEdition::sequence) {
             lireEncore(-1);
+        } else if (!lireEncore(delaiSuiteDeTouche)) {
+            abandonnerSequence(e.touches);
         }
     }
     // The game goes on from its prompt, where it left its cursor; the echo stays on the

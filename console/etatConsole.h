@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/editeur.h"
 #include "console/grille.h"
 #include "console/lignes.h"
 #include "console/plateforme.h"
@@ -18,8 +19,8 @@ struct etatConsole {
     bool messageAffiche = false;     // that message is on the terminal now
     // The input read and not yet taken into a line: keys typed ahead wait here in order.
     std::string saisie;
-    bool retourEnAttente = false;  // the last line ended on CR: a LF right after it is its pair
-    bool finDeLEntree = false;     // the platform gave the end: what is in saisie is the last
+    etatTouches touches;        // how far the editor took saisie, and what it left half done
+    bool finDeLEntree = false;  // the platform gave the end: what is in saisie is the last
     // Told in lines (the mode, or a page's text view): what was told, and the echo of the
     // line being typed as sent.
     recitLignes recit;

@@ -1,6 +1,6 @@
 // What happens to the terminal while the game waits: a resize, a stop asked by the player, a
 // continue. Signal handlers or console events only note them; they are handled here, on the
-// main thread, between two writes.
+// main thread, between two writes, in the order they came.
 #include "console/evenements.h"
 
 #include <cstdint>
@@ -23,45 +23,93 @@ void lireTaille() {
     }
 }
 
+namespace {
+
+struct evenementsPris {
+    bool arret = false;    // a stop asked and not continued since
+    bool taille = false;   // the window was resized
+    bool reprise = false;  // continued: what the terminal shows is lost
+};
+
+// Takes every event noted, oldest first: a stop that a continue followed is already over.
+evenementsPris prendreEvenements(const plateformeConsole& p) {
+    evenementsPris pris;
+    for (std::uint32_t e = p.evenements(); e != 0; e = p.evenements()) {
+        pris.taille = pris.taille || (e & evenementTaille) != 0;
+        pris.reprise = pris.reprise || (e & evenementReprise) != 0;
+        // Noted together, a stop and a continue came in no known order: the stop holds.
+        if ((e & evenementSuspension) != 0) {
+            pris.arret = true;
+        } else if ((e & evenementReprise) != 0) {
+            pris.arret = false;
+        }
+    }
+    return pris;
+}
+
+}  // namespace
+
 void traiterEvenements() {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();
-    std::uint32_t evenements = p.evenements();
+    evenementsPris pris = prendreEvenements(p);
     // Plain text and lines have no screen to lose or to fit; a stop still gives the terminal
     // back while the program is stopped.
     if (!grilleAffichee()) {
-        if ((evenements & evenementSuspension) != 0) {
+        while (pris.arret) {
             p.suspendre();
             reprendreEnLignes();
+            pris = prendreEvenements(p);
         }
         return;
     }
-    if (evenements == 0) {
+    if (!pris.arret && !pris.taille && !pris.reprise) {
         return;
     }
-    if ((evenements & evenementSuspension) != 0) {
-        // Given back as at the end, then stopped; once continued the screen is lost.
+    // Given back as at the end, then stopped; once continued the screen is lost. A stop asked
+    // again meanwhile stops it again.
+    while (pris.arret) {
         rendreTerminal();
         p.suspendre();
-        evenements |= evenementReprise | evenementTaille | p.evenements();
+        pris = prendreEvenements(p);
+        pris.taille = pris.reprise = true;
     }
-    if ((evenements & evenementTaille) != 0) {
+    if (pris.taille) {
         lireTaille();
     }
     // Terminals clear, reflow or keep their cells differently when resized: paint it all.
-    if ((evenements & (evenementTaille | evenementReprise)) != 0) {
-        e.vue = vueTerminal{};
-        e.messageAffiche = false;
-    }
+    e.vue = vueTerminal{};
+    e.messageAffiche = false;
     peindre(genreEnvoi::ecran);
+}
+
+void prendreSaisie() {
+    etatConsole& e = console();
+    switch (plateforme().lire(e.saisie)) {
+        case lecture::octets: break;
+        case lecture::fin: e.finDeLEntree = true; break;
+        case lecture::echec:
+            // Told in lines, the reason comes on a line of its own, not after the prompt.
+            finirLaLigne();
+            terminerConsole("Impossible de lire la console : la partie s'arrête.");
+    }
 }
 
 void attendreTailleSuffisante() {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();
     while (e.tropPetit) {
-        if (p.guetter(false, -1) == attente::evenement) {
+        // Keys typed meanwhile wait unshown; a terminal that hangs up or ends ends the game,
+        // even when the hang-up's signal is ignored.
+        const attente a = p.guetter(p.clavier, -1);
+        if (a == attente::evenement) {
             traiterEvenements();
+        } else if (a == attente::entreePrete) {
+            prendreSaisie();
+            if (e.finDeLEntree) {
+                finirLaLigne();
+                terminerConsole(p.messageFinDeLEntree);
+            }
         }
     }
 }

@@ -11,7 +11,12 @@ void lireTaille();
 // when the terminal was resized or lost. Never blocks.
 void traiterEvenements();
 
-// While the window is too small, waits for it to grow (events only, no input read).
+// Appends the input that is there to the keys not yet taken; notes its end, or ends the
+// program when the read fails.
+void prendreSaisie();
+
+// While the window is too small, waits for it to grow; keys typed meanwhile are kept unshown,
+// and the end of the terminal's input ends the program.
 void attendreTailleSuffisante();
 
 // What was noted meanwhile handled, then the screen painted.

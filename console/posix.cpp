@@ -25,12 +25,14 @@
 
 namespace {
 
-// What the handlers note; the main thread takes it. A lock-free atomic is safe in a handler.
-std::atomic<std::uint32_t> evenementsNotes{0};
-static_assert(std::atomic<std::uint32_t>::is_always_lock_free);
-// The pipe a handler writes to, so that a wait on it with the input loses no signal: its read
-// end, its write end.
+// The pipe the handlers write their events to, one byte each, in the order they came, so that
+// a wait on it with the input loses no signal and the main thread takes them in order: its
+// read end, its write end.
 std::array<int, 2> reveil{-1, -1};
+// Events noted when the pipe was full, in no known order. A lock-free atomic is safe in a
+// handler.
+std::atomic<std::uint32_t> evenementsDebordes{0};
+static_assert(std::atomic<std::uint32_t>::is_always_lock_free);
 // Set once at start-up, read by the handlers.
 volatile std::sig_atomic_t sortieTerminal = 0;
 // Told in lines, a signal's way out only ends the prompt's line, with no escape byte.
@@ -81,16 +83,16 @@ extern "C" void surSignalFatal(int numero) {
     std::raise(numero);
 }
 
-// A resize, a stop asked, a continue: noted, and the main thread's wait woken by the pipe.
+// A resize, a stop asked, a continue: noted in the pipe, which wakes the main thread's wait.
 extern "C" void surSignalNote(int numero) {
     const int erreur = errno;
     const std::uint32_t e = numero == SIGWINCH  ? evenementTaille
                             : numero == SIGCONT ? evenementReprise
                                                 : evenementSuspension;
-    evenementsNotes.fetch_or(e);
-    const char octet = 0;
-    const ssize_t n = ::write(reveil[1], &octet, 1);
-    static_cast<void>(n);
+    const char octet = static_cast<char>(e);
+    if (::write(reveil[1], &octet, 1) != 1) {
+        evenementsDebordes.fetch_or(e);
+    }
     errno = erreur;
 }
 
@@ -150,12 +152,6 @@ void ouvrirReveil() {
     }
 }
 
-void viderReveil() {
-    std::array<char, 64> octets{};
-    while (reveil[0] >= 0 && ::read(reveil[0], octets.data(), octets.size()) > 0) {
-    }
-}
-
 // The keys are taken raw only when the game reads them from the terminal it draws on; the
 // console's own editor then echoes them.
 bool prendreClavier() {
@@ -165,8 +161,9 @@ bool prendreClavier() {
     reglagesJeu = reglagesJoueur;
     reglagesJeu.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
     reglagesJeu.c_lflag |= ISIG;
-    // Enter's CR reaches the editor, and every byte of UTF-8 whole.
-    reglagesJeu.c_iflag &= ~static_cast<tcflag_t>(IGNCR | ISTRIP);
+    // Enter's CR reaches the editor as it came, which makes CR LF one Enter; every byte of
+    // UTF-8 whole; Ctrl-S and Ctrl-Q are keys like the other controls, never a frozen screen.
+    reglagesJeu.c_iflag &= ~static_cast<tcflag_t>(IGNCR | ICRNL | INLCR | ISTRIP | IXON);
     reglagesJeu.c_cc[VMIN] = 1;
     reglagesJeu.c_cc[VTIME] = 0;
     reglagesPris = 1;
@@ -183,7 +180,7 @@ void dormir(std::int32_t ms) {
 // The input, an event (the pipe) or the delay, whichever comes first. A handler that runs
 // before the poll starts has written to the pipe already: nothing is lost.
 attente guetterSysteme(bool entree, std::int32_t ms) {
-    if (evenementsNotes.load() != 0) {
+    if (evenementsDebordes.load() != 0) {
         return attente::evenement;
     }
     std::array<pollfd, 2> attendus{pollfd{reveil[0], POLLIN, 0}, pollfd{STDIN_FILENO, POLLIN, 0}};
@@ -205,7 +202,6 @@ attente guetterSysteme(bool entree, std::int32_t ms) {
         return attente::delaiEcoule;
     }
     if (attendus[0].revents != 0) {
-        viderReveil();
         return attente::evenement;
     }
     return attente::entreePrete;
@@ -223,12 +219,19 @@ lecture lireSysteme(std::string& octets) {
     if (n == 0) {
         return lecture::fin;
     }
+    // A terminal that hung up may say so by EIO rather than an end.
+    if (errno == EIO && reglagesPris != 0) {
+        return lecture::fin;
+    }
     return errno == EINTR || errno == EAGAIN ? lecture::octets : lecture::echec;
 }
 
+// The oldest event noted, one at a time; then those the full pipe could not hold.
 std::uint32_t evenementsSysteme() {
-    viderReveil();
-    const std::uint32_t e = evenementsNotes.exchange(0);
+    char octet = 0;
+    const std::uint32_t e = reveil[0] >= 0 && ::read(reveil[0], &octet, 1) == 1
+                                ? static_cast<std::uint32_t>(static_cast<unsigned char>(octet))
+                                : evenementsDebordes.exchange(0);
     if ((e & evenementReprise) != 0) {
         // The shell may have set the terminal its own way while the game was stopped.
         appliquerReglagesJeu();

@@ -310,7 +310,7 @@ attente guetterSysteme(bool entree, std::int32_t ms) {
         }
         // The game waits for a window large enough: the classic console is asked again for
         // its size, in case it obeys this time.
-        if (ms < 0 && !entree && c.grille &&
+        if (ms < 0 && c.grille &&
             (tailleConnue.colonnes < largeurJeu || tailleConnue.lignes < hauteurJeu)) {
             const verrouille v;
             dimensionnerConsole();

@@ -2,21 +2,46 @@
 // line, and the echo the player sees at the prompt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "console/codageAnsi.h"
+#include "console/etatConsole.h"
 #include "maquette.h"
 #include "session.h"
 
 namespace {
 
+// A piece of keys typed at once, or a time with no key.
+struct Morceau {
+    Morceau(const char* o) : octets(o) {}
+    Morceau(std::string o) : octets(std::move(o)) {}
+    std::string octets;
+    std::int32_t silence = 0;
+};
+
+Morceau silence(std::int32_t ms) {
+    Morceau m("");
+    m.silence = ms;
+    return m;
+}
+
 // The screen's last row holds the prompt; the keys come in pieces, each typed on its own.
-std::string lireApres(Session& s, const std::vector<std::string>& morceaux) {
-    for (const std::string& m : morceaux) {
-        s.ajouterOctets(m);
+std::string lireApres(Session& s, const std::vector<Morceau>& morceaux) {
+    for (const Morceau& m : morceaux) {
+        if (m.silence > 0) {
+            s.ajouterSilence(m.silence);
+        } else {
+            s.ajouterOctets(m.octets);
+        }
     }
     effacerEcran();
     couleurTexte(White);
@@ -29,9 +54,12 @@ std::string lireApres(Session& s, const std::vector<std::string>& morceaux) {
 
 struct CasDEdition {
     const char* nom;
-    std::vector<std::string> morceaux;
+    std::vector<Morceau> morceaux;
     std::string ligne;
 };
+
+// A case prints as its name, in ctest's list and in its failures.
+void PrintTo(const CasDEdition& c, std::ostream* os) { *os << c.nom; }
 
 class Edition : public ::testing::TestWithParam<CasDEdition> {};
 
@@ -41,6 +69,7 @@ TEST_P(Edition, LaLigneEstCeQueLesTouchesFont) {
 }
 
 const std::string cinqMilleA(5000, 'a');
+const std::string quatreMille95A(4095, 'a');
 
 INSTANTIATE_TEST_SUITE_P(
     Touches, Edition,
@@ -55,7 +84,28 @@ INSTANTIATE_TEST_SUITE_P(
         CasDEdition{"EchapSeulEnleve", {"\x1b\x1b[A9\r"}, "9"},
         CasDEdition{"AltEtUneToucheIgnores", {"\x1bx9\r"}, "9"},
         CasDEdition{"LongueSequenceIgnoreeEntiere", {"\x1b[" + std::string(40, '1') + "~9\r"}, "9"},
-        CasDEdition{"ChaineDuTerminalIgnoree", {"\x1b]11;rgb:0/0/0\x1b\\9\r"}, "9"},
+        // The string openers are Alt with a key: what follows them is typed.
+        CasDEdition{"EchapCrochetFermantPuisUneLigne", {"\x1b]", "9\r"}, "9"},
+        CasDEdition{"EchapPPuisUneLigne", {"\x1bP9\r"}, "9"},
+        CasDEdition{"RapportDeSouris", {"\x1b[M !!9\r"}, "9"},
+        CasDEdition{"RapportDeSourisEnMorceaux", {"\x1b[M", " !", "!9\r"}, "9"},
+        CasDEdition{"RapportDeSourisSgr", {"\x1b[<0;10;5M9\r"}, "9"},
+        // A slow link cuts a key: its parts within half a second still make one.
+        CasDEdition{"FlecheCoupeeParTroisCentsMs", {"\x1b[", silence(300), "A9\r"}, "9"},
+        CasDEdition{"FlecheCoupeeEnTroisParties",
+                    {"\x1b", silence(300), "[1;", silence(300), "5A9\r"},
+                    "9"},
+        CasDEdition{"LaFinDUneFlecheApresLAttenteEstTapee", {"\x1b[", silence(600), "A\r"}, "A"},
+        CasDEdition{"EchapSeulPuisUneToucheApresLAttente", {"\x1b", silence(600), "9\r"}, "9"},
+        CasDEdition{"LettreCoupeeParTroisCentsMs", {"\xC3", silence(300), "\xA9\r"}, "\xC3\xA9"},
+        CasDEdition{"LettreCoupeeAttendSaFinSansLimite",
+                    {"\xE4\xB8", silence(60000), "\xAD\r"},
+                    "\xE4\xB8\xAD"},
+        CasDEdition{"LettreCoupeeParUnOctetQuiNEnEstPas", {"\xC3", "A\r"}, "A"},
+        CasDEdition{"CtrlSEtCtrlQIgnores",
+                    {"\x13"
+                     "9\x11\r"},
+                    "9"},
         CasDEdition{"EchapSeulALaFinDesTouches", {"9\x1b"}, "9"},
         CasDEdition{"SequenceCoupeeEntreDeuxLectures", {"\x1b[", "B9\r"}, "9"},
         CasDEdition{"CtrlUVideLaLigne", {"abc", "\x15", "9\r"}, "9"},
@@ -75,7 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "9"},
         CasDEdition{"LettreCoupeeEntreDeuxLectures", {"\xC3", "\xA9\r"}, "\xC3\xA9"},
         CasDEdition{
-            "LigneTropLongueGardeSes4096Octets", {cinqMilleA + "\r"}, std::string(4096, 'a')}),
+            "LigneTropLongueGardeSes4096Octets", {cinqMilleA + "\r"}, std::string(4096, 'a')},
+        // A character that does not fit under the cap ends what the line keeps.
+        CasDEdition{"ApresLaLimiteLeResteDeLaLigneEstPerdu",
+                    {quatreMille95A, "\xC3\xA9 b c",
+                     "\x7f\x15"
+                     "d\r"},
+                    quatreMille95A}),
     [](const ::testing::TestParamInfo<CasDEdition>& cas) { return std::string(cas.param.nom); });
 
 TEST(Editeur, UnRetourChariotSuiviDUnSautDeLigneNeFaitQuUneLigne) {
@@ -138,25 +194,150 @@ TEST(Editeur, UneLigneTropLonguePourSaRangeeDefileDansLaRangee) {
     EXPECT_EQ(s.ecran.curseurY(), 30);
 }
 
-// Whatever bytes come, in whatever pieces, every line is at most 4096 bytes of whole UTF-8
-// characters with no control byte, and the echo never leaves the prompt's row.
+// What a terminal shows once the game's grid is painted on it whole, from nothing.
+std::unique_ptr<EcranVirtuel> peintureEntiere() {
+    vueTerminal inconnue;
+    auto e = std::make_unique<EcranVirtuel>();
+    e->ecrire(coderEcran(console().jeu, inconnue, faconCodage{true, true, true}));
+    return e;
+}
+
+// The screen shows what a whole paint of the grid shows, the cursor where it puts it.
+::testing::AssertionResult commeRepeint(const EcranVirtuel& ecran, int debut, int fin) {
+    const std::unique_ptr<EcranVirtuel> entier = peintureEntiere();
+    for (int y = debut; y < fin; ++y) {
+        if (ecran.ligne(y) != entier->ligne(y)) {
+            return ::testing::AssertionFailure() << "rangée " << y << " : « " << ecran.ligne(y)
+                                                 << " » au lieu de « " << entier->ligne(y) << " »";
+        }
+    }
+    if (ecran.curseurX() != entier->curseurX() || ecran.curseurY() != entier->curseurY()) {
+        return ::testing::AssertionFailure()
+               << "curseur en " << ecran.curseurX() << ", " << ecran.curseurY() << " au lieu de "
+               << entier->curseurX() << ", " << entier->curseurY();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct CasIncertain {
+    const char* nom;
+    std::string caractere;
+};
+
+void PrintTo(const CasIncertain& c, std::ostream* os) { *os << c.nom; }
+
+class EchoIncertain : public ::testing::TestWithParam<CasIncertain> {};
+
+// A character a terminal may draw in two cells or in none shows as one mark: once erased and
+// followed by a key, the prompt's row is what a whole repaint shows, the cursor too.
+TEST_P(EchoIncertain, PuisRetourArrierePuisXLInviteEstCommeRepeinte) {
+    Session s;
+    int vus = 0;
+    s.avantChaqueMorceau = [&s, &vus] {
+        ++vus;
+        EXPECT_TRUE(commeRepeint(s.ecran, 30, 31)) << "avant le morceau " << vus;
+    };
+    EXPECT_EQ(lireApres(s, {GetParam().caractere, "\x7f", "x"}), "x");
+    EXPECT_EQ(vus, 4);
+    ASSERT_EQ(s.ecrans.size(), 3U);
+    EXPECT_EQ(s.ecrans[1].substr(s.ecrans[1].rfind('\n', s.ecrans[1].size() - 2) + 1), "> ?\n");
+    EXPECT_EQ(s.ecran.ligne(30), "> x");
+    EXPECT_EQ(s.ecran.curseurX(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, EchoIncertain,
+                         ::testing::Values(CasIncertain{"Montre", "\xE2\x8C\x9A"},
+                                           CasIncertain{"Coche", "\xE2\x9C\x85"},
+                                           CasIncertain{"Ideogramme", "\xE4\xB8\xAD"},
+                                           CasIncertain{"TitloCyrilliqueCombinant", "\xD2\x83"},
+                                           CasIncertain{"EspaceSansLargeur", "\xE2\x80\x8B"},
+                                           CasIncertain{"Chat", "\xF0\x9F\x90\xB1"},
+                                           CasIncertain{"UsagePrive", "\xEE\x80\x80"},
+                                           CasIncertain{"NonAttribue", "\xF3\xA0\x80\x80"}),
+                         [](const ::testing::TestParamInfo<CasIncertain>& cas) {
+                             return std::string(cas.param.nom);
+                         });
+
+TEST(Editeur, LesLettresDesJoueursSEchoentTellesQuelles) {
+    Session s;
+    const std::string lettres = "\xC3\xA9\xC3\xA7\xC5\x93\xCE\xB1\xD0\x96\xE2\x82\xAC\xE2\x80\x94";
+    EXPECT_EQ(lireApres(s, {lettres}), lettres);
+    EXPECT_EQ(s.ecran.ligne(30), "> " + lettres);
+}
+
+// Whatever bytes come, in whatever pieces, with whatever pauses between them: every line is
+// at most 4096 bytes of whole UTF-8 characters with no control byte, and the terminal always
+// shows what a whole paint of the grid shows, the echo on the prompt's row only. No byte is
+// kept once taken, nor looked at more than twice.
 TEST(Editeur, DesOctetsAuHasardNeDonnentQueDesLignesPropres) {
     std::mt19937 hasard(20261225);
+    const auto tirer = [&hasard](std::size_t de, std::size_t a) {
+        return std::uniform_int_distribution<std::size_t>(de, a)(hasard);
+    };
     Session s;
-    const std::string alphabet = std::string("\x1b[O~;0123456789AB\x7f\b\x15\x17\r\n\t ") +
-                                 "\xC3\xA9\xE2\x94\x80\xF0\x9F\x98\x80\x80\xFF" + "abc";
-    for (int i = 0; i < 300; ++i) {
-        std::string morceau(std::uniform_int_distribution<std::size_t>(1, 40)(hasard), ' ');
-        for (char& c : morceau) {
-            c = alphabet[std::uniform_int_distribution<std::size_t>(0,
-                                                                    alphabet.size() - 1)(hasard)];
+    // Single bytes, and whole keys and characters that the pieces may still cut.
+    const std::vector<std::string> jetons = {"\x1b",
+                                             "[",
+                                             "O",
+                                             "M",
+                                             "]",
+                                             "P",
+                                             "<",
+                                             "~",
+                                             ";",
+                                             "0",
+                                             "1",
+                                             "9",
+                                             "A",
+                                             "B",
+                                             "\x7f",
+                                             "\b",
+                                             "\x15",
+                                             "\x17",
+                                             "\r",
+                                             "\n",
+                                             "\t",
+                                             " ",
+                                             "\x13",
+                                             "\x80",
+                                             "\xFF",
+                                             "\xC3",
+                                             "a",
+                                             "b",
+                                             "\xC3\xA9",
+                                             "\xE2\x94\x80",
+                                             "\xF0\x9F\x98\x80",
+                                             "\xE2\x8C\x9A",
+                                             "\xE4\xB8\xAD",
+                                             "\xD2\x83",
+                                             "\xE2\x80\x8B",
+                                             "\x1b[A",
+                                             "\x1b]",
+                                             "\x1b[M"};
+    std::string flot;
+    while (flot.size() < 12000) {
+        flot += jetons[tirer(0, jetons.size() - 1)];
+    }
+    std::size_t octets = 0;
+    for (std::size_t debut = 0; debut < flot.size();) {
+        const std::size_t n = std::min(tirer(1, 40), flot.size() - debut);
+        s.ajouterOctets(flot.substr(debut, n));
+        octets += n;
+        debut += n;
+        if (tirer(0, 3) == 0) {
+            s.ajouterSilence(static_cast<std::int32_t>(tirer(1, 700)));
         }
-        s.ajouterOctets(morceau);
     }
     s.ajouterOctets(std::string(5000, 'z') + "\r");
+    octets += 5001;
     effacerEcran();
     deplacerCurseurXY(0, 30);
     ecrire("> ");
+    const std::uint64_t examinesAvant = console().touches.examines;
+    s.avantChaqueMorceau = [&s] {
+        ASSERT_TRUE(commeRepeint(s.ecran, 0, 31));
+        ASSERT_EQ(console().saisie.size(), 0U) << "des octets pris sont gardés";
+    };
     int lignes = 0;
     const std::string fin = jouerJusquaLaFin([&] {
         for (;;) {
@@ -176,8 +357,51 @@ TEST(Editeur, DesOctetsAuHasardNeDonnentQueDesLignesPropres) {
         }
     });
     EXPECT_EQ(fin, "L'entrée standard est fermée : la partie s'arrête.");
-    EXPECT_GT(lignes, 50);
+    EXPECT_GT(lignes, 200);
+    EXPECT_LE(console().touches.examines - examinesAvant, 2 * octets);
 }
+
+struct CasSansFin {
+    const char* nom;
+    std::string debut;
+    std::string motif;  // repeated up to a megabyte
+    std::string fin;
+    std::string ligne;
+};
+
+void PrintTo(const CasSansFin& c, std::ostream* os) { *os << c.nom; }
+
+class SequenceSansFin : public ::testing::TestWithParam<CasSansFin> {};
+
+// A megabyte of one sequence or of what follows Alt, in the pieces a terminal reads: each
+// byte is looked at once or twice, none kept once taken.
+TEST_P(SequenceSansFin, NeCouteQueSesOctets) {
+    const CasSansFin& c = GetParam();
+    Session s;
+    std::string flot = c.debut;
+    while (flot.size() < (std::size_t{1} << 20)) {
+        flot += c.motif;
+    }
+    flot += c.fin;
+    for (std::size_t debut = 0; debut < flot.size(); debut += 4096) {
+        s.ajouterOctets(flot.substr(debut, 4096));
+    }
+    std::size_t plusGrandeSaisie = 0;
+    s.avantChaqueMorceau = [&plusGrandeSaisie] {
+        plusGrandeSaisie = std::max(plusGrandeSaisie, console().saisie.size());
+    };
+    const std::uint64_t examinesAvant = console().touches.examines;
+    EXPECT_EQ(lireApres(s, {}), c.ligne);
+    EXPECT_LE(console().touches.examines - examinesAvant, 2 * flot.size());
+    EXPECT_EQ(plusGrandeSaisie, 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, SequenceSansFin,
+    ::testing::Values(CasSansFin{"ChaineDuTerminal", "\x1b]", "a", "\r", std::string(4096, 'a')},
+                      CasSansFin{"ParametresSansFin", "\x1b[", "1;", "~9\r", "9"},
+                      CasSansFin{"LettresCoupees", "", "\xE4\xB8", "\r", ""}),
+    [](const ::testing::TestParamInfo<CasSansFin>& cas) { return std::string(cas.param.nom); });
 
 // A character typed costs only its echo: no frame, no cursor move.
 TEST(Editeur, UnCaractereTapeCouteAuPlusHuitOctets) {

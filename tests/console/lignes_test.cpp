@@ -135,9 +135,9 @@ TEST(Lignes, DitesACoteDeLEcranChaqueLectureEtLaLigneLue) {
     effacerEcran();
     ecrire("Titre");
     invite(29);
-    // A terminal string typed before the line is no part of it.
+    // An arrow typed before the line is no part of it.
     s.ajouterOctets(
-        "\x1b]0;x\x07"
+        "\x1b[A"
         "ab\x7f");
     s.ajouterOctets("c\r");
     EXPECT_EQ(lireLigne(), "ac");

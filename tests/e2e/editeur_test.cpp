@@ -31,25 +31,39 @@ using namespace std::chrono_literals;
 
 // One action of the player at the prompt, and the line as it then stands.
 struct Frappe {
-    enum class Sorte { texte, touche, collage };
+    enum class Sorte { texte, touche, collage, octets };
     Sorte sorte;
-    std::string quoi;   // the text typed or pasted, or the key's tmux name
-    std::string ligne;  // the line typed so far (unknown for a paste: the echo may scroll)
+    std::string quoi;   // the text typed or pasted, the key's tmux name, or raw bytes
+    std::string ligne;  // the line as echoed so far (unknown for a paste: the echo may scroll)
+    std::string suite;  // raw bytes: the rest, sent 300 ms later as a slow link cuts a key
 };
 
 Frappe texte(const std::string& t, const std::string& ligne) {
-    return {Frappe::Sorte::texte, t, ligne};
+    return {Frappe::Sorte::texte, t, ligne, ""};
 }
 Frappe touche(const std::string& nom, const std::string& ligne) {
-    return {Frappe::Sorte::touche, nom, ligne};
+    return {Frappe::Sorte::touche, nom, ligne, ""};
 }
-Frappe collage(const std::string& t) { return {Frappe::Sorte::collage, t, ""}; }
+Frappe collage(const std::string& t) { return {Frappe::Sorte::collage, t, "", ""}; }
+Frappe octets(const std::string& o, const std::string& ligne) {
+    return {Frappe::Sorte::octets, o, ligne, ""};
+}
+Frappe coupes(const std::string& debut, const std::string& suite, const std::string& ligne) {
+    return {Frappe::Sorte::octets, debut, ligne, suite};
+}
 
 void envoyer(const Tmux& t, const Frappe& f) {
     switch (f.sorte) {
         case Frappe::Sorte::texte: t.saisir(f.quoi); break;
         case Frappe::Sorte::touche: t.touche(f.quoi); break;
         case Frappe::Sorte::collage: t.coller(f.quoi); break;
+        case Frappe::Sorte::octets:
+            t.envoyerOctets(f.quoi);
+            if (!f.suite.empty()) {
+                std::this_thread::sleep_for(300ms);
+                t.envoyerOctets(f.suite);
+            }
+            break;
     }
 }
 
@@ -228,8 +242,28 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         // Ctrl-D ends the input on an empty line only; elsewhere it is a control key like
         // any other, left out of the line.
+        CasEditeur{"CtrlDSurUneLigneTapeeLent", false, {texte("9", "9"), touche("C-d", "9")}, true},
+        // Ctrl-S does not freeze the screen: the key after it shows.
+        CasEditeur{"CtrlSPuisNeufLent", false, {touche("C-s", ""), texte("9", "9")}, true},
+        // What a terminal may draw in two cells or none shows as one mark, and goes whole.
+        CasEditeur{"CaracteresIncertainsEffacesPuisXAuTitre",
+                   true,
+                   {texte("⌚", "?"), touche("BSpace", ""), texte("✅", "?"), touche("BSpace", ""),
+                    texte("中", "?"), touche("BSpace", ""), texte("\u0483", "?"),
+                    touche("BSpace", ""), texte("\u200B", "?"), touche("BSpace", ""),
+                    texte("🐱", "?"), touche("BSpace", ""), texte("x", "x")},
+                   false},
+        // A key or a letter cut by a slow link, its parts 300 ms apart, is still one.
         CasEditeur{
-            "CtrlDSurUneLigneTapeeLent", false, {texte("9", "9"), touche("C-d", "9")}, true}),
+            "FlecheCoupeePuisXAuTitre", true, {coupes("\x1b[", "A", ""), texte("x", "x")}, false},
+        CasEditeur{"LettreCoupeeAuTitre", true, {coupes("\xC3", "\xA9", "é")}, false},
+        // Alt-], the start of a terminal's string, is a key like any Alt with a key.
+        CasEditeur{"EchapCrochetFermantPuisXAuTitre", true, {octets("\x1b]x", "x")}, false},
+        // A mouse report left switched on by another program types nothing.
+        CasEditeur{"RapportDeSourisPuisXAuTitre",
+                   true,
+                   {octets("\x1b[M !!", ""), texte("x", "x")},
+                   false}),
     [](const ::testing::TestParamInfo<CasEditeur>& cas) { return std::string(cas.param.nom); });
 
 // A script that runs the program with its standard error in a file, for the tmux pane: the
@@ -296,6 +330,34 @@ TEST(EditeurSuspendu, UneLigneTapeeAvantCtrlZEstEncoreLaApresFgEtEntreeLaJoueLen
 
     t.touche("Enter");
     verifierTourFini(t, *avant);
+}
+
+// A terminal or a paste that ends its lines with CR LF: one Enter, not an empty line after it
+// that the breeds' prompt would take, clearing its screen to tell the story again. Once its
+// first sentence shows, it stays until the breed is chosen.
+TEST(EditeurRetourEtSautDeLigne, UnEtCrLfAuTitreNeRacontentLHistoireQuUneFoisLent) {
+    ORVO_TEST_LENT();
+    const Tmux t;
+    t.attendreEcran(titrePret);
+    t.envoyerOctets("1\r\n");
+    const Condition histoire = texteA(1, 3, "Vous avez perdu");
+    t.attendreEcran(histoire, 20s);
+    const auto fin = std::chrono::steady_clock::now() + 60s;
+    std::unique_ptr<EcranVirtuel> e = t.ecran();
+    while (!inviteDeLaRace(*e) && std::chrono::steady_clock::now() < fin) {
+        ASSERT_TRUE(histoire(*e)) << "l'histoire racontée une seconde fois :\n" << e->texte();
+        std::this_thread::sleep_for(50ms);
+        e = t.ecran();
+    }
+    ASSERT_TRUE(inviteDeLaRace(*e));
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(50ms);
+        e = t.ecran();
+        ASSERT_TRUE(histoire(*e) && inviteDeLaRace(*e))
+            << "l'histoire racontée une seconde fois :\n"
+            << e->texte();
+    }
+    choisirLeMainCoon(t);
 }
 
 TEST(EditeurPendantLHistoire, LesLignesTapeesNeSeVoientPasPuisSontLuesDansLOrdreLent) {

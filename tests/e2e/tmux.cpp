@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "maquette.h"
@@ -137,6 +139,20 @@ void Tmux::coller(const std::string& texte) const {
 }
 
 void Tmux::touche(const std::string& nom) const { tmux("send-keys -t jeu " + nom); }
+
+void Tmux::envoyerOctets(const std::string& octets) const {
+    std::string hexa;
+    for (const char c : octets) {
+        constexpr std::string_view chiffres = "0123456789abcdef";
+        const auto o = static_cast<unsigned char>(c);
+        hexa += ' ';
+        hexa += chiffres[o >> 4];
+        hexa += chiffres[o & 0x0F];
+    }
+    if (!hexa.empty()) {
+        tmux("send-keys -t jeu -H" + hexa);
+    }
+}
 
 void Tmux::redimensionner(int colonnes, int lignes) const {
     tmux("resize-window -t jeu -x " + std::to_string(colonnes) + " -y " + std::to_string(lignes));

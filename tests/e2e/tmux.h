@@ -59,6 +59,8 @@ public:
     void coller(const std::string& texte) const;
     // Sends a key by its tmux name (C-c, Enter...).
     void touche(const std::string& nom) const;
+    // Sends these bytes as they are, whatever they are: part of a key, of a character.
+    void envoyerOctets(const std::string& octets) const;
     // Resizes the window, as a player dragging its corner does.
     void redimensionner(int colonnes, int lignes) const;
     // Erases the pane behind the program's back (written to its terminal from outside), and

@@ -31,6 +31,14 @@ Session::Session(const std::vector<std::string>& lignes, sortieConsole facon) {
     // A pause lasts no time; the scripted keys come when the game waits for them, each piece
     // on its own, and the next piece is there at once for a key cut short.
     p.guetter = [this](bool entree, std::int32_t ms) {
+        std::int32_t silence = 0;
+        while (entree && !lignes_.empty() && lignes_.front().silence > 0) {
+            silence += lignes_.front().silence;
+            lignes_.pop_front();
+        }
+        if (ms >= 0 && silence > ms) {
+            return attente::delaiEcoule;
+        }
         if (entree && !lignes_.empty() && lignes_.front().evenement != 0) {
             evenements_ |= lignes_.front().evenement;
             lignes_.pop_front();
@@ -52,6 +60,9 @@ Session::Session(const std::vector<std::string>& lignes, sortieConsole facon) {
     };
     // The screen as the player sees it is taken each time a piece is typed.
     p.lire = [this](std::string& octets) {
+        if (avantChaqueMorceau) {
+            avantChaqueMorceau();
+        }
         if (lignes_.empty()) {
             return lecture::fin;
         }
@@ -145,6 +156,8 @@ void Session::ajouterLignes(const std::vector<std::string>& lignes) {
 void Session::ajouterOctets(const std::string& octets) { lignes_.push_back({octets}); }
 
 void Session::ajouterEvenement(std::uint32_t quoi) { lignes_.push_back({{}, quoi}); }
+
+void Session::ajouterSilence(std::int32_t ms) { lignes_.push_back({{}, 0, ms}); }
 
 void Session::ajouterTirages(const std::vector<std::int32_t>& valeurs) {
     tirages_.insert(tirages_.end(), valeurs.begin(), valeurs.end());

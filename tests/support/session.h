@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -46,6 +47,9 @@ public:
     // An event the platform notes once the keys before it are typed (a stop and continue in
     // the middle of a line).
     void ajouterEvenement(std::uint32_t quoi);
+    // Nothing typed for that long: a wait for keys shorter than it ends with nothing, and the
+    // keys after it come later.
+    void ajouterSilence(std::int32_t ms);
     void ajouterTirages(const std::vector<std::int32_t>& valeurs);
     // What the platform notes between two writes (a resize, a continue): the console handles
     // it at its next write. A resize changes the size the platform gives.
@@ -67,6 +71,9 @@ public:
     enum class evenement : std::uint8_t { ecriture, pause, lecture };
     std::vector<evenement> journal;
     EcranVirtuel ecran;
+    // Called each time the game reads its keys, before the next piece is typed (or the end of
+    // the input given): the screen is then all the game sent so far.
+    std::function<void()> avantChaqueMorceau;
 
     // The kept game's storage, in memory: what the console's storage would hold on a disk.
     // Closed until the test opens it (ouvrirStockage), so that a session plays without saves
@@ -89,6 +96,7 @@ private:
     struct morceau {
         std::string octets;
         std::uint32_t evenement = 0;  // instead of bytes
+        std::int32_t silence = 0;     // instead of bytes: milliseconds with no key
     };
     std::deque<morceau> lignes_;  // the pieces of input not yet typed
     std::deque<std::int32_t> tirages_;

@@ -1,0 +1,87 @@
+// Reading UTF-8 and the code points a terminal surely shows in one cell.
+#include "console/utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+std::size_t octetsAttendus(unsigned char premier) {
+    if (premier < 0x80) {
+        return 1;
+    }
+    if (premier >= 0xC2 && premier <= 0xDF) {
+        return 2;
+    }
+    if (premier >= 0xE0 && premier <= 0xEF) {
+        return 3;
+    }
+    if (premier >= 0xF0 && premier <= 0xF4) {
+        return 4;
+    }
+    return 0;
+}
+
+caractereUtf8 lireCaractere(std::string_view texte) {
+    const auto c = static_cast<unsigned char>(texte.front());
+    const std::size_t n = octetsAttendus(c);
+    if (n == 0) {
+        return {1, -1};
+    }
+    if (n == 1) {
+        return {1, c};
+    }
+    auto point = static_cast<std::int32_t>(c & (0x7F >> n));
+    for (std::size_t i = 1; i < n; ++i) {
+        if (i >= texte.size()) {
+            return {0, -1};
+        }
+        const auto suite = static_cast<unsigned char>(texte[i]);
+        if ((suite & 0xC0) != 0x80) {
+            return {1, -1};
+        }
+        point = (point << 6) | (suite & 0x3F);
+    }
+    const bool tropCourt = (n == 3 && point < 0x800) || (n == 4 && point < 0x10000);
+    if (tropCourt || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF) {
+        return {1, -1};
+    }
+    return {n, point};
+}
+
+namespace {
+
+struct plage {
+    std::int32_t de;
+    std::int32_t a;
+};
+
+// Ranges every terminal draws one cell wide, in order. Only points assigned since the first
+// versions of Unicode, with no emoji form and no East Asian width of their own; the soft
+// hyphen, which some terminals draw in no cell, is left out.
+constexpr std::array<plage, 24> uneCellule{{
+    {0x0020, 0x007E},                    // ASCII
+    {0x00A0, 0x00AC},                    // Latin-1
+    {0x00AE, 0x00FF}, {0x0100, 0x024F},  // Latin Extended-A and B
+    {0x0250, 0x02AF},                    // IPA
+    {0x0384, 0x038A},                    // Greek
+    {0x038C, 0x038C}, {0x038E, 0x03A1}, {0x03A3, 0x03CE}, {0x0400, 0x045F},  // Cyrillic
+    {0x0490, 0x04C4}, {0x1E00, 0x1E9B},  // Latin Extended Additional
+    {0x1EA0, 0x1EF9}, {0x2010, 0x2027},  // dashes, quotes, bullets, the ellipsis
+    {0x2030, 0x203B},                    // per mille, primes, guillemets
+    {0x203D, 0x2046}, {0x2070, 0x2070},  // superscripts and subscripts
+    {0x2074, 0x208E}, {0x20A0, 0x20B1},  // currency signs, the euro among them
+    {0x2190, 0x2193},                    // the four arrows
+    {0x2200, 0x22FF},                    // mathematical operators
+    {0x2500, 0x257F},                    // box drawing
+    {0x2580, 0x259F},                    // blocks and shades
+    {0xFB00, 0xFB06},                    // Latin ligatures
+}};
+
+}  // namespace
+
+bool uneCelluleSure(std::int32_t point) {
+    return std::any_of(uneCellule.begin(), uneCellule.end(),
+                       [point](const plage& p) { return point >= p.de && point <= p.a; });
+}
