@@ -6,8 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/utf8.h"
 
@@ -81,6 +83,19 @@ std::string lireLigne(typeLecture pour = typeLecture::choix);
 // The words of the art about to be drawn in characters from the cursor (a banner), for whoever
 // cannot see it: the screen-reader lines tell them in its place; nothing else shows them.
 void nommerDessin(std::string_view mots);
+
+// The help of a screen: pages of text, each with its title and at most this many rows of at
+// most this many characters.
+inline constexpr std::size_t lignesParPageAide = 22;
+inline constexpr std::size_t largeurPageAide = 116;
+struct pageAide {
+    std::string titre;
+    std::vector<std::string> lignes;
+};
+// The help that the next line read offers, made only when the player asks for it: "?" typed
+// at an empty prompt, or F1, shows its pages over the screen inside that read, which then goes
+// on as it was. A read with no help (a wait for Enter) takes "?" as any character.
+void proposerAide(std::function<std::vector<pageAide>()> pages);
 
 // Takes the program's console (standard input and output); called once, before anything else.
 // `lecteurEcran`: the screens told in plain lines, for a screen reader or a braille display.

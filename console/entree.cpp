@@ -121,6 +121,8 @@ std::string lireLigneTapee() {
 
 std::string lireLigne(typeLecture pour) {
     console().recit.lecture = pour;
+    // The help offered is this read's only.
+    console().aide = {};
     // The screen sent with the cursor shown at the prompt, before the player types.
     console().jeu.curseurVisible = true;
     envoyerEcran(genreEnvoi::lecture);

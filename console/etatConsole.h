@@ -2,8 +2,11 @@
 // terminal is believed to show, the texts and keys on their way.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "console/GestionEcran.h"
 #include "console/editeur.h"
 #include "console/grille.h"
 #include "console/lignes.h"
@@ -25,6 +28,8 @@ struct etatConsole {
     // line being typed as sent.
     recitLignes recit;
     std::string echoMontre;
+    // The help the next read offers, if any.
+    std::function<std::vector<pageAide>()> aide;
 };
 
 inline etatConsole& console() {

@@ -35,7 +35,7 @@ armee leverArmee(std::int32_t cbt, const armee& joueur) {
     ennemi.cavaliers = leverArme(cbt, joueur.cavaliers, baremeCavaliers);
     for (std::int32_t* arme : {&ennemi.soldats, &ennemi.canons, &ennemi.cavaliers}) {
         if (*arme == 0) {
-            *arme = Random(2) + 1;
+            *arme = Random(renfortMaximum) + 1;
         }
     }
     return ennemi;
@@ -68,17 +68,17 @@ issueCombat combattre(etatPartie& e, const armee& ennemi) {
     const std::int32_t tirage = Random(100) + 1;
     issue.victoire = tirage <= issue.chance;
     if (issue.victoire) {
-        issue.orGagneOuPerdu = Random(150) + 50;
+        issue.orGagneOuPerdu = Random(orVictoireTirage) + orVictoireMinimum;
         e.orDispo = borne(std::int64_t{e.orDispo} + issue.orGagneOuPerdu);
     } else {
-        issue.orGagneOuPerdu = e.orDispo / 10;
+        issue.orGagneOuPerdu = e.orDispo / partPrisePourUneDefaite;
         e.orDispo -= issue.orGagneOuPerdu;
     }
     return issue;
 }
 
 std::int32_t fuir(etatPartie& e) {
-    const std::int32_t perte = e.orDispo / 20;
+    const std::int32_t perte = e.orDispo / partPrisePourUneFuite;
     e.orDispo -= perte;
     return perte;
 }

@@ -31,6 +31,9 @@ inline constexpr bareme baremeChats{23, 15, 22, 22, 10, 19, 19, 20, 6, 18};
 inline constexpr bareme baremeCanons{3, 20, 25, 25, 15, 22, 22, 20, 8, 22};
 inline constexpr bareme baremeCavaliers{8, 16, 22, 23, 12, 20, 21, 20, 7, 19};
 
+// An arm the enemy still lacks gets 1 to this many units.
+inline constexpr std::int32_t renfortMaximum = 2;
+
 // The enemy for camp size `cbt` (the small and the large camp of the military orders; any
 // other size raises nothing), each arm that is still empty then given 1 or 2 units.
 armee leverArmee(std::int32_t cbt, const armee& joueur);
@@ -44,6 +47,13 @@ struct issueCombat {
     bool victoire = false;
     std::int32_t orGagneOuPerdu = 0;
 };
+
+// A victory brings the least gold plus a draw of Random(orVictoireTirage); a defeat gives the
+// enemy a share of the gold (one part in this many), and so does a flight.
+inline constexpr std::int32_t orVictoireMinimum = 50;
+inline constexpr std::int32_t orVictoireTirage = 150;
+inline constexpr std::int32_t partPrisePourUneDefaite = 10;
+inline constexpr std::int32_t partPrisePourUneFuite = 20;
 
 // The three scores, the chance, the battle draw, then the gold: won, or a tenth taken.
 issueCombat combattre(etatPartie& e, const armee& ennemi);

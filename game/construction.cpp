@@ -3,7 +3,9 @@
 
 #include "display/supplements.h"
 
-std::int64_t coutConstruction(std::int32_t niveau) { return 10 * (std::int64_t{niveau} + 1); }
+std::int64_t coutConstruction(std::int32_t niveau) {
+    return coutParNiveau * (std::int64_t{niveau} + 1);
+}
 
 namespace {
 

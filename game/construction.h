@@ -36,7 +36,9 @@ inline const reponse& reponseRefus(refusConstruction r) {
     return refusConstructions[static_cast<std::size_t>(r)];
 }
 
-// Wood, stone and coal, each, for the next level of a building now at `niveau`.
+// Wood, stone and coal, each, for the next level of a building now at `niveau`: this much for
+// every level it will have.
+inline constexpr std::int32_t coutParNiveau = 10;
 std::int64_t coutConstruction(std::int32_t niveau);
 
 // The first refusal that applies; when none does, the slot holds the building and its price

@@ -1,4 +1,6 @@
 // The end of turn: the twenty steps, in their order, each on what the steps before it left.
+#include "game/finDeTour.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -26,32 +28,6 @@ void recompterConstructions(etatPartie& e, const tablesJeu& t) {
     e.workMax = t.workMaxList[indiceTable(e.nivConstructions, t.workMaxList.size())];
 }
 
-std::int32_t travailCarriere(std::int32_t carriere) {
-    switch (carriere) {
-        case 1: return 1;
-        case 2: return 3;
-        case 3: return 6;
-        default: return 0;
-    }
-}
-
-std::int32_t travailMine(std::int32_t mine) {
-    return mine >= 1 && mine <= niveauMaxBatiment ? mine : 0;
-}
-
-// Happiness of exactly 60, 50 or 40 joins the band above it.
-std::int32_t travailBonheur(std::int32_t bonheur) {
-    if (bonheur >= 90) return 5;
-    if (bonheur >= 60) return 3;
-    if (bonheur >= 50) return 1;
-    if (bonheur >= 40) return 0;
-    if (bonheur > 20) return -1;
-    return -2;
-}
-
-// The last growth, once every building level exists, continues the series of targets.
-constexpr std::int32_t derniereCroissance = 1300;
-
 void croissance(etatPartie& e, const tablesJeu& t) {
     if (e.croissance == -1 && e.croissanceOK < e.nivConstructions) {
         const i64 suivant = i64{e.nivConstructions} + 1;
@@ -70,7 +46,7 @@ void croissance(etatPartie& e, const tablesJeu& t) {
             e.croissance = -2;
         } else {
             e.niv = borne(i64{e.niv} + 1);
-            e.ptsScience = borne(i64{e.ptsScience} + 5 * i64{e.niv});
+            e.ptsScience = borne(i64{e.ptsScience} + sciencesParNiveau * i64{e.niv});
         }
     }
 }
@@ -93,29 +69,29 @@ void finDeTour(etatPartie& e, const tablesJeu& t, const procDefaite& defaite) {
     }
     recompterConstructions(e, t);
 
-    e.pop = borne(i64{e.pop} + e.nivConstructions);
-    e.taxePT = borne(10 * i64{e.nivConstructions});
-    e.orPT = borne(i64{e.taxeHab} * e.pop + 3 * i64{e.marche} - e.taxePT);
+    e.pop = borne(i64{e.pop} + habitantsParNiveau * i64{e.nivConstructions});
+    e.taxePT = borne(entretienParNiveau * i64{e.nivConstructions});
+    e.orPT = borne(i64{e.taxeHab} * e.pop + orParNiveauMarche * i64{e.marche} - e.taxePT);
     e.orDispo = borne(i64{e.orDispo} + e.orPT);
     if (e.orDispo < 0) {
         e.cause = causeDette;
         defaite(e.cause);
     }
 
-    e.workPT_carriere = travailCarriere(e.carriere);
-    e.workPT_mine = travailMine(e.mine);
+    e.workPT_carriere = echelon(travailParNiveauCarriere, e.carriere);
+    e.workPT_mine = echelon(travailParNiveauMine, e.mine);
     e.workPT_bonheur = travailBonheur(e.bonheur);
-    e.workPT = 1 + e.workPT_carriere + e.workPT_mine + e.workPT_bonheur;
+    e.workPT = travailDeBase + e.workPT_carriere + e.workPT_mine + e.workPT_bonheur;
     if (e.workPT <= 0) {
         e.cause = causeTravailleurs;
         defaite(e.cause);
     }
 
     if (e.caserne >= 1 && e.caserne <= niveauMaxBatiment) {
-        e.troupesPT = 2 + 2 * e.caserne;
+        e.troupesPT = echelon(recruesParNiveauCaserne, e.caserne);
     }
 
-    e.foodPT = borne(i64{e.pop} + 1 + e.ferme + e.etable);
+    e.foodPT = borne(i64{e.pop} + vivresDeBase + vivresParNiveau * (i64{e.ferme} + e.etable));
     e.foodMax = t.foodMaxList[indiceTable(e.ferme, t.foodMaxList.size())];
     e.food = borne(i64{e.food} + e.foodPT - e.pop);
     if (e.food > e.foodMax) {
@@ -126,10 +102,11 @@ void finDeTour(etatPartie& e, const tablesJeu& t, const procDefaite& defaite) {
     croissance(e, t);
 
     // On real numbers, then to the nearest integer with halves to the even neighbour.
-    const double r = std::nearbyint(e.bonheur - e.pop / 30.0 + 20.0 * e.parc);
+    const double r = std::nearbyint(e.bonheur - e.pop / double{habitantsParPointDeBonheur} +
+                                    double{bonheurParNiveauParc} * e.parc);
     e.bonheur = borne(static_cast<i64>(std::clamp(r, -1e18, 1e18)) + e.bonheurSupp + e.bonheurTaxe);
-    if (e.bonheur > 100) {
-        e.bonheur = 100;
+    if (e.bonheur > bonheurMaximum) {
+        e.bonheur = bonheurMaximum;
     }
     if (e.bonheur < 0) {
         e.cause = causeDepression;
@@ -144,7 +121,7 @@ void finDeTour(etatPartie& e, const tablesJeu& t, const procDefaite& defaite) {
         }
     }
 
-    e.bois = borne(i64{e.bois} + e.ferme + e.ressourcesBonus);
-    e.pierre = borne(i64{e.pierre} + e.carriere + e.ressourcesBonus);
-    e.charbon = borne(i64{e.charbon} + e.mine + e.ressourcesBonus);
+    e.bois = borne(i64{e.bois} + ressourceParNiveau * (i64{e.ferme} + e.ressourcesBonus));
+    e.pierre = borne(i64{e.pierre} + ressourceParNiveau * (i64{e.carriere} + e.ressourcesBonus));
+    e.charbon = borne(i64{e.charbon} + ressourceParNiveau * (i64{e.mine} + e.ressourcesBonus));
 }

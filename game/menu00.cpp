@@ -7,6 +7,7 @@
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
+#include "game/aide.h"
 #include "game/principal.h"
 #include "game/sauvegarde.h"
 
@@ -71,6 +72,7 @@ void dessinerTitre(const etatPartie* gardee) {
 void menu00(etatPartie& etat, const tablesJeu& tables) {
     const etatPartie* gardee = partieGardee();
     dessinerTitre(gardee);
+    offrirAide(ecranAide::titre, tables);
     const std::string choix = demanderChoix(28);
     if (choix == "1") {
         if (gardee != nullptr) {

@@ -3,6 +3,7 @@
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
+#include "game/aide.h"
 #include "game/principal.h"
 #include "game/recherches.h"
 #include "game/reponse.h"
@@ -16,6 +17,7 @@ void menu01(etatPartie& etat, const tablesJeu& tables) {
     texteA(2, 18, "4 - Gérer les finances");
     texteA(2, 21, "9 - Fin de tour");
     texteA(2, 22, "0 - Quitter la partie");
+    offrirAide(ecranAide::principal, tables);
     const std::string choix = demanderChoix(29);
 
     const tabMenuList& m = tables.menuList;

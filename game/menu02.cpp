@@ -4,6 +4,7 @@
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
+#include "game/aide.h"
 #include "game/batiments.h"
 #include "game/construction.h"
 #include "game/principal.h"
@@ -40,6 +41,7 @@ void menu02(etatPartie& etat, const tablesJeu& tables) {
         texteA(2, b.ligne, b.ligneMenu);
     }
     texteA(2, 24, "0 - Retour au menu");
+    offrirAide(ecranAide::batiments, tables);
     const std::string choix = demanderChoix(29);
 
     if (choix == "0") {

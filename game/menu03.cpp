@@ -5,6 +5,7 @@
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
+#include "game/aide.h"
 #include "game/principal.h"
 #include "game/recrutement.h"
 #include "game/reponse.h"
@@ -61,6 +62,7 @@ void attaquer(etatPartie& e, const tablesJeu& tables, const camp& c) {
 
 void menu03(etatPartie& etat, const tablesJeu& tables) {
     dessiner(etat);
+    offrirAide(ecranAide::militaire, tables);
     const std::string choix = demanderChoix(29);
     for (const troupe& t : troupes) {
         if (choix == t.option) {

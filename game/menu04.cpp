@@ -4,6 +4,7 @@
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
+#include "game/aide.h"
 #include "game/combat.h"
 #include "game/principal.h"
 
@@ -45,6 +46,7 @@ void menu04(std::int32_t cbt, etatPartie& etat, const tablesJeu& tables) {
     etat.attack = 0;
     const armee ennemi = leverArmee(cbt, {etat.nbSoldats, etat.nbCanons, etat.nbCavalerie});
     dessiner(etat, ennemi);
+    offrirAide(ecranAide::combat, tables);
     const std::string choix = demanderChoix(29);
     if (choix == "1") {
         const issueCombat issue = combattre(etat, ennemi);

@@ -3,6 +3,7 @@
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
+#include "game/aide.h"
 #include "game/principal.h"
 #include "game/races.h"
 
@@ -30,6 +31,7 @@ void menu05(etatPartie& etat, const tablesJeu& tables) {
     texteA(3, 18, "3 - Vous vous trouvez incroyablement grand -> Le Main coon");
     texteA(3, 19, "4 - Vous êtes disproporsionné(e) -> Le Munchkin");
     texteA(3, 20, "5 - Vous ressemblez à une mini panthère -> Le Bengal");
+    offrirAide(ecranAide::race, tables);
     const std::string choix = demanderChoix(29);
     effacerEcran();
 

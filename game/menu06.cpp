@@ -6,6 +6,7 @@
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
+#include "game/aide.h"
 #include "game/principal.h"
 #include "game/recherches.h"
 #include "game/reponse.h"
@@ -76,6 +77,7 @@ void lancer(etatPartie& e, const recherche& r) {
 
 void menu06(etatPartie& etat, const tablesJeu& tables) {
     dessiner(etat);
+    offrirAide(ecranAide::recherches, tables);
     const std::string choix = demanderChoix(29, "Choix : ");
     if (choix == "0") {
         etat.menu = tables.menuList[menuPrincipal];

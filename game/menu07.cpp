@@ -5,6 +5,7 @@
 
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
+#include "game/aide.h"
 #include "game/principal.h"
 #include "game/reponse.h"
 #include "game/taxes.h"
@@ -41,6 +42,7 @@ void menu07(etatPartie& etat, const tablesJeu& tables) {
         texteA(2, static_cast<std::int32_t>(18 + i), lesTaux[i].ligneOption);
     }
     texteA(2, 26, "0 - Retour au menu");
+    offrirAide(ecranAide::finances, tables);
     const std::string choix = demanderChoix(29);
 
     if (choix == "0") {

@@ -1,7 +1,9 @@
 // The values of a new game, in the order that fixes the three random stocks.
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
+#include "game/depart.h"
 #include "game/principal.h"
+#include "game/taxes.h"
 
 void nouvellePartie(etatPartie& e, const tablesJeu& tables) {
     e.tour = 1;
@@ -15,7 +17,7 @@ void nouvellePartie(etatPartie& e, const tablesJeu& tables) {
     e.qRecherche = pasDeRecherche;
     e.work = 0;
     e.workMax = tables.workMaxList[0];
-    e.workPT = 6;
+    e.workPT = travailDeDepart;
     e.nbSoldats = 0;
     e.nbCanons = 0;
     e.nbCavalerie = 0;
@@ -31,24 +33,24 @@ void nouvellePartie(etatPartie& e, const tablesJeu& tables) {
     e.nivConstructions = 0;
     e.croissanceOK = e.nivConstructions;
     e.attack = 0;
-    e.troupesPT = 2;
-    e.bonheur = 100;
+    e.troupesPT = recruesDeDepart;
+    e.bonheur = bonheurDeDepart;
     e.solde = 0;
     e.ressourcesBonus = 0;
     e.bonheurBonus = 0;
     e.bonheurSupp = 0;
-    e.prixSoldat = 10;
-    e.prixCanon = 50;
-    e.prixCavalerie = 100;
+    e.prixSoldat = prixSoldatDeDepart;
+    e.prixCanon = prixCanonDeDepart;
+    e.prixCavalerie = prixCavalerieDeDepart;
     e.condFermeNiv3 = false;
     e.cause.clear();
-    e.ptsScience = 10;
-    e.charbon = 20 + Random(40);
-    e.bois = 20 + Random(40);
-    e.pierre = 20 + Random(40);
-    e.orDispo = 100;
-    e.taxeHab = 1;
+    e.ptsScience = scienceDeDepart;
+    e.charbon = stockDeDepart + Random(stockTirage);
+    e.bois = stockDeDepart + Random(stockTirage);
+    e.pierre = stockDeDepart + Random(stockTirage);
+    e.orDispo = orDeDepart;
+    e.taxeHab = tauxDeDepart;
     e.taxePT = 0;
-    e.bonheurTaxe = 3;
+    e.bonheurTaxe = tauxNeutre - tauxDeDepart;
     e.menu = tables.menuList[menuSelection];
 }

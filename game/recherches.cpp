@@ -20,7 +20,7 @@ void effetRessources(etatPartie& e) {
 
 void effetBonheur(etatPartie& e) {
     e.bonheurBonus += 1;
-    e.bonheurSupp += 1;
+    e.bonheurSupp += bonheurParNiveauDeRecherche;
 }
 
 void appliquerRecherche(etatPartie& e, std::string_view nom) {
@@ -33,7 +33,7 @@ void appliquerRecherche(etatPartie& e, std::string_view nom) {
 }
 
 std::optional<refusRecherche> lancerRecherche(etatPartie& e, const recherche& r) {
-    const std::int64_t prix = std::int64_t{e.*(r.niveau)} + 1;
+    const std::int64_t prix = prixRecherche(e.*(r.niveau));
     if (checkRecherche(e.qRecherche)) {
         return refusRecherche::enCours;
     }
@@ -45,6 +45,6 @@ std::optional<refusRecherche> lancerRecherche(etatPartie& e, const recherche& r)
     }
     e.ptsScience -= static_cast<std::int32_t>(prix);
     e.qRecherche = r.nom;
-    e.tourAvantFinRecherche = static_cast<std::int32_t>(10 * prix);
+    e.tourAvantFinRecherche = static_cast<std::int32_t>(dureeRecherche(e.*(r.niveau)));
     return std::nullopt;
 }

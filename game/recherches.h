@@ -13,6 +13,17 @@
 
 inline constexpr std::int32_t niveauMaxRecherche = 5;
 
+// Starting the level after `niveau` costs one science point more than that level, and takes
+// ten turns for each point.
+inline constexpr std::int32_t toursParPointDeScience = 10;
+constexpr std::int64_t prixRecherche(std::int32_t niveau) { return std::int64_t{niveau} + 1; }
+constexpr std::int64_t dureeRecherche(std::int32_t niveau) {
+    return toursParPointDeScience * prixRecherche(niveau);
+}
+
+// Happiness a turn of each level of the research that brings more of it.
+inline constexpr std::int32_t bonheurParNiveauDeRecherche = 1;
+
 // What each level of the sales takes off the three prices.
 inline constexpr std::int32_t baissePrixSoldat = 1;
 inline constexpr std::int32_t baissePrixCanon = 5;

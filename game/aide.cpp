@@ -1,0 +1,614 @@
+// The help pages, written from the rules' own tables and constants: each page is a text with
+// "{}" where a figure goes, filled in order.
+#include "game/aide.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/GestionEcran.h"
+#include "display/supplements.h"
+#include "game/batiments.h"
+#include "game/combat.h"
+#include "game/construction.h"
+#include "game/depart.h"
+#include "game/finDeTour.h"
+#include "game/principal.h"
+#include "game/races.h"
+#include "game/recherches.h"
+#include "game/recrutement.h"
+#include "game/taxes.h"
+
+namespace {
+
+using std::string;
+
+// The rows of a text, each "{}" replaced by the next value; a first line end is left out, so
+// that the text can start on the line after its quote.
+std::vector<string> lignes(std::string_view modele, std::initializer_list<string> valeurs = {}) {
+    if (!modele.empty() && modele.front() == '\n') {
+        modele.remove_prefix(1);
+    }
+    string texte;
+    const string* valeur = valeurs.begin();
+    for (std::size_t i = 0; i < modele.size(); ++i) {
+        if (modele.substr(i, 2) == "{}" && valeur != valeurs.end()) {
+            texte += *valeur++;
+            ++i;
+        } else {
+            texte += modele[i];
+        }
+    }
+    std::vector<string> rangees;
+    std::size_t debut = 0;
+    for (std::size_t fin = texte.find('\n'); fin != string::npos; fin = texte.find('\n', debut)) {
+        rangees.push_back(texte.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    if (debut < texte.size()) {
+        rangees.push_back(texte.substr(debut));
+    }
+    return rangees;
+}
+
+void ajouter(pageAide& p, const std::vector<string>& rangees) {
+    p.lignes.insert(p.lignes.end(), rangees.begin(), rangees.end());
+}
+
+// What the buildings screen orders: "la ferme", "un parc", from its menu line.
+string nomBatiment(const batiment& b) {
+    constexpr std::string_view avant = "Construire ";
+    const std::string_view ligne = b.ligneMenu;
+    const std::size_t debut = ligne.find(avant);
+    return string(debut == std::string_view::npos ? b.nom : ligne.substr(debut + avant.size()));
+}
+
+const batiment& batimentDe(std::int32_t etatPartie::*niveau) {
+    for (const batiment& b : batiments) {
+        if (b.niveau == niveau) {
+            return b;
+        }
+    }
+    return batiments.front();
+}
+
+// "a, b et c".
+string liste(const std::vector<string>& termes) {
+    string texte;
+    for (std::size_t i = 0; i < termes.size(); ++i) {
+        texte += termes[i];
+        texte += i + 2 < termes.size() ? ", " : (i + 1 < termes.size() ? " et " : "");
+    }
+    return texte;
+}
+
+// "1, 3 et 6": a ladder's rungs from level 1 on.
+string echelons(const std::array<std::int32_t, 4>& echelle) {
+    std::vector<string> termes;
+    for (std::size_t i = 1; i < echelle.size(); ++i) {
+        termes.push_back(n(echelle[i]));
+    }
+    return liste(termes);
+}
+
+// The happiness bands as the player reads them: "90 et plus : +5 ; 60 à 89 : +3 ; ...".
+string paliers() {
+    string texte;
+    for (std::size_t i = 0; i < paliersBonheur.size(); ++i) {
+        const palierBonheur& p = paliersBonheur[i];
+        if (i == 0) {
+            texte += n(p.plancher) + " et plus";
+        } else if (i + 1 == paliersBonheur.size()) {
+            texte += n(paliersBonheur[i - 1].plancher - 1) + " et moins";
+        } else {
+            texte += n(p.plancher) + " à " + n(paliersBonheur[i - 1].plancher - 1);
+        }
+        texte += " : " + signe(p.travail);
+        texte += i + 1 < paliersBonheur.size() ? " ; " : "";
+    }
+    return texte;
+}
+
+// The lowest happiness at which a capital with neither quarry nor mine still works.
+std::int32_t bonheurQuiFaitTravailler() {
+    std::int32_t plancher = paliersBonheur.front().plancher;
+    for (const palierBonheur& p : paliersBonheur) {
+        if (travailDeBase + p.travail > 0) {
+            plancher = p.plancher;
+        }
+    }
+    return plancher;
+}
+
+// A score's range at one comparison: from base to base + (a - 1) + (b - 1).
+string ecart(std::int32_t base, std::int32_t a, std::int32_t b) {
+    return n(base) + " à " + n(std::int64_t{base} + a - 1 + b - 1);
+}
+
+string ligneTroupe(const troupe& t, std::string_view nom, std::int32_t prix) {
+    return lignes(
+               "{} - Recruter {} : {} {}, {} nourriture et {} or ; il faut {} au niveau {} ou "
+               "plus.",
+               {string(t.option), string(nom), n(t.points), t.points > 1 ? "points" : "point",
+                n(std::int64_t{vivresParPoint} * t.points), n(prix),
+                nomBatiment(batimentDe(t.batiment)), n(t.niveauRequis)})
+        .front();
+}
+
+const string retourMenu = "0 - Retour au menu principal.";
+
+pageAide pageTitre() {
+    return {"Aide : l'écran titre", lignes(R"(
+Orvonia 0 se joue au tour par tour : chaque écran montre ses choix ; tapez le chiffre d'un choix, puis Entrée.
+Sur chaque écran qui attend un choix, « ? » tapé au début de la ligne (ou F1) ouvre son aide, puis rend l'écran.
+
+Les choix de cet écran :
+  1 - Débuter une nouvelle partie : une capitale neuve, puis le choix de votre race ; quand une partie est
+      gardée, le jeu demande d'abord s'il faut l'abandonner (1 - Oui, 0 - Non).
+  2 - Quitter : le jeu s'arrête.
+  3 - Reprendre la partie : celle que le jeu a gardée en s'arrêtant en pleine partie, là où elle en était ;
+      ce choix n'apparaît que si une partie est gardée.
+
+Le but : faire vivre votre capitale le plus longtemps possible. Vous la faites grandir tour après tour :
+population, nourriture, travail, bâtiments, recherches, or, taxes et bonheur, bois, pierre et charbon.
+Vous recrutez des troupes pour piller les camps barbares. Le temps ne passe qu'au choix 9 du menu principal.
+
+Il n'y a pas de victoire finale. La partie est perdue quand l'or passe sous 0, quand le travail par tour
+tombe à 0, ou quand le bonheur passe sous 0 (voir « Perdre la partie »).
+
+Pages suivantes : premiers pas, puis les trois façons de perdre.)")};
+}
+
+pageAide pageRace() {
+    pageAide p{"Aide : le choix de la race", lignes(R"(
+Les choix de cet écran : la race de votre chat.
+
+)")};
+    for (const race& r : races) {
+        ajouter(p, lignes("  {} - civilisation « {} », capitale « {} »",
+                          {string(r.option), string(r.civil), string(r.ville)}));
+    }
+    ajouter(p, lignes(R"(
+
+La race ne change que ces deux noms : toutes jouent avec les mêmes règles et les mêmes chiffres.
+Après votre choix, un message attend Entrée, puis vient le menu principal.
+Toute autre ligne raconte l'histoire à nouveau.
+
+Page suivante : premiers pas.)"));
+    return p;
+}
+
+pageAide pagePrincipal() {
+    return {"Aide : le menu principal", lignes(R"(
+Les choix de cet écran :
+  1 - Accéder à votre capitale : les bâtiments, leurs niveaux et la commande d'une construction.
+  2 - Gestion militaire : recruter des troupes, attaquer les camps barbares.
+  3 - Recherche & Développement : les recherches, une fois la bibliothèque construite.
+  4 - Gérer les finances : le taux des taxes.
+  9 - Fin de tour : le temps passe (page suivante). C'est le seul choix qui fait avancer le jeu.
+  0 - Quitter la partie : retour à l'écran titre ; cette partie est alors abandonnée.
+
+Le tableau du haut :
+  Niveau : le niveau de la civilisation. Le total des niveaux de vos bâtiments ne le dépasse jamais.
+  Temps avant croissance : ce qu'il reste à compter avant le niveau suivant.
+  Aucune croissance : le compte suivant attend l'achèvement d'un nouveau niveau de bâtiment.
+  Nourriture par tour (Stock +N) : ce que le stock de nourriture gagne à chaque fin de tour.
+  Travail par tour : ce que la construction en cours reçoit à chaque fin de tour.
+  Travail accumulé : le travail déjà fait sur la construction, et celui qu'il lui faut.
+  Or, Bonheur, Bois, Charbon, Pierre : vos réserves ; le bonheur va au plus jusqu'à {} %.
+
+Pages suivantes : la fin de tour, le niveau, les façons de perdre, les premiers pas.)",
+                                               {n(bonheurMaximum)})};
+}
+
+pageAide pageBatiments(const tablesJeu& tables) {
+    pageAide p{"Aide : les bâtiments", lignes(R"(
+Choix {} à {} : lancer la construction du niveau suivant de ce bâtiment. {}
+Le prix se paie au lancement ; le niveau est acquis quand le travail nécessaire est fait (fin de tour).
+
+Prix d'un niveau, le même pour tous les bâtiments :)",
+                                              {string(batiments.front().option),
+                                               string(batiments.back().option), retourMenu})};
+    for (std::int32_t niveau = 0; niveau < niveauMaxBatiment; ++niveau) {
+        const string cout = n(coutConstruction(niveau));
+        ajouter(p, lignes("  vers le niveau {} : {} bois, {} pierre et {} charbon{}",
+                          {n(niveau + 1), cout, cout, cout,
+                           niveau + 1 == niveauMaxBatiment ? " (le dernier niveau)" : ""}));
+    }
+    ajouter(p, lignes(R"(
+
+Une commande est refusée, dans cet ordre, quand :
+  - le bâtiment est déjà au niveau {} ;
+  - une construction est déjà en cours : une seule à la fois, et elle ne s'annule pas ;
+  - « Votre niveau est trop faible ! » : le total des niveaux de vos bâtiments égale le niveau de la civilisation ;
+    attendez que « Temps avant croissance » arrive à 0 ;
+  - pour l'étable, quand elle dépasserait le niveau de la ferme : elle ne passe jamais au-dessus ;
+  - un des trois stocks est sous le prix ;
+  - pour la ferme, le niveau {} attend la recherche « Plus de ressources ! » au niveau {}.
+
+Travail nécessaire, selon le total des niveaux déjà construits (total : travail) :)",
+                      {n(niveauMaxBatiment), n(niveauMaxBatiment), n(niveauMaxRecherche)}));
+    // By the total of the levels built, in rows of eight.
+    const std::size_t dernier = static_cast<std::size_t>(totalNiveauxMax) - 1;
+    string ligne = " ";
+    for (std::size_t total = 0; total <= dernier; ++total) {
+        ligne += " " + n(static_cast<std::int64_t>(total)) + " : " + n(tables.workMaxList[total]);
+        if (total % 8 == 7 || total == dernier) {
+            p.lignes.push_back(ligne + (total == dernier ? "." : " ;"));
+            ligne = " ";
+        } else {
+            ligne += " ;";
+        }
+    }
+    return p;
+}
+
+pageAide pageMilitaire() {
+    return {
+        "Aide : la gestion militaire",
+        lignes(
+            R"(
+Les choix de cet écran (points de recrutement, nourriture et or, aux prix d'une nouvelle partie) :
+  {}
+  {}
+  {}
+  {} - Attaquer un petit camp barbare, {} - un grand : il faut au moins une troupe ; l'attaque ne coûte rien.
+  {}
+
+Chaque recrue prend aussi un des recrutements du tour. Refus, dans cet ordre : le bâtiment manque ;
+plus de recrutement ce tour ; pas assez d'or ; pas assez de points de recrutement ou de nourriture.
+
+Recrutements du tour : {} au début de la partie ; ensuite, avec une caserne, {} à chaque fin de tour
+(niveau 1, 2, 3). Sans caserne, les recrutements dépensés ne reviennent pas.
+Points de recrutement : à chaque fin de tour, le stock de nourriture divisé par {} (arrondi en dessous) ;
+ce qui n'est pas dépensé ne s'ajoute pas au tour suivant.
+
+Chaque niveau de la recherche « C'est les soldes ! » baisse les prix : -{} or le chat combattant, -{} le lance,
+-{} le chavalier ; au niveau {} : {}, {} et {} or.
+Les troupes ne meurent jamais et ne coûtent rien à garder.
+
+Page suivante : les camps et le combat.)",
+            {ligneTroupe(troupes[0], "un chat combattant", prixSoldatDeDepart),
+             ligneTroupe(troupes[1], "un lance croquette", prixCanonDeDepart),
+             ligneTroupe(troupes[2], "un chavalier", prixCavalerieDeDepart),
+             string(camps[0].option), string(camps[1].option), retourMenu, n(recruesDeDepart),
+             echelons(recruesParNiveauCaserne), n(vivresParPoint), n(baissePrixSoldat),
+             n(baissePrixCanon), n(baissePrixCavalerie), n(niveauMaxRecherche),
+             n(prixSoldatDeDepart - std::int64_t{niveauMaxRecherche} * baissePrixSoldat),
+             n(prixCanonDeDepart - std::int64_t{niveauMaxRecherche} * baissePrixCanon),
+             n(prixCavalerieDeDepart - std::int64_t{niveauMaxRecherche} * baissePrixCavalerie)})};
+}
+
+pageAide pageCombat() {
+    return {"Aide : le combat",
+            lignes(R"(
+Les choix de cet écran :
+  1 - Combattre : la chance de victoire s'affiche, puis un tirage de 1 à 100 décide :
+      victoire si le tirage ne dépasse pas la chance.
+      Victoire : vous gagnez de {} à {} or.
+      Défaite : l'armée adverse prend 1/{} de votre or (arrondi en dessous).
+  2 - Fuir : un Ninchat ennemi prend 1/{} de votre or (arrondi en dessous), à chaque fuite.
+
+Dans les deux cas vos troupes restent toutes, aucun tour ne passe, et vous revenez à la gestion militaire.
+Toute autre ligne lève une nouvelle armée ennemie, de 1 à {} unités de chaque sorte.
+
+Page suivante : comment se lève l'armée ennemie et ce qui fait la chance.)",
+                   {n(orVictoireMinimum), n(std::int64_t{orVictoireMinimum} + orVictoireTirage - 1),
+                    n(partPrisePourUneDefaite), n(partPrisePourUneFuite), n(renfortMaximum)})};
+}
+
+pageAide pageRecherches() {
+    pageAide p{"Aide : les recherches", lignes(R"(
+Choix {} à {} : lancer le niveau suivant d'une recherche. {}
+Une seule recherche à la fois ; elle ne s'annule pas et ses points ne sont pas rendus.
+
+Prix et durée, les mêmes pour les trois recherches :)",
+                                               {string(recherches.front().option),
+                                                string(recherches.back().option), retourMenu})};
+    for (std::int32_t niveau = 0; niveau < niveauMaxRecherche; ++niveau) {
+        const std::int64_t prix = prixRecherche(niveau);
+        ajouter(p, lignes("  vers le niveau {} : {} {} de science, {} tours{}",
+                          {n(niveau + 1), n(prix), prix > 1 ? "points" : "point",
+                           n(dureeRecherche(niveau)),
+                           niveau + 1 == niveauMaxRecherche ? " (le dernier niveau)" : ""}));
+    }
+    ajouter(p, lignes(R"(
+
+Ce que donne chaque niveau achevé :
+  1 - C'est les soldes ! : -{} or le chat combattant, -{} le lance croquette, -{} le chavalier.
+  2 - Plus de ressources ! : +{} bois, +{} pierre et +{} charbon par tour ; au niveau {},
+      la ferme peut monter au niveau {}.
+  3 - Plus de bonheur : +{} de bonheur par tour.
+
+Points de science : {} au début ; à chaque nouveau niveau de la civilisation, {} fois ce niveau.
+Refus, dans cet ordre : une recherche est en cours ; le niveau {} est atteint ; pas assez de points.)",
+                      {n(baissePrixSoldat), n(baissePrixCanon), n(baissePrixCavalerie),
+                       n(ressourceParNiveau), n(ressourceParNiveau), n(ressourceParNiveau),
+                       n(niveauMaxRecherche), n(niveauMaxBatiment), n(bonheurParNiveauDeRecherche),
+                       n(scienceDeDepart), n(sciencesParNiveau), n(niveauMaxRecherche)}));
+    return p;
+}
+
+// The happiness a rate leaves after a turn, with `habitants` and nothing else that counts.
+std::int64_t bonheurNet(const taux& t, std::int32_t habitants) {
+    return std::int64_t{tauxNeutre} - t.taxeHab - habitants / habitantsParPointDeBonheur;
+}
+
+pageAide pageFinances() {
+    pageAide p{
+        "Aide : les finances",
+        lignes(R"(
+Choix {} à {} : le taux des taxes, en or par habitant et par tour. {}
+Le taux reste jusqu'au prochain changement ; il compte dès la fin de tour suivante.
+
+À chaque fin de tour, l'or gagne taux × population, plus {} par niveau de marché, moins l'entretien :
+{} or par niveau de bâtiment (la ligne « Vous devez payer » montre celui du dernier tour).
+Le bonheur gagne l'effet du taux, moins la population divisée par {} (arrondi), plus {} par niveau
+de parc et {} par niveau de la recherche « Plus de bonheur » ; il ne dépasse jamais {}.
+L'écran ne montre que l'effet du taux : la population en retire toujours.
+
+Chaque taux, son or, son effet sur le bonheur, et ce que le bonheur gagne en un tour avec la population :)",
+               {string(lesTaux.front().option), string(lesTaux.back().option), retourMenu,
+                n(orParNiveauMarche), n(entretienParNiveau), n(habitantsParPointDeBonheur),
+                n(bonheurParNiveauParc), n(bonheurParNiveauDeRecherche), n(bonheurMaximum)})};
+    const std::array<std::int32_t, 3> habitants = {1 * habitantsParPointDeBonheur,
+                                                   3 * habitantsParPointDeBonheur,
+                                                   5 * habitantsParPointDeBonheur};
+    for (const taux& t : lesTaux) {
+        std::vector<string> termes;
+        termes.reserve(habitants.size());
+        for (const std::int32_t h : habitants) {
+            termes.push_back(n(h) + " habitants " + signe(bonheurNet(t, h)));
+        }
+        ajouter(p, lignes("  taux {} : {} or par habitant, bonheur {} ; avec la population : {}, "
+                          "{}, {}.",
+                          {string(t.option), n(t.taxeHab), signe(tauxNeutre - t.taxeHab), termes[0],
+                           termes[1], termes[2]}));
+    }
+    ajouter(p, lignes(R"(
+
+Le bonheur d'avant la fin de tour donne au travail par tour :
+  {}.
+Des taxes hautes font baisser le bonheur tour après tour ; sans carrière ni mine, un bonheur sous {}
+met le travail par tour à 0 : tous vos travailleurs partent et la partie est perdue. Voir « Perdre la partie ».)",
+                      {paliers(), n(bonheurQuiFaitTravailler())}));
+    return p;
+}
+
+}  // namespace
+
+string signe(std::int64_t valeur) { return valeur > 0 ? "+" + n(valeur) : n(valeur); }
+
+pageAide pageFinDeTour() {
+    return {"Aide : la fin de tour",
+            lignes(R"(
+Ce que fait le choix 9 du menu principal, dans cet ordre :
+ 1. Le tour avance de 1.
+ 2. Construction : le travail par tour s'ajoute au travail accumulé ; quand il atteint le travail nécessaire,
+    le bâtiment gagne son niveau et la place se libère.
+ 3. Population : +{} habitant par niveau de bâtiment.
+ 4. Or : + taux des taxes × population, +{} par niveau de marché, -{} d'entretien par niveau de bâtiment.
+    Sous 0 : la partie est perdue (dette).
+ 5. Travail par tour : {}, plus la carrière ({}), la mine ({}),
+    et le bonheur d'avant ce tour (de {} à {}). À 0 ou moins : la partie est perdue (les travailleurs partent).
+ 6. Recrutements du tour : {} selon le niveau de la caserne ; sans caserne, rien ne revient.
+ 7. Nourriture : le stock gagne {}, plus {} par niveau de ferme et d'étable, jusqu'à son maximum.
+ 8. Points de recrutement : le stock de nourriture divisé par {}.
+ 9. Croissance : le compte baisse de la nourriture par tour plus la population ; à 0, le niveau monte de 1
+    et apporte {} points de science par niveau atteint.
+10. Bonheur : l'effet du taux des taxes, +{} par niveau de parc, +{} par niveau de « Plus de bonheur »,
+    moins la population divisée par {} ; {} au plus. Sous 0 : la partie est perdue (dépression).
+11. Recherche : un tour de moins ; à 0, son effet est acquis.
+12. Ressources : +{} bois par niveau de ferme, pierre par niveau de carrière, charbon par niveau de mine,
+    et de chacun par niveau de « Plus de ressources ! ».
+
+Le menu principal montre ensuite le nouvel état, ou la défaite vient à sa place.)",
+                   {n(habitantsParNiveau), n(orParNiveauMarche), n(entretienParNiveau),
+                    n(travailDeBase), echelons(travailParNiveauCarriere),
+                    echelons(travailParNiveauMine), signe(paliersBonheur.front().travail),
+                    signe(paliersBonheur.back().travail), echelons(recruesParNiveauCaserne),
+                    n(vivresDeBase), n(vivresParNiveau), n(vivresParPoint), n(sciencesParNiveau),
+                    n(bonheurParNiveauParc), n(bonheurParNiveauDeRecherche),
+                    n(habitantsParPointDeBonheur), n(bonheurMaximum), n(ressourceParNiveau)})};
+}
+
+pageAide pageNiveau(const tablesJeu& tables) {
+    pageAide p{"Aide : le niveau de la civilisation", lignes(R"(
+Le niveau monte de 1 quand le compte « Temps avant croissance » atteint 0 ; à chaque fin de tour,
+il baisse de la nourriture par tour plus la population.
+Une partie commence avec {} à compter. Ensuite, un compte ne commence qu'à la fin de tour qui suit le niveau gagné,
+et seulement si un niveau de bâtiment a été achevé depuis le début du compte précédent ; d'ici là,
+le tableau montre « Aucune croissance ».
+Il vaut, selon le total des niveaux construits quand il commence (total : compte) :)",
+                                                             {n(tables.croissanceList[0])})};
+    string ligne = " ";
+    for (std::int32_t total = 1; total <= totalNiveauxMax; ++total) {
+        const auto suivant = static_cast<std::size_t>(total) + 1;
+        const std::int32_t compte = suivant < tables.croissanceList.size()
+                                        ? tables.croissanceList[suivant]
+                                        : derniereCroissance;
+        ligne += " " + n(total) + " : " + n(compte);
+        if (total % 8 == 0 || total == totalNiveauxMax) {
+            p.lignes.push_back(ligne + (total == totalNiveauxMax ? "." : " ;"));
+            ligne = " ";
+        } else {
+            ligne += " ;";
+        }
+    }
+    ajouter(p, lignes(R"(
+Le compte des {} niveaux de bâtiments achevé, le niveau passe à {} et la croissance s'arrête.
+
+Chaque nouveau niveau apporte {} points de science par niveau atteint (niveau 2 : {}, niveau 3 : {}...).
+
+Ainsi, un niveau de la civilisation permet un niveau de bâtiment de plus, et un niveau de bâtiment achevé
+relance la croissance. Plus la population est grande, plus le compte baisse vite.)",
+                      {n(totalNiveauxMax), n(totalNiveauxMax), n(sciencesParNiveau),
+                       n(2 * std::int64_t{sciencesParNiveau}),
+                       n(3 * std::int64_t{sciencesParNiveau})}));
+    return p;
+}
+
+pageAide pageApportsDesBatiments(const tablesJeu& tables) {
+    const auto& b = batiments;
+    std::vector<string> maximums;
+    for (std::size_t i = 1; i < tables.foodMaxList.size(); ++i) {
+        maximums.push_back(n(tables.foodMaxList[i]));
+    }
+    return {"Aide : ce que donnent les bâtiments", lignes(R"(
+Chaque niveau de bâtiment, quel qu'il soit : +{} habitant par tour, {} or d'entretien par tour,
+plus de travail pour la construction suivante, et le compte de croissance qui attendait peut commencer.
+
+  {} : +{} nourriture par tour et par niveau ; stock de nourriture au plus {} sans ferme,
+      puis {} ; +{} bois par tour et par niveau.
+  {} : travail par tour +{} (niveau 1, 2, 3) ; +{} charbon par tour et par niveau ;
+      les lances croquettes dès le niveau {}.
+  {} : travail par tour +{} (niveau 1, 2, 3) ; +{} pierre par tour et par niveau.
+  {} : {} recrutements par tour (niveau 1, 2, 3) ; les chats combattants dès le niveau {},
+      les chavaliers dès le niveau {}.
+  {} : +{} nourriture par tour et par niveau ; jamais au-dessus du niveau de la ferme.
+  {} : +{} or par tour et par niveau.
+  {} : +{} de bonheur par tour et par niveau.
+  {} : ouvre les recherches (choix 3 du menu principal) dès le niveau 1.
+
+Le bois ne vient que de la ferme, la pierre que de la carrière, le charbon que de la mine,
+et des trois à la fois de la recherche « Plus de ressources ! ».)",
+                                                          {n(habitantsParNiveau),
+                                                           n(entretienParNiveau),
+                                                           nomBatiment(b[0]),
+                                                           n(vivresParNiveau),
+                                                           n(tables.foodMaxList[0]),
+                                                           liste(maximums),
+                                                           n(ressourceParNiveau),
+                                                           nomBatiment(b[1]),
+                                                           echelons(travailParNiveauMine),
+                                                           n(ressourceParNiveau),
+                                                           n(troupes[1].niveauRequis),
+                                                           nomBatiment(b[2]),
+                                                           echelons(travailParNiveauCarriere),
+                                                           n(ressourceParNiveau),
+                                                           nomBatiment(b[3]),
+                                                           echelons(recruesParNiveauCaserne),
+                                                           n(troupes[0].niveauRequis),
+                                                           n(troupes[2].niveauRequis),
+                                                           nomBatiment(b[4]),
+                                                           n(vivresParNiveau),
+                                                           nomBatiment(b[5]),
+                                                           n(orParNiveauMarche),
+                                                           nomBatiment(b[6]),
+                                                           n(bonheurParNiveauParc),
+                                                           nomBatiment(b[7])})};
+}
+
+pageAide pageCamps() {
+    const auto rang = [](const char* quand, string (*ecartDe)(const bareme&)) {
+        return lignes(
+                   "  {} : chats {}, lances {}, chavaliers {}.",
+                   {quand, ecartDe(baremeChats), ecartDe(baremeCanons), ecartDe(baremeCavaliers)})
+            .front();
+    };
+    return {
+        "Aide : les camps et la chance de victoire",
+        lignes(
+            R"(
+Petit camp : pour chaque sorte de troupe que vous avez, l'ennemi en lève de 1 % à 100 % de votre nombre.
+Grand camp : jusqu'à {} fois vos chats, {} fois vos lances croquettes, {} fois vos chavaliers.
+Toute sorte que l'ennemi n'a pas reçoit 1 à {} unités : une sorte que vous n'avez pas compte contre vous.
+
+Chaque sorte compare votre nombre (n) à celui de l'ennemi (e) et marque des points, au hasard entre :
+{}
+{}
+{}
+{}
+{}
+La chance de victoire est les deux tiers de la somme des trois, entre 0 et 100 %.
+
+Victoire : +{} à {} or. Défaite : l'ennemi prend 1/{} de votre or. Fuite : 1/{} de votre or.
+Les troupes ne sont jamais perdues ni gagnées, et le combat ne fait pas passer de tour.)",
+            {n(baremeChats.multiplicateur), n(baremeCanons.multiplicateur),
+             n(baremeCavaliers.multiplicateur), n(renfortMaximum),
+             rang("n plus de 2 fois e", [](const bareme& x) { return ecart(x.base1, x.a1, x.b1); }),
+             rang("n plus que e", [](const bareme& x) { return ecart(x.base2, x.a2, x.b2); }),
+             rang("n égal à e", [](const bareme& x) { return ecart(0, x.egalite, 1); }),
+             rang("e plus de 2 fois n",
+                  [](const bareme& x) { return n(-(x.ecrase - 1)) + " à 0"; }),
+             rang("e plus que n", [](const bareme& x) { return n(-(x.domine - 1)) + " à 0"; }),
+             n(orVictoireMinimum), n(std::int64_t{orVictoireMinimum} + orVictoireTirage - 1),
+             n(partPrisePourUneDefaite), n(partPrisePourUneFuite)})};
+}
+
+pageAide pageDefaites() {
+    return {
+        "Aide : perdre la partie",
+        lignes(R"(
+La partie est perdue à la fin d'un tour, pour l'une de ces trois raisons, vérifiées dans cet ordre :
+
+1. « {} » : l'or passe sous 0.
+   Chaque niveau de bâtiment coûte {} or par tour ; les taxes rapportent taux × population, le marché +{} par niveau.
+   Montez le taux des taxes, ou bâtissez un marché, avant d'être à sec.
+
+2. « {} » : le travail par tour tombe à 0 ou moins.
+   Il vaut {}, plus la carrière et la mine, plus ce que donne le bonheur : de {} ({} et plus) à {} ({} et moins).
+   Des taxes hautes font fondre le bonheur : sans carrière ni mine, un bonheur sous {} suffit à perdre.
+
+3. « {} » : le bonheur passe sous 0.
+   Il perd à chaque tour la population divisée par {}, en plus de l'effet des taxes ; un parc rend +{} par niveau.
+
+Quand plusieurs raisons tombent au même tour, chacune est annoncée. Entrée ramène alors à l'écran titre.)",
+               {string(causeDette), n(entretienParNiveau), n(orParNiveauMarche),
+                string(causeTravailleurs), n(travailDeBase), signe(paliersBonheur.front().travail),
+                n(paliersBonheur.front().plancher), signe(paliersBonheur.back().travail),
+                n(paliersBonheur[paliersBonheur.size() - 2].plancher - 1),
+                n(bonheurQuiFaitTravailler()), string(causeDepression),
+                n(habitantsParPointDeBonheur), n(bonheurParNiveauParc)})};
+}
+
+pageAide pagePremiersPas() {
+    const std::int64_t prix = coutConstruction(0);
+    return {"Aide : premiers pas",
+            lignes(R"(
+Vos stocks de bois, de pierre et de charbon valent chacun de {} à {} au départ : regardez-les en bas du tableau.
+Le bois ne vient que de la ferme, la pierre de la carrière, le charbon de la mine (+{} par niveau et par tour).
+Un niveau 1 coûte {} de chacun : ces trois bâtiments coûtent {} de chaque ressource.
+
+1. Construisez d'abord la ferme, la carrière et la mine au niveau 1 : en premier et en deuxième, celles dont
+   la ressource est la plus basse ; en dernier, celle dont le stock est le plus haut (il lui faut {} au départ).
+   Aucun autre bâtiment, aucun niveau 2 avant ces trois-là : sinon la pierre ou le charbon manque pour toujours.
+   Si vos trois stocks sont tous sous {}, le troisième ne pourra jamais se payer : recommencez (0, puis 1).
+2. Un niveau de bâtiment de plus par niveau de la civilisation : « Votre niveau est trop faible ! » veut dire
+   qu'il faut attendre que « Temps avant croissance » arrive à 0, puis achever un niveau de bâtiment.
+3. L'or : chaque niveau de bâtiment coûte {} or par tour. Au taux {} le bonheur monte d'abord ; passez au taux {} à {}
+   quand l'or baisse, mais n'allez à {} ou plus qu'avec un parc (+{} de bonheur par tour et par niveau).
+4. La carrière et la mine donnent aussi du travail : il reste au-dessus de 0 quand le bonheur baisse.
+5. Ensuite : la caserne ou le marché, un parc avant de monter les taxes, la bibliothèque pour les recherches.
+   La ferme au niveau {} attend la recherche « Plus de ressources ! » au niveau {}.)",
+                   {n(stockDeDepart), n(std::int64_t{stockDeDepart} + stockTirage - 1),
+                    n(ressourceParNiveau), n(prix), n(3 * prix), n(3 * prix), n(3 * prix),
+                    n(entretienParNiveau), n(tauxDeDepart), n(tauxDeDepart + 1), n(tauxNeutre),
+                    n(tauxNeutre + 1), n(bonheurParNiveauParc), n(niveauMaxBatiment),
+                    n(niveauMaxRecherche)})};
+}
+
+std::vector<pageAide> pagesAide(ecranAide ecran, const tablesJeu& tables) {
+    switch (ecran) {
+        case ecranAide::titre: return {pageTitre(), pagePremiersPas(), pageDefaites()};
+        case ecranAide::race: return {pageRace(), pagePremiersPas()};
+        case ecranAide::principal:
+            return {pagePrincipal(), pageFinDeTour(), pageNiveau(tables), pageDefaites(),
+                    pagePremiersPas()};
+        case ecranAide::batiments:
+            return {pageBatiments(tables), pageApportsDesBatiments(tables), pageNiveau(tables)};
+        case ecranAide::militaire: return {pageMilitaire(), pageCamps()};
+        case ecranAide::combat: return {pageCombat(), pageCamps()};
+        case ecranAide::recherches: return {pageRecherches()};
+        case ecranAide::finances: return {pageFinances(), pageDefaites()};
+    }
+    return {};
+}
+
+void offrirAide(ecranAide ecran, const tablesJeu& tables) {
+    proposerAide([ecran, &tables] { return pagesAide(ecran, tables); });
+}
