@@ -30,8 +30,13 @@ constexpr std::string_view aide =
     "La partie en cours est gardée à chaque écran : fermer la fenêtre, Ctrl-C ou Ctrl-D\n"
     "l'arrête, et le prochain lancement la propose à l'écran titre (« 3 - Reprendre la\n"
     "partie »). C'est aussi la façon de s'arrêter et de revenir plus tard. Elle est dans\n"
+#ifdef _WIN32
+    "le dossier Parties enregistrées (Saved Games), sous Orvonia 0\\partie ; « 0 - Quitter\n"
+    "la partie » et une défaite l'effacent.\n"
+#else
     "$XDG_DATA_HOME/orvo/partie (par défaut ~/.local/share/orvo/partie) ; « 0 - Quitter la\n"
     "partie » et une défaite l'effacent.\n"
+#endif
     "\n"
     "Options :\n"
     "  --help     affiche cette aide et s'arrête\n"

@@ -36,7 +36,7 @@ build=build/bench
 journaux="$build/frames"
 # The build's output is shown only when it fails.
 if ! sortie=$(cmake --preset bench 2>&1 &&
-              cmake --build --preset bench --target orvo orvo_ecrans orvo_temps 2>&1); then
+              cmake --build --preset bench --target orvo orvo_ecrans orvo_temps orvo_sauvegarde 2>&1); then
   echo "$sortie" >&2
   exit 1
 fi
@@ -55,6 +55,14 @@ echo
 cpu() { awk -F, -v nom="\"$1\"" '$1 == nom { print $4 }' "$journaux/temps.csv"; }
 tour=$(cpu tour)
 [ -n "$tour" ] || { echo "Google Benchmark n'a pas mesuré le tour" >&2; exit 1; }
+
+# The kept game: the bytes of one save, and one save on this disk (write, fsync, renames,
+# fsync of the folder), in a folder of the build's own.
+(cd "$build" && ./bench/orvo_sauvegarde --benchmark_out="$PWD/frames/sauvegarde.csv" \
+  --benchmark_out_format=csv 2>"$PWD/frames/sauvegarde.err") ||
+  { cat "$journaux/sauvegarde.err" >&2; exit 1; }
+octetsSauvegarde=$(awk -F, '$1 == "\"texteDUneSauvegarde\"" { print $NF }' "$journaux/sauvegarde.csv")
+sauvegarde=$(awk -F, 'index($1, "\"sauvegardeSurLeDisque") == 1 { print $3 }' "$journaux/sauvegarde.csv")
 
 # One write per screen from the real program, on a pseudo-terminal of 120x31: the title, the
 # title again after a line it does not take, then the way out. A write for each line read,
@@ -87,6 +95,10 @@ echo "Summary"
 awk -v tour="$tour" -v jeu="$jeu" -v vrai="$vrai" 'BEGIN {
   printf "  %-48s %10.1f us  (ratio %.3f)\n", "CPU per \"9\" on the main menu / /bin/true'"'"'s start-up", tour / 1e3, tour / 1e9 / vrai
   printf "  %-48s %10.0f us  (ratio %.2f)\n", "start-up of orvo / /bin/true (hyperfine, median)", jeu * 1e6, jeu / vrai
+}'
+awk -v o="$octetsSauvegarde" -v t="$sauvegarde" 'BEGIN {
+  printf "  %-48s %10.0f bytes\n", "one save of a game well under way", o
+  printf "  %-48s %10.2f ms\n", "one save on this disk (write, fsync, rename)", t / 1e6
 }'
 echo "  logs: $journaux/"
 exit "$statut"

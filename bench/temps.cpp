@@ -44,6 +44,7 @@ struct consoleMuette {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(m.size()), m.data());
             std::abort();
         };
+        remplirSansSauvegarde(p);
         installerPlateforme(std::move(p));
         couleurTexte(White);
     }

@@ -23,6 +23,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
+#include "console/sauvegardeWindows.h"
 
 namespace {
 
@@ -583,6 +584,6 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.graine = graineMelangee;
     p.fermer = fermerSysteme;
     p.terminer = terminerSysteme;
-    remplirSansSauvegarde(p);
+    remplirSauvegardeWindows(p);
     return p;
 }

@@ -47,6 +47,7 @@ echo "orvo.exe importe : $(echo $dlls)"
 for dll in $dlls; do
   case "${dll,,}" in
     kernel32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-*) ;;
+    shell32.dll | ole32.dll) ;;  # the Saved Games folder of the kept game
     *) echo "orvo.exe dépend de $dll, qui n'est pas une DLL du système" >&2; exit 1 ;;
   esac
 done

@@ -125,7 +125,8 @@ std::vector<std::string> environnementDuProgramme(const std::vector<std::string>
         const bool remplacee = std::any_of(ajouts.begin(), ajouts.end(), [&](const std::string& a) {
             return nom(a) == nom(variable);
         });
-        if (!remplacee && nom(variable) != "ORVO_LECTEUR_ECRAN=" && variable != "TERM=dumb") {
+        if (!remplacee && nom(variable) != "ORVO_LECTEUR_ECRAN=" && variable != "TERM=dumb" &&
+            nom(variable) != "ORVO_SANS_SAUVEGARDE=") {
             variables.emplace_back(variable);
         }
     }
@@ -135,8 +136,6 @@ std::vector<std::string> environnementDuProgramme(const std::vector<std::string>
         return nom(a) == "XDG_DATA_HOME=" || nom(a) == "ORVO_SANS_SAUVEGARDE=";
     });
     if (!dossier) {
-        std::erase_if(variables,
-                      [&](const std::string& v) { return nom(v) == "ORVO_SANS_SAUVEGARDE="; });
         variables.emplace_back("ORVO_SANS_SAUVEGARDE=1");
     }
     return variables;

@@ -171,6 +171,42 @@ TEST(SauvegardeReelle, UnDemandeEtZeroGardeLaPartieZeroAuMenuLEfface) {
     EXPECT_EQ(t.ecran()->ligne(25), "        ╙═══════════════════════════════════╛");
 }
 
+// Without saves, asked or for want of a folder: the described game, no file anywhere, and
+// nothing said about it.
+TEST(SauvegardeReelle, SansSauvegardeAucunFichierNiAucunMot) {
+    struct casSans {
+        const char* nom;
+        std::vector<std::string> arguments;
+        std::vector<std::string> environnement;  // over the folder's own
+    };
+    const Dossier d;
+    const std::string x = d.chemin.string();
+    for (const casSans& c : std::vector<casSans>{
+             {"option", {"--sans-sauvegarde"}, {}},
+             {"variable", {}, {"ORVO_SANS_SAUVEGARDE=1"}},
+             {"ni HOME ni XDG_DATA_HOME", {}, {"HOME=", "XDG_DATA_HOME="}},
+             {"dossier impossible", {}, {"XDG_DATA_HOME=" + x + "/fichier/sous"}},
+         }) {
+        std::FILE* f = std::fopen((d.chemin / "fichier").c_str(), "wb");
+        std::fclose(f);
+        Lancement l;
+        l.arguments = c.arguments;
+        l.debut = "1\n1\n\n9\n9\n";
+        l.environnement = d.environnement();
+        for (const std::string& v : c.environnement) {
+            const std::string nom = v.substr(0, v.find('=') + 1);
+            std::erase_if(l.environnement,
+                          [&](const std::string& w) { return w.rfind(nom, 0) == 0; });
+            l.environnement.push_back(v);
+        }
+        const Resultat r = lancer(l);
+        EXPECT_EQ(r.statut, 1) << c.nom << r.rapport();
+        EXPECT_NE(r.sortie.find("Tour : 3"), std::string::npos) << c.nom;
+        EXPECT_EQ(r.sortie.find("sauvegard"), std::string::npos) << c.nom;
+        EXPECT_FALSE(std::filesystem::exists(d.chemin / "orvo")) << c.nom;
+    }
+}
+
 // A game of Donskois through a pipe, told in lines (no pause slept), its end of turn `fois`
 // times, then the end of input.
 std::string nouvellePartie(int fois) {
