@@ -1,11 +1,160 @@
-// The help of a screen, as the screen offers it to its read.
+// The help of a screen: its pages drawn over the screen of a read, each until a key, and then
+// that screen given back cell for cell.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "console/entree.h"
 #include "console/etatConsole.h"
+#include "console/evenements.h"
+#include "console/plateforme.h"
+#include "console/sortie.h"
+#include "console/utf8.h"
+
+namespace {
+
+constexpr std::string_view pageSuivante = "Entrée : page suivante - 0 ou Échap : retour au jeu";
+constexpr std::string_view derniereTouche = "Entrée, 0 ou Échap : retour au jeu";
+constexpr std::int32_t premiereLigne = 4;
+constexpr std::int32_t ligneDesTouches = 29;
+constexpr std::size_t largeurTitre = 96;
+
+// At most `n` characters of a text.
+std::string_view debut(std::string_view texte, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < n && i < texte.size(); ++k) {
+        i += longueurCaractere(static_cast<unsigned char>(texte[i]));
+    }
+    return texte.substr(0, std::min(i, texte.size()));
+}
+
+void ecrireA(std::int32_t x, std::int32_t y, std::string_view texte) {
+    deplacerCurseurXY(x, y);
+    ecrire(texte);
+}
+
+// A page as the game draws its screens: white on black, its title framed at the top, its rows
+// in a frame, the keys under it with the cursor after them.
+void dessinerPage(const pageAide& page, std::size_t numero, std::size_t nombre) {
+    effacerEcran();
+    const std::string_view titre = debut(page.titre, largeurTitre);
+    const auto largeur = static_cast<std::int32_t>(nombreCaracteres(titre));
+    const std::int32_t gauche = (largeurEcran - largeur - 4) / 2;
+    dessinerCadreXY(gauche, 0, gauche + largeur + 3, 2, double_, White, Black);
+    ecrireA(gauche + 2, 1, titre);
+    ecrireA(largeurEcran - 12, 1,
+            "Page " + std::to_string(numero + 1) + "/" + std::to_string(nombre));
+    const auto rangees = static_cast<std::int32_t>(lignesParPageAide);
+    dessinerCadreXY(0, premiereLigne - 1, largeurEcran - 1, premiereLigne + rangees, simple, White,
+                    Black);
+    for (std::size_t i = 0; i < page.lignes.size() && i < lignesParPageAide; ++i) {
+        ecrireA(2, premiereLigne + static_cast<std::int32_t>(i),
+                debut(page.lignes[i], largeurPageAide));
+    }
+    ecrireA(0, ligneDesTouches, numero + 1 < nombre ? pageSuivante : derniereTouche);
+}
+
+enum class touchePage : std::uint8_t { suivante, retour, fin };
+
+// Bytes of the escape sequence at the front of `s` (ESC first), as far as they came: CSI up
+// to its final byte, SS3 and Alt with a key two bytes after ESC at most.
+std::size_t longueurSequence(std::string_view s, bool& complete) {
+    complete = true;
+    if (s.size() < 2) {
+        complete = false;
+        return 1;
+    }
+    if (s[1] == '[') {
+        for (std::size_t i = 2; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c < 0x20 || c >= 0x40) {
+                return c >= 0x40 && c < 0x7F ? i + 1 : i;
+            }
+        }
+        complete = false;
+        return s.size();
+    }
+    if (s[1] == 'O') {
+        complete = s.size() >= 3;
+        return std::min<std::size_t>(s.size(), 3);
+    }
+    return 2;
+}
+
+// The next key, from the keys not yet taken: "0" and a lone Escape go back, Ctrl-D ends the
+// input as on an empty line, any other key turns the page.
+touchePage lireTouche() {
+    etatConsole& e = console();
+    etatTouches& t = e.touches;
+    for (;;) {
+        if (t.pris >= e.saisie.size()) {
+            if (e.finDeLEntree) {
+                return touchePage::fin;
+            }
+            lireEncore(-1);
+            continue;
+        }
+        const std::string_view reste = std::string_view(e.saisie).substr(t.pris);
+        const auto c = static_cast<unsigned char>(reste.front());
+        if (std::exchange(t.retourEnAttente, false) && c == '\n') {
+            ++t.pris;
+            continue;
+        }
+        if (c == 0x1B) {
+            bool complete = true;
+            const std::size_t n = longueurSequence(reste, complete);
+            if (!complete && !e.finDeLEntree && lireEncore(delaiSuiteDeTouche)) {
+                continue;
+            }
+            t.pris += n;
+            return n == 1 ? touchePage::retour : touchePage::suivante;
+        }
+        t.retourEnAttente = c == '\r';
+        t.pris += std::min<std::size_t>(std::max<std::size_t>(octetsAttendus(c), 1), reste.size());
+        if (c == '0') {
+            return touchePage::retour;
+        }
+        return c == 0x04 ? touchePage::fin : touchePage::suivante;
+    }
+}
+
+// Told in lines, what follows starts on a line of its own: the echo taken back, the line ended.
+void changerDeLigne() {
+    if (plateforme().sortie == sortieConsole::lignes) {
+        direSaisie({});
+        finirLaLigne();
+    }
+}
+
+}  // namespace
 
 void proposerAide(std::function<std::vector<pageAide>()> pages) {
     console().aide = std::move(pages);
+}
+
+bool montrerAide(const std::vector<pageAide>& pages) {
+    etatConsole& e = console();
+    const grilleEcran ecran = e.jeu;
+    changerDeLigne();
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        dessinerPage(pages[k], k, pages.size());
+        e.jeu.curseurVisible = true;
+        envoyerEcran(genreEnvoi::lecture);
+        const touchePage touche = lireTouche();
+        changerDeLigne();
+        if (touche == touchePage::fin) {
+            return false;
+        }
+        if (touche == touchePage::retour) {
+            break;
+        }
+    }
+    e.jeu = ecran;
+    return true;
 }

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr unsigned char echap = 0x1B;
+// A CSI's first number past any function key's, or not a number at all.
+constexpr std::uint16_t autreTouche = 1000;
 constexpr unsigned char effacement = 0x7F;  // Backspace as most terminals send it
 constexpr unsigned char ctrlD = 0x04;
 constexpr unsigned char ctrlH = 0x08;
@@ -93,6 +95,8 @@ bool suite(etatTouches& t, unsigned char c, ligneEditee& ligne) {
             return true;
         case sorte::echap:
             t.recus = 0;
+            t.premierParametre = 0;
+            t.apresPremier = false;
             t.en = c == '[' ? sorte::csi : c == 'O' ? sorte::ss3 : sorte::touche;
             // Before anything but a printable key, ESC stands alone.
             return c >= 0x20 && c < 0x7F;
@@ -105,12 +109,26 @@ bool suite(etatTouches& t, unsigned char c, ligneEditee& ligne) {
             }
             // Parameters and intermediates from 0x20 to 0x3F, then one final byte.
             if (c >= 0x20 && c < 0x40) {
+                // The first number, up to the first ';': F1 is CSI P or CSI 1 ; m P (xterm
+                // with a modifier), CSI 11 ~ (rxvt, the VT220's keyboard).
+                if (c == ';') {
+                    t.apresPremier = true;
+                } else if (!t.apresPremier) {
+                    t.premierParametre =
+                        c >= '0' && c <= '9' && t.premierParametre < autreTouche
+                            ? static_cast<std::uint16_t>(t.premierParametre * 10 + (c - '0'))
+                            : autreTouche;
+                }
                 t.recus = 1;
                 return true;
             }
             t.en = sorte::touche;
+            t.f1 = (c == 'P' && t.premierParametre <= 1) || (c == '~' && t.premierParametre == 11);
             return c >= 0x40 && c < 0x7F;
-        case sorte::ss3: t.en = sorte::touche; return c >= 0x20 && c < 0x7F;
+        case sorte::ss3:
+            t.en = sorte::touche;
+            t.f1 = c == 'P';
+            return c >= 0x20 && c < 0x7F;
         case sorte::souris:
             if (--t.recus == 0) {
                 t.en = sorte::touche;
@@ -154,6 +172,9 @@ issueEdition appliquerTouche(etatTouches& t, unsigned char c, ligneEditee& ligne
             }
             break;
         default:
+            if (c == '?' && ligne.aide && ligne.octets.empty()) {
+                return issueEdition::aide;
+            }
             if (c >= 0x20 && c < 0x7F) {
                 const char octet = static_cast<char>(c);
                 ajouter(ligne, std::string_view(&octet, 1));
@@ -187,6 +208,8 @@ issueEdition editer(std::string& saisie, etatTouches& touches, ligneEditee& lign
         if (!suite(touches, c, ligne)) {
             ++touches.examines;
             issue = appliquerTouche(touches, c, ligne);
+        } else if (std::exchange(touches.f1, false) && ligne.aide) {
+            issue = issueEdition::aide;
         }
         ++touches.pris;
     }

@@ -21,6 +21,7 @@ struct ligneEditee {
     coordonnees invite;               // the prompt: the echo starts here
     std::array<celluleEcran, largeurEcran> dessous{};  // the prompt's row as it was before
     std::uint8_t attribut = 0x07;                      // the colours the echo takes
+    bool aide = false;  // the read offers help: "?" on an empty line, or F1, asks for it
 };
 
 // What the keys taken so far left half done, kept from one read to the next so that no byte
@@ -41,6 +42,9 @@ struct etatTouches {
     bool retourEnAttente = false;     // the last line ended on CR: a LF right after it is its pair
     std::size_t pris = 0;             // bytes at the front of the input already taken
     std::uint64_t examines = 0;       // bytes looked at since the start, each counted once a look
+    std::uint16_t premierParametre = 0;  // a CSI's first number, which tells its function key
+    bool apresPremier = false;           // past that number's ';'
+    bool f1 = false;                     // the sequence just ended is F1
 };
 
 // What the keys taken so far made.
@@ -49,6 +53,7 @@ enum class issueEdition : std::uint8_t {
     sequence,   // an escape sequence begun: the rest of it may still come
     finie,      // Enter: the line is done
     finEntree,  // Ctrl-D on an empty line: the end of input
+    aide,       // the help asked for; the keys after it are not taken yet
 };
 
 // The line starts at the cursor of the game's grid, in its current colours.

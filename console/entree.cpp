@@ -1,10 +1,14 @@
 // The console's line input: keys edited by the console itself, or lines of bytes from a pipe.
+#include "console/entree.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/GestionEcran.h"
 #include "console/editeur.h"
@@ -21,15 +25,8 @@ namespace {
     terminerConsole(message);
 }
 
-// How long the rest of an escape sequence may take to come after its previous part: a
-// terminal sends a key's bytes together, but a remote link may cut them apart; a lone Escape
-// stays alone. A character of UTF-8 begun waits for its end however long it takes: its first
-// byte is never a key by itself.
-constexpr std::int32_t delaiSuiteDeTouche = 500;
+}  // namespace
 
-// Waits for input and appends it to the bytes not yet taken, handling what happens meanwhile:
-// while the window is too small nothing is edited. False when nothing came within `ms`
-// (ms < 0: as long as it takes).
 bool lireEncore(std::int32_t ms) {
     const plateformeConsole& p = plateforme();
     for (;;) {
@@ -50,6 +47,8 @@ bool lireEncore(std::int32_t ms) {
         return true;
     }
 }
+
+namespace {
 
 // A line of a pipe or a file, up to its LF, as the bytes are: a CR before the LF is dropped
 // unless the line was cut at its cap. The last line may lack its LF.
@@ -81,15 +80,28 @@ std::string lireLigneBrute() {
 }
 
 // A line typed on the console: edited and echoed at the prompt as the keys come.
-std::string lireLigneTapee() {
+std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide) {
     etatConsole& e = console();
     ligneEditee ligne = commencerLigne(e.jeu);
+    ligne.aide = static_cast<bool>(aide);
     for (;;) {
         if (e.finDeLEntree) {
             // Nothing more will come: what was begun is no key.
             abandonnerSequence(e.touches);
         }
         const issueEdition issue = editer(e.saisie, e.touches, ligne);
+        if (issue == issueEdition::aide) {
+            // Over the screen as the read found it; then the same read goes on, its line empty.
+            ligne.octets.clear();
+            ligne.debuts.clear();
+            ligne.pleine = false;
+            dessinerEcho(ligne, e.jeu);
+            if (!montrerAide(aide())) {
+                arreter(plateforme().messageFinDeLEntree);
+            }
+            envoyerEcran(genreEnvoi::lecture);
+            continue;
+        }
         dessinerEcho(ligne, e.jeu);
         if (issue == issueEdition::finEntree ||
             (e.finDeLEntree && issue != issueEdition::finie && ligne.octets.empty())) {
@@ -121,14 +133,16 @@ std::string lireLigneTapee() {
 
 std::string lireLigne(typeLecture pour) {
     console().recit.lecture = pour;
-    // The help offered is this read's only.
+    // The help offered is this read's only; a wait for Enter offers none.
+    const std::function<std::vector<pageAide>()> aide =
+        pour == typeLecture::choix ? std::exchange(console().aide, {}) : nullptr;
     console().aide = {};
     // The screen sent with the cursor shown at the prompt, before the player types.
     console().jeu.curseurVisible = true;
     envoyerEcran(genreEnvoi::lecture);
     attendreTailleSuffisante();
     if (plateforme().clavier && grilleTenue()) {
-        return lireLigneTapee();
+        return lireLigneTapee(aide);
     }
     std::string ligne = lireLigneBrute();
     finirSaisie(ligne);

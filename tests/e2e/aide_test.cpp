@@ -1,0 +1,50 @@
+// The help in the real program, in tmux: "?" and F1 at the title's prompt, a page turned, and
+// the screen given back as it was, cell for cell, cursor included.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ecranVirtuel.h"
+#include "tmux.h"
+
+namespace {
+
+// The text and the colours of every cell that shows a glyph, and every background: a blank
+// the terminal erased in its default colours is as black as one painted black.
+std::string cellules(const EcranVirtuel& e) {
+    std::string s = e.texte();
+    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
+        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
+            const int texte = e.caractere(x, y) == " " ? 0 : e.couleurTexte(x, y);
+            const int fond = e.couleurFond(x, y) < 0 ? 0 : e.couleurFond(x, y);
+            s += std::to_string(texte) + "/" + std::to_string(fond) + " ";
+        }
+    }
+    return s + std::to_string(e.curseurX()) + "," + std::to_string(e.curseurY());
+}
+
+TEST(AideDansLeTerminal, PointDInterrogationEtF1SurLeTitrePuisLEcranRevient) {
+    const Tmux t;
+    t.attendreTexte("2 - Quitter");
+    const std::string avant = cellules(*t.ecran());
+
+    t.saisir("?");
+    t.attendreTexte("Aide : l'écran titre");
+    t.saisir("0");
+    t.attendreEcran([&](const EcranVirtuel& e) { return cellules(e) == avant; });
+
+    t.touche("F1");
+    t.attendreTexte("Page 1/3");
+    t.touche("Enter");
+    t.attendreTexte("Page 2/3");
+    t.touche("Escape");
+    t.attendreEcran([&](const EcranVirtuel& e) { return cellules(e) == avant; });
+    EXPECT_TRUE(t.curseurVisible());
+
+    // The same read goes on: the title's "2" still quits.
+    t.taper("2");
+    EXPECT_EQ(t.attendreFin(), 0);
+}
+
+}  // namespace
