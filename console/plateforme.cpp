@@ -43,4 +43,15 @@ void installerPlateforme(plateformeConsole p) {
     lireTaille();
 }
 
-void ouvrirConsole(bool lecteurEcran) { installerPlateforme(plateformeSysteme(lecteurEcran)); }
+void ouvrirConsole(bool lecteurEcran) {
+    installerPlateforme(plateformeSysteme(lecteurEcran));
+    // Told in lines, no screen says how to ask for its help: one line says it, before the first.
+    const plateformeConsole& p = plateforme();
+    if (p.sortie == sortieConsole::lignes && p.clavier) {
+        envoiConsole envoi;
+        envoi.octets = "Aide : « ? » au début d'une ligne, sur chaque écran qui attend un choix.\n";
+        if (!p.envoyer(envoi)) {
+            terminerConsole(messageEcritureImpossible);
+        }
+    }
+}

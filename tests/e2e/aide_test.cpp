@@ -1,7 +1,11 @@
 // The help in the real program, in tmux: "?" and F1 at the title's prompt, a page turned, and
 // the screen given back as it was, cell for cell, cursor included.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -45,6 +49,26 @@ TEST(AideDansLeTerminal, PointDInterrogationEtF1SurLeTitrePuisLEcranRevient) {
     // The same read goes on: the title's "2" still quits.
     t.taper("2");
     EXPECT_EQ(t.attendreFin(), 0);
+}
+
+// Told in lines, the help's key is said once before the first screen, and the help is lines.
+TEST(AideDansLeTerminal, EnLignesLaToucheEstDiteAvantLePremierEcran) {
+    const std::string script = "/tmp/orvo-aide-" + std::to_string(::getpid()) + ".sh";
+    std::ofstream(script) << "#!/bin/sh\nexec '" << ORVO_BINAIRE << "' --lecteur-ecran\n";
+    ::chmod(script.c_str(), 0700);
+    {
+        const Tmux t(script);
+        t.attendreTexte("Choix :");
+        EXPECT_EQ(t.ecran()->ligne(0),
+                  "Aide : « ? » au début d'une ligne, sur chaque écran qui attend un choix.");
+        EXPECT_EQ(t.ecran()->ligne(1), "Orvonia 0");
+        t.saisir("?");
+        t.attendreTexte("Entrée : page suivante - 0 ou Échap : retour au jeu");
+        t.saisir("0");
+        t.taper("2");
+        EXPECT_EQ(t.attendreFin(), 0);
+    }
+    std::remove(script.c_str());
 }
 
 }  // namespace
