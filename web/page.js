@@ -200,8 +200,8 @@ function vueGardee() {
 const tactile = navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches;
 document.documentElement.classList.toggle('tactile', tactile);
 if (tactile) {
-  aide.textContent = 'Touchez le jeu ou le champ « Votre choix » pour faire venir le clavier, '
-    + 'tapez le numéro de votre choix, puis Entrée. Écran et Texte changent d’affichage.';
+  aide.textContent = 'Touchez le jeu ou « Votre choix », tapez le numéro de votre choix, puis '
+    + 'Entrée. Aide montre l’aide de l’écran.';
 }
 
 // What tests and tools may read; `terminal` is the xterm.js Terminal itself.
