@@ -13,6 +13,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
+#include "console/sauvegardeWeb.h"
 
 // The page's functions, on the module of this run of the program.
 EM_JS(int, pageEcrire, (const char* octets, std::size_t n),
@@ -130,6 +131,6 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.graine = [] { return pageGraine(); };
     p.fermer = [] { pageRendreConsole(); };
     p.terminer = terminerPage;
-    remplirSansSauvegarde(p);
+    remplirSauvegardeWeb(p);
     return p;
 }

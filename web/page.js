@@ -72,6 +72,119 @@ const champ = document.getElementById('choix');
 // Where the page keeps the view the player chose, for the next visit.
 const cleVue = 'orvo.vue';
 
+// Where the page keeps the game in progress (the game's own text), the one before it, and
+// those the game could not read; the lock that keeps it for one tab at a time.
+const clesPartie = ['orvo.partie', 'orvo.partie.precedente'];
+const cleIllisible = 'orvo.partie.illisible';
+const clePersistance = 'orvo.persistance-demandee';
+// The lock is named after the storage it guards: tabs that share the storage share the lock,
+// and a browser whose locks reach further (other profiles, file:// pages) never mixes them.
+const cleVerrou = 'orvo.partie.verrou';
+
+// Once a page: 1 when this tab keeps the game (the lock held for as long as the page lives),
+// 2 when another tab holds it, 0 without a storage. The browser is asked once, ever, to keep
+// the storage when it would clear it.
+let stockageDeLaPage = null;
+function ouvrirSauvegarde() {
+  stockageDeLaPage ??= (async () => {
+    try {
+      if (localStorage.getItem(clePersistance) === null) {
+        localStorage.setItem(clePersistance, '1');
+        navigator.storage?.persist?.().catch(() => {});
+      }
+      if (localStorage.getItem(cleVerrou) === null) {
+        const tirage = crypto.getRandomValues(new Uint32Array(4));
+        const nom = Array.from(tirage, (n) => n.toString(16)).join('');
+        localStorage.setItem(cleVerrou, `orvo.partie.${nom}`);
+      }
+    } catch {
+      return 0;
+    }
+    const verrouPartie = localStorage.getItem(cleVerrou);
+    if (!navigator.locks) {
+      return 1;
+    }
+    // Held from here for as long as the page lives.
+    const garder = () => new Promise(() => {});
+    const libre = await new Promise((resoudre) => {
+      navigator.locks.request(verrouPartie, { ifAvailable: true }, (verrou) => {
+        resoudre(verrou !== null);
+        return verrou === null ? undefined : garder();
+      }).catch(() => resoudre(true));
+    });
+    if (libre) {
+      return 1;
+    }
+    // Held: perhaps by this very tab's former page, just reloaded, still letting it go. A
+    // moment for it, then another tab has it.
+    return new Promise((resoudre) => {
+      const abandon = new AbortController();
+      const delai = setTimeout(() => abandon.abort(), 1500);
+      navigator.locks.request(verrouPartie, { signal: abandon.signal }, () => {
+        clearTimeout(delai);
+        resoudre(1);
+        return garder();
+      }).catch((raison) => resoudre(raison?.name === 'AbortError' ? 2 : 1));
+    });
+  })();
+  return stockageDeLaPage;
+}
+
+// Text of the storage as the game's bytes, at most `max` of them at `adresse`; -1 when none.
+function copierTexte(texte, memoire, adresse, max) {
+  const octets = new TextEncoder().encode(texte);
+  const n = Math.min(octets.length, max);
+  memoire.set(octets.subarray(0, n), adresse);
+  return n;
+}
+
+function fonctionsDeSauvegarde() {
+  return {
+    orvoOuvrirSauvegarde: ouvrirSauvegarde,
+    orvoLireSauvegarde(quel, memoire, adresse, max) {
+      try {
+        const texte = localStorage.getItem(clesPartie[quel]);
+        return texte === null ? -1 : copierTexte(texte, memoire, adresse, max);
+      } catch {
+        return -1;
+      }
+    },
+    orvoEcrireSauvegarde(octets) {
+      try {
+        const ancienne = localStorage.getItem(clesPartie[0]);
+        if (ancienne !== null) {
+          localStorage.setItem(clesPartie[1], ancienne);
+        }
+        localStorage.setItem(clesPartie[0], new TextDecoder().decode(octets));
+        return true;
+      } catch {
+        return false;
+      }
+    },
+    orvoEffacerSauvegarde() {
+      try {
+        clesPartie.forEach((cle) => localStorage.removeItem(cle));
+      } catch {
+        // Nothing to remove where nothing can be kept.
+      }
+    },
+    // Moved to a key of its own, never over another one; where it went, for the title.
+    orvoMettreDeCoteSauvegarde(quel, memoire, adresse, max) {
+      try {
+        let cle = cleIllisible;
+        for (let k = 2; localStorage.getItem(cle) !== null; k += 1) {
+          cle = `${cleIllisible}.${k}`;
+        }
+        localStorage.setItem(cle, localStorage.getItem(clesPartie[quel]) ?? '');
+        localStorage.removeItem(clesPartie[quel]);
+        return copierTexte(`le stockage de la page, « ${cle} »`, memoire, adresse, max);
+      } catch {
+        return 0;
+      }
+    },
+  };
+}
+
 // The view the player chose at an earlier visit, or null.
 function vueGardee() {
   try {
@@ -87,8 +200,8 @@ function vueGardee() {
 const tactile = navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches;
 document.documentElement.classList.toggle('tactile', tactile);
 if (tactile) {
-  aide.textContent = 'Touchez le jeu ou le champ « Votre choix » pour faire venir le clavier, '
-    + 'tapez le numéro de votre choix, puis Entrée. Écran et Texte changent d’affichage.';
+  aide.textContent = 'Touchez le jeu ou « Votre choix », tapez le numéro de votre choix, puis '
+    + 'Entrée. Aide montre l’aide de l’écran.';
 }
 
 // What tests and tools may read; `terminal` is the xterm.js Terminal itself.
@@ -413,6 +526,7 @@ function lancer() {
     // Compiled at once, the module runs the game up to its first wait within this call.
     globalThis.creerOrvo({
       ...fonctionsDuModule(s),
+      ...fonctionsDeSauvegarde(),
       print: (texte) => console.log(texte),
       printErr: (texte) => console.error(texte),
       onAbort: echec,

@@ -326,6 +326,39 @@ TEST(SauvegardeReelle, TueNImporteQuandLaSauvegardeEstLAncienneOuLaNouvelleEntie
     EXPECT_GT(tour, depart) << "aucune partie tuée n'a avancé";
 }
 
+// Files that are no save of this game: set aside whole under their own name, never removed,
+// the title saying where; a file of 100 MB is not even read in.
+TEST(SauvegardeReelle, UnFichierIllisibleEstMisDeCoteEtLeTitreLeDit) {
+    const Dossier d;
+    ASSERT_EQ(jouer(d, nouvellePartie(1)).statut, 1);
+    std::filesystem::remove(d.precedente());
+    std::filesystem::resize_file(d.partie(), std::uintmax_t{100} * 1024 * 1024);
+    Lancement l;
+    l.debut = "x\n";
+    l.environnement = d.environnement();
+    const Resultat r = lancer(l);
+    const std::filesystem::path illisible = d.chemin / "orvo" / "partie.illisible";
+    EXPECT_NE(r.sortie.find("La partie sauvegardée n'a pas pu être lue : elle est mise de côté "
+                            "sous le nom"),
+              std::string::npos)
+        << r.sortie;
+    EXPECT_NE(r.sortie.find(illisible.string()), std::string::npos) << r.sortie;
+    EXPECT_EQ(r.sortie.find("3 - Reprendre la partie"), std::string::npos);
+    ASSERT_TRUE(std::filesystem::exists(illisible));
+    EXPECT_EQ(std::filesystem::file_size(illisible), std::uintmax_t{100} * 1024 * 1024);
+    EXPECT_FALSE(std::filesystem::exists(d.partie()));
+    EXPECT_LT(r.rssMaxKo, 50 * 1024) << "le fichier a été lu en entier";
+
+    // A second one beside the first, which stays as it was.
+    std::FILE* f = std::fopen(d.partie().c_str(), "wb");
+    std::fputs("Orvonia 0, partie sauvegardée, version 2\n", f);
+    std::fclose(f);
+    static_cast<void>(lancer(l));
+    EXPECT_EQ(lireFichier(d.chemin / "orvo" / "partie.illisible.2"),
+              "Orvonia 0, partie sauvegardée, version 2\n");
+    EXPECT_EQ(std::filesystem::file_size(illisible), std::uintmax_t{100} * 1024 * 1024);
+}
+
 TEST(SauvegardeReelle, UnSecondProgrammeNeDetruitPasLaPartieDuPremier) {
     ORVO_TEST_LENT();
     const Dossier d;

@@ -484,6 +484,36 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
     await contexte.close();
   });
 
+  test('« Aide » montre l’aide de l’écran, au journal aussi dans la vue Texte, et « 0 » rend l’écran', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur);
+    const aide = page.getByRole('button', { name: 'Aide', exact: true });
+    let avant = await attentes(page);
+    await aide.click();
+    await attendreInvite(page, avant);
+    assert.match(await rangee(page, 1), /Aide : /);
+    await page.getByRole('button', { name: 'Texte', exact: true }).click();
+    const champ = page.getByRole('textbox', { name: 'Votre choix' });
+    avant = await attentes(page);
+    await champ.fill('0');
+    await champ.press('Enter');
+    await attendreInvite(page, avant);
+    const titre = await lireJournal(page);
+    avant = await attentes(page);
+    await aide.click();
+    await attendreInvite(page, avant);
+    const journal = await lireJournal(page);
+    assert.match(journal[titre.length], /^Aide : /);
+    assert.ok(await champAuClavier(page));
+    avant = await attentes(page);
+    await champ.fill('0');
+    await champ.press('Enter');
+    await attendreInvite(page, avant);
+    await page.getByRole('button', { name: 'Écran', exact: true }).click();
+    assert.deepEqual((await lireEcran(page)).lignes, lireGolden('titre'));
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+
   test('une chaîne de terminal tapée dans le terminal, puis une ligne du champ : le journal montre ce que le jeu a lu, invite par invite', async () => {
     // The Linux build told in lines on a terminal, given the same keys through the same line
     // editor: its transcript is what the game read after each prompt.

@@ -145,6 +145,25 @@ TEST_F(ConsoleSousWine, CtrlCPendantLHistoireRendLaConsole) {
     EXPECT_TRUE(t.curseurVisible());
 }
 
+// Told in lines, Ctrl-C at the title's prompt ends the prompt's line: the shell's text starts
+// on a line of its own.
+TEST(LignesSousWine, CtrlCAuTitreFinitLaLigneDeLInvite) {
+    const std::string script =
+        scriptSousWine(programmeWindows("ORVO_WINDOWS_EXE"), "--lecteur-ecran");
+    Tmux t(script);
+    t.attendreTexte("2 - Quitter", 20s);
+    t.attendreEcran([](const EcranVirtuel& e) { return ligneDe(e, "Choix :") >= 0; });
+    t.touche("C-c");
+    EXPECT_EQ(t.attendreFin(5s), statutCtrlC);
+    const std::unique_ptr<EcranVirtuel> e = t.ecran();
+    SCOPED_TRACE(e->texte());
+    const int fin = ligneDeFin(*e);
+    ASSERT_GE(fin, 2);
+    EXPECT_EQ(e->ligne(fin - 1), ">");
+    EXPECT_EQ(e->ligne(fin - 2), "Choix :");
+    std::remove(script.c_str());
+}
+
 // A window smaller than the game: the message in its corner, in the console's own colours
 // and with the cursor hidden; once the console has its size back, the game's cells painted
 // whole and the line read.

@@ -31,9 +31,10 @@ std::string programmeWindows(const char* variable) {
     return chemin;
 }
 
-std::string scriptSousWine(const std::string& exe) {
+std::string scriptSousWine(const std::string& exe, const std::string& option) {
     std::string chemin = fichierTemporaire(".sh");
-    std::ofstream(chemin) << "#!/bin/sh\nexec wine " << cite(exe) << "\n";
+    std::ofstream(chemin) << "#!/bin/sh\nexec wine " << cite(exe)
+                          << (option.empty() ? "" : " " + cite(option)) << "\n";
     ::chmod(chemin.c_str(), 0700);
     return chemin;
 }

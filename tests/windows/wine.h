@@ -10,9 +10,9 @@
 // the test fails when it is not set.
 std::string programmeWindows(const char* variable);
 
-// A shell script that starts the Windows program under wine, for the tmux pane; the caller
-// removes it.
-std::string scriptSousWine(const std::string& exe);
+// A shell script that starts the Windows program under wine, for the tmux pane, with the
+// option given if any; the caller removes it.
+std::string scriptSousWine(const std::string& exe, const std::string& option = "");
 
 struct Execution {
     int statut = -1;  // exit code
