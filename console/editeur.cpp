@@ -101,6 +101,11 @@ bool suite(etatTouches& t, unsigned char c, ligneEditee& ligne) {
             // Before anything but a printable key, ESC stands alone.
             return c >= 0x20 && c < 0x7F;
         case sorte::csi:
+            // The Linux console sends F1 to F5 as ESC [ [ and a letter from A to E.
+            if (c == '[' && t.recus == 0) {
+                t.en = sorte::consoleLinux;
+                return true;
+            }
             // A mouse report: ESC [ M and three bytes of any value.
             if (c == 'M' && t.recus == 0) {
                 t.en = sorte::souris;
@@ -125,6 +130,10 @@ bool suite(etatTouches& t, unsigned char c, ligneEditee& ligne) {
             t.en = sorte::touche;
             t.f1 = (c == 'P' && t.premierParametre <= 1) || (c == '~' && t.premierParametre == 11);
             return c >= 0x40 && c < 0x7F;
+        case sorte::consoleLinux:
+            t.en = sorte::touche;
+            t.f1 = c == 'A';
+            return c >= 0x20 && c < 0x7F;
         case sorte::ss3:
             t.en = sorte::touche;
             t.f1 = c == 'P';

@@ -28,12 +28,13 @@ struct ligneEditee {
 // is looked at twice, however long a sequence.
 struct etatTouches {
     enum class sorte : std::uint8_t {
-        touche,     // between two keys
-        caractere,  // a character of UTF-8 begun
-        echap,      // ESC
-        csi,        // ESC [ and its parameters
-        ss3,        // ESC O
-        souris,     // a mouse report's three bytes after ESC [ M
+        touche,        // between two keys
+        caractere,     // a character of UTF-8 begun
+        echap,         // ESC
+        csi,           // ESC [ and its parameters
+        consoleLinux,  // ESC [ [: the Linux console's F1 to F5, one letter to come
+        ss3,           // ESC O
+        souris,        // a mouse report's three bytes after ESC [ M
     };
     sorte en = sorte::touche;
     std::array<char, 4> caractere{};  // the character begun

@@ -358,6 +358,11 @@ lecture lireTouches(std::string& octets) {
         const KEY_EVENT_RECORD& k = evenements[i].Event.KeyEvent;
         // A character composed with Alt and the keypad comes when Alt is released.
         const bool composee = k.bKeyDown == FALSE && k.wVirtualKeyCode == VK_MENU;
+        // F1 comes without a character: it asks for the help as a terminal's F1 does.
+        if (k.bKeyDown != FALSE && k.wVirtualKeyCode == VK_F1) {
+            large += L"\x1bOP";
+            continue;
+        }
         if (k.uChar.UnicodeChar == 0 || (k.bKeyDown == FALSE && !composee)) {
             continue;
         }

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasDEdition{"CtrlHCommeRetourArriere", {"12\b\r"}, "1"},
         CasDEdition{
             "RetourArriereSurUnAccentRetireTouteLaLettre", {"\xC3\xA9", "\x7f", "9\r"}, "9"},
-        CasDEdition{"FlechesEtTouchesDeFonctionIgnorees", {"\x1b[A\x1bOP\x1b[15~9\r"}, "9"},
+        CasDEdition{"FlechesEtTouchesDeFonctionIgnorees", {"\x1b[A\x1bOP\x1b[15~\x1b[[B9\r"}, "9"},
         CasDEdition{"MarqueursDeCollage", {"\x1b[200~12\x1b[201~\r"}, "12"},
         CasDEdition{"EchapSeulEnleve", {"\x1b\x1b[A9\r"}, "9"},
         CasDEdition{"AltEtUneToucheIgnores", {"\x1bx9\r"}, "9"},

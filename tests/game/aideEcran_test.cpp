@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Aide, AideDesEcrans, ::testing::ValuesIn(ecransJeu));
 const ecranJeu& finances() { return ecransJeu[7]; }
 
 TEST(AideDesEcrans, F1OuvreLAideCommePointDInterrogation) {
-    for (const std::string f1 : {"\x1bOP", "\x1b[11~", "\x1b[1;2P"}) {
+    for (const std::string f1 : {"\x1bOP", "\x1b[11~", "\x1b[1;2P", "\x1b[[A"}) {
         const issue r = jouer(finances(), {f1, "0", ligneInconnue});
         ASSERT_EQ(r.vus.size(), 3U);
         EXPECT_NE(r.vus[1].texte.find("Aide : les finances"), std::string::npos);
