@@ -150,7 +150,7 @@ Les choix de cet écran :
   1 - Débuter une nouvelle partie : une capitale neuve, puis le choix de votre race ; quand une partie est
       gardée, le jeu demande d'abord s'il faut l'abandonner (1 - Oui, 0 - Non).
   2 - Quitter : le jeu s'arrête.
-  3 - Reprendre la partie : celle que le jeu a gardée en s'arrêtant en pleine partie, là où elle en était ;
+  3 - Reprendre la partie : celle que le jeu a gardée en s'arrêtant en pleine partie, reprise à son menu principal ;
       ce choix n'apparaît que si une partie est gardée.
 
 Le but : faire vivre votre capitale le plus longtemps possible. Vous la faites grandir tour après tour :
@@ -195,11 +195,13 @@ Les choix de cet écran :
 Le tableau du haut :
   Niveau : le niveau de la civilisation. Le total des niveaux de vos bâtiments ne le dépasse jamais.
   Temps avant croissance : ce qu'il reste à compter avant le niveau suivant.
-  Aucune croissance : le compte suivant attend l'achèvement d'un nouveau niveau de bâtiment.
-  Nourriture par tour (Stock +N) : ce que le stock de nourriture gagne à chaque fin de tour.
+  Aucune croissance : pas de compte en cours ; le suivant commence à la fin de tour qui suit l'achèvement d'un
+    nouveau niveau de bâtiment, ou dès la suivante si un niveau a été achevé pendant le compte précédent.
+  Nourriture par tour : ce que la capitale produit, la part des habitants comprise ; « Stock +N » : ce que le stock
+    en garde à chaque fin de tour, les habitants nourris (« Aucun stock » : il est plein).
   Travail par tour : ce que la construction en cours reçoit à chaque fin de tour.
   Travail accumulé : le travail déjà fait sur la construction, et celui qu'il lui faut.
-  Or, Bonheur, Bois, Charbon, Pierre : vos réserves ; le bonheur va au plus jusqu'à {} %.
+  Or, Bonheur, Bois, Charbon, Pierre : vos réserves ; le bonheur ne dépasse jamais {} %.
 
 Pages suivantes : la fin de tour, le niveau, les façons de perdre, les premiers pas.)",
                                                {n(bonheurMaximum)})};
@@ -207,7 +209,7 @@ Pages suivantes : la fin de tour, le niveau, les façons de perdre, les premiers
 
 pageAide pageBatiments(const tablesJeu& tables) {
     pageAide p{"Aide : les bâtiments", lignes(R"(
-Choix {} à {} : lancer la construction du niveau suivant de ce bâtiment. {}
+Choix {} à {} : lancer la construction du niveau suivant du bâtiment choisi. {}
 Le prix se paie au lancement ; le niveau est acquis quand le travail nécessaire est fait (fin de tour).
 
 Prix d'un niveau, le même pour tous les bâtiments :)",
@@ -267,8 +269,8 @@ Recrutements du tour : {} au début de la partie ; ensuite, avec une caserne, {}
 Points de recrutement : à chaque fin de tour, le stock de nourriture divisé par {} (arrondi en dessous) ;
 ce qui n'est pas dépensé ne s'ajoute pas au tour suivant.
 
-Chaque niveau de la recherche « C'est les soldes ! » baisse les prix : -{} or le chat combattant, -{} le lance,
--{} le chavalier ; au niveau {} : {}, {} et {} or.
+Chaque niveau de la recherche « C'est les soldes ! » baisse les prix : -{} or le chat combattant,
+-{} le lance croquette, -{} le chavalier ; au niveau {} : {}, {} et {} or.
 Les troupes ne meurent jamais et ne coûtent rien à garder.
 
 Page suivante : les camps et le combat.)",
@@ -339,9 +341,8 @@ std::int64_t bonheurNet(const taux& t, std::int32_t habitants) {
 }
 
 pageAide pageFinances() {
-    pageAide p{
-        "Aide : les finances",
-        lignes(R"(
+    pageAide p{"Aide : les finances",
+               lignes(R"(
 Choix {} à {} : le taux des taxes, en or par habitant et par tour. {}
 Le taux reste jusqu'au prochain changement ; il compte dès la fin de tour suivante.
 
@@ -349,12 +350,13 @@ Le taux reste jusqu'au prochain changement ; il compte dès la fin de tour suiva
 {} or par niveau de bâtiment (la ligne « Vous devez payer » montre celui du dernier tour).
 Le bonheur gagne l'effet du taux, moins la population divisée par {} (arrondi), plus {} par niveau
 de parc et {} par niveau de la recherche « Plus de bonheur » ; il ne dépasse jamais {}.
-L'écran ne montre que l'effet du taux : la population en retire toujours.
+L'écran ne montre que l'effet du taux : la population en retire aussi 1 point par {} habitants (arrondi).
 
 Chaque taux, son or, son effet sur le bonheur, et ce que le bonheur gagne en un tour avec la population :)",
-               {string(lesTaux.front().option), string(lesTaux.back().option), retourMenu,
-                n(orParNiveauMarche), n(entretienParNiveau), n(habitantsParPointDeBonheur),
-                n(bonheurParNiveauParc), n(bonheurParNiveauDeRecherche), n(bonheurMaximum)})};
+                      {string(lesTaux.front().option), string(lesTaux.back().option), retourMenu,
+                       n(orParNiveauMarche), n(entretienParNiveau), n(habitantsParPointDeBonheur),
+                       n(bonheurParNiveauParc), n(bonheurParNiveauDeRecherche), n(bonheurMaximum),
+                       n(habitantsParPointDeBonheur)})};
     const std::array<std::int32_t, 3> habitants = {1 * habitantsParPointDeBonheur,
                                                    3 * habitantsParPointDeBonheur,
                                                    5 * habitantsParPointDeBonheur};
@@ -384,8 +386,7 @@ met le travail par tour à 0 : tous vos travailleurs partent et la partie est pe
 string signe(std::int64_t valeur) { return valeur > 0 ? "+" + n(valeur) : n(valeur); }
 
 pageAide pageFinDeTour() {
-    return {"Aide : la fin de tour",
-            lignes(R"(
+    return {"Aide : la fin de tour", lignes(R"(
 Ce que fait le choix 9 du menu principal, dans cet ordre :
  1. Le tour avance de 1.
  2. Construction : le travail par tour s'ajoute au travail accumulé ; quand il atteint le travail nécessaire,
@@ -399,7 +400,7 @@ Ce que fait le choix 9 du menu principal, dans cet ordre :
  7. Nourriture : le stock gagne {}, plus {} par niveau de ferme et d'étable, jusqu'à son maximum.
  8. Points de recrutement : le stock de nourriture divisé par {}.
  9. Croissance : le compte baisse de la nourriture par tour plus la population ; à 0, le niveau monte de 1
-    et apporte {} points de science par niveau atteint.
+    et apporte {} fois le nouveau niveau en points de science (niveau 2 : {}, niveau 3 : {}...).
 10. Bonheur : l'effet du taux des taxes, +{} par niveau de parc, +{} par niveau de « Plus de bonheur »,
     moins la population divisée par {} ; {} au plus. Sous 0 : la partie est perdue (dépression).
 11. Recherche : un tour de moins ; à 0, son effet est acquis.
@@ -407,13 +408,26 @@ Ce que fait le choix 9 du menu principal, dans cet ordre :
     et de chacun par niveau de « Plus de ressources ! ».
 
 Le menu principal montre ensuite le nouvel état, ou la défaite vient à sa place.)",
-                   {n(habitantsParNiveau), n(orParNiveauMarche), n(entretienParNiveau),
-                    n(travailDeBase), echelons(travailParNiveauCarriere),
-                    echelons(travailParNiveauMine), signe(paliersBonheur.front().travail),
-                    signe(paliersBonheur.back().travail), echelons(recruesParNiveauCaserne),
-                    n(vivresDeBase), n(vivresParNiveau), n(vivresParPoint), n(sciencesParNiveau),
-                    n(bonheurParNiveauParc), n(bonheurParNiveauDeRecherche),
-                    n(habitantsParPointDeBonheur), n(bonheurMaximum), n(ressourceParNiveau)})};
+                                            {n(habitantsParNiveau),
+                                             n(orParNiveauMarche),
+                                             n(entretienParNiveau),
+                                             n(travailDeBase),
+                                             echelons(travailParNiveauCarriere),
+                                             echelons(travailParNiveauMine),
+                                             signe(paliersBonheur.front().travail),
+                                             signe(paliersBonheur.back().travail),
+                                             echelons(recruesParNiveauCaserne),
+                                             n(vivresDeBase),
+                                             n(vivresParNiveau),
+                                             n(vivresParPoint),
+                                             n(sciencesParNiveau),
+                                             n(2 * std::int64_t{sciencesParNiveau}),
+                                             n(3 * std::int64_t{sciencesParNiveau}),
+                                             n(bonheurParNiveauParc),
+                                             n(bonheurParNiveauDeRecherche),
+                                             n(habitantsParPointDeBonheur),
+                                             n(bonheurMaximum),
+                                             n(ressourceParNiveau)})};
 }
 
 pageAide pageNiveau(const tablesJeu& tables) {
@@ -442,7 +456,7 @@ Il vaut, selon le total des niveaux construits quand il commence (total : compte
     ajouter(p, lignes(R"(
 Le compte des {} niveaux de bâtiments achevé, le niveau passe à {} et la croissance s'arrête.
 
-Chaque nouveau niveau apporte {} points de science par niveau atteint (niveau 2 : {}, niveau 3 : {}...).
+Chaque nouveau niveau apporte {} fois ce niveau en points de science (niveau 2 : {}, niveau 3 : {}...).
 
 Ainsi, un niveau de la civilisation permet un niveau de bâtiment de plus, et un niveau de bâtiment achevé
 relance la croissance. Plus la population est grande, plus le compte baisse vite.)",
@@ -518,37 +532,38 @@ Petit camp : pour chaque sorte de troupe que vous avez, l'ennemi en lève de 1 %
 Grand camp : jusqu'à {} fois vos chats, {} fois vos lances croquettes, {} fois vos chavaliers.
 Toute sorte que l'ennemi n'a pas reçoit 1 à {} unités : une sorte que vous n'avez pas compte contre vous.
 
-Chaque sorte compare votre nombre (n) à celui de l'ennemi (e) et marque des points, au hasard entre :
+Chaque sorte compare votre nombre (n) à celui de l'ennemi (e) ; la première ligne vraie donne des points entre :
 {}
 {}
 {}
 {}
 {}
-La chance de victoire est les deux tiers de la somme des trois, entre 0 et 100 %.
+La chance de victoire vaut les deux tiers de la somme des trois scores (arrondi en dessous), entre 0 et 100 %.
 
 Victoire : +{} à {} or. Défaite : l'ennemi prend 1/{} de votre or. Fuite : 1/{} de votre or.
 Les troupes ne sont jamais perdues ni gagnées, et le combat ne fait pas passer de tour.)",
             {n(baremeChats.multiplicateur), n(baremeCanons.multiplicateur),
              n(baremeCavaliers.multiplicateur), n(renfortMaximum),
              rang("n plus de 2 fois e", [](const bareme& x) { return ecart(x.base1, x.a1, x.b1); }),
-             rang("n plus que e", [](const bareme& x) { return ecart(x.base2, x.a2, x.b2); }),
+             rang("n plus que e (au plus 2 fois e)",
+                  [](const bareme& x) { return ecart(x.base2, x.a2, x.b2); }),
              rang("n égal à e", [](const bareme& x) { return ecart(0, x.egalite, 1); }),
              rang("e plus de 2 fois n",
                   [](const bareme& x) { return n(-(x.ecrase - 1)) + " à 0"; }),
-             rang("e plus que n", [](const bareme& x) { return n(-(x.domine - 1)) + " à 0"; }),
+             rang("e plus que n (au plus 2 fois n)",
+                  [](const bareme& x) { return n(-(x.domine - 1)) + " à 0"; }),
              n(orVictoireMinimum), n(std::int64_t{orVictoireMinimum} + orVictoireTirage - 1),
              n(partPrisePourUneDefaite), n(partPrisePourUneFuite)})};
 }
 
 pageAide pageDefaites() {
-    return {
-        "Aide : perdre la partie",
-        lignes(R"(
+    return {"Aide : perdre la partie",
+            lignes(R"(
 La partie est perdue à la fin d'un tour, pour l'une de ces trois raisons, vérifiées dans cet ordre :
 
 1. « {} » : l'or passe sous 0.
    Chaque niveau de bâtiment coûte {} or par tour ; les taxes rapportent taux × population, le marché +{} par niveau.
-   Montez le taux des taxes, ou bâtissez un marché, avant d'être à sec.
+   Montez le taux des taxes avant d'être à sec : un niveau de marché rapporte {} or, mais coûte {} d'entretien.
 
 2. « {} » : le travail par tour tombe à 0 ou moins.
    Il vaut {}, plus la carrière et la mine, plus ce que donne le bonheur : de {} ({} et plus) à {} ({} et moins).
@@ -557,39 +572,56 @@ La partie est perdue à la fin d'un tour, pour l'une de ces trois raisons, véri
 3. « {} » : le bonheur passe sous 0.
    Il perd à chaque tour la population divisée par {}, en plus de l'effet des taxes ; un parc rend +{} par niveau.
 
-Quand plusieurs raisons tombent au même tour, chacune est annoncée. Entrée ramène alors à l'écran titre.)",
-               {string(causeDette), n(entretienParNiveau), n(orParNiveauMarche),
-                string(causeTravailleurs), n(travailDeBase), signe(paliersBonheur.front().travail),
-                n(paliersBonheur.front().plancher), signe(paliersBonheur.back().travail),
-                n(paliersBonheur[paliersBonheur.size() - 2].plancher - 1),
-                n(bonheurQuiFaitTravailler()), string(causeDepression),
-                n(habitantsParPointDeBonheur), n(bonheurParNiveauParc)})};
+Quand plusieurs raisons arrivent au même tour, chacune est annoncée. Entrée ramène alors à l'écran titre.)",
+                   {string(causeDette), n(entretienParNiveau), n(orParNiveauMarche),
+                    n(orParNiveauMarche), n(entretienParNiveau), string(causeTravailleurs),
+                    n(travailDeBase), signe(paliersBonheur.front().travail),
+                    n(paliersBonheur.front().plancher), signe(paliersBonheur.back().travail),
+                    n(paliersBonheur[paliersBonheur.size() - 2].plancher - 1),
+                    n(bonheurQuiFaitTravailler()), string(causeDepression),
+                    n(habitantsParPointDeBonheur), n(bonheurParNiveauParc)})};
 }
 
 pageAide pagePremiersPas() {
     const std::int64_t prix = coutConstruction(0);
-    return {"Aide : premiers pas",
-            lignes(R"(
+    return {"Aide : premiers pas", lignes(R"(
 Vos stocks de bois, de pierre et de charbon valent chacun de {} à {} au départ : regardez-les en bas du tableau.
-Le bois ne vient que de la ferme, la pierre de la carrière, le charbon de la mine (+{} par niveau et par tour).
+Le bois vient de la ferme, la pierre de la carrière, le charbon de la mine (+{} par niveau et par tour), et les trois
+de la recherche « Plus de ressources ! » (+{} de chacun par niveau et par tour).
 Un niveau 1 coûte {} de chacun : ces trois bâtiments coûtent {} de chaque ressource.
 
-1. Construisez d'abord la ferme, la carrière et la mine au niveau 1 : en premier et en deuxième, celles dont
-   la ressource est la plus basse ; en dernier, celle dont le stock est le plus haut (il lui faut {} au départ).
-   Aucun autre bâtiment, aucun niveau 2 avant ces trois-là : sinon la pierre ou le charbon manque pour toujours.
-   Si vos trois stocks sont tous sous {}, le troisième ne pourra jamais se payer : recommencez (0, puis 1).
+1. Si un de vos stocks vaut au moins {} : d'abord la ferme, la carrière et la mine au niveau 1, celle dont le stock
+   est le plus haut en dernier (il lui faut {} au départ), et aucun autre bâtiment ni niveau 2 avant ces trois-là.
+   Sinon (et cela marche toujours) : la bibliothèque d'abord, puis aussitôt la recherche « Plus de ressources ! »
+   ({} point de science sur {}) ; {} tours plus tard, les trois stocks gagnent chacun {} par tour.
 2. Un niveau de bâtiment de plus par niveau de la civilisation : « Votre niveau est trop faible ! » veut dire
    qu'il faut attendre que « Temps avant croissance » arrive à 0, puis achever un niveau de bâtiment.
-3. L'or : chaque niveau de bâtiment coûte {} or par tour. Au taux {} le bonheur monte d'abord ; passez au taux {} à {}
-   quand l'or baisse, mais n'allez à {} ou plus qu'avec un parc (+{} de bonheur par tour et par niveau).
+3. L'or : chaque niveau de bâtiment coûte {} or par tour. Au taux {}, le bonheur reste d'abord à {} ; quand l'or
+   baisse, passez au taux {} à {}, mais n'allez à {} ou plus qu'avec un parc (+{} de bonheur par tour et par niveau).
 4. La carrière et la mine donnent aussi du travail : il reste au-dessus de 0 quand le bonheur baisse.
 5. Ensuite : la caserne ou le marché, un parc avant de monter les taxes, la bibliothèque pour les recherches.
    La ferme au niveau {} attend la recherche « Plus de ressources ! » au niveau {}.)",
-                   {n(stockDeDepart), n(std::int64_t{stockDeDepart} + stockTirage - 1),
-                    n(ressourceParNiveau), n(prix), n(3 * prix), n(3 * prix), n(3 * prix),
-                    n(entretienParNiveau), n(tauxDeDepart), n(tauxDeDepart + 1), n(tauxNeutre),
-                    n(tauxNeutre + 1), n(bonheurParNiveauParc), n(niveauMaxBatiment),
-                    n(niveauMaxRecherche)})};
+                                          {n(stockDeDepart),
+                                           n(std::int64_t{stockDeDepart} + stockTirage - 1),
+                                           n(ressourceParNiveau),
+                                           n(ressourceParNiveau),
+                                           n(prix),
+                                           n(3 * prix),
+                                           n(3 * prix),
+                                           n(3 * prix),
+                                           n(prixRecherche(0)),
+                                           n(scienceDeDepart),
+                                           n(dureeRecherche(0)),
+                                           n(ressourceParNiveau),
+                                           n(entretienParNiveau),
+                                           n(tauxDeDepart),
+                                           n(bonheurDeDepart),
+                                           n(tauxDeDepart + 1),
+                                           n(tauxNeutre),
+                                           n(tauxNeutre + 1),
+                                           n(bonheurParNiveauParc),
+                                           n(niveauMaxBatiment),
+                                           n(niveauMaxRecherche)})};
 }
 
 std::vector<pageAide> pagesAide(ecranAide ecran, const tablesJeu& tables) {

@@ -317,7 +317,7 @@ const std::vector<chiffre> chiffres = {
              gagnes[static_cast<std::size_t>(niveau)] = e.ptsScience - avant;
          }
          return "Chaque nouveau niveau apporte " + n(gagnes[1]) +
-                " points de science par niveau atteint (niveau 2 : " + n(gagnes[2]) +
+                " fois ce niveau en points de science (niveau 2 : " + n(gagnes[2]) +
                 ", niveau 3 : " + n(gagnes[3]) + "...).";
      }},
     {"l'habitant et l'entretien de chaque niveau", ecranAide::batiments, pApports,
@@ -561,9 +561,9 @@ const std::vector<chiffre> chiffres = {
     {"les points de chaque comparaison", ecranAide::combat, pCamps,
      [] {
          return phraseScores("n plus de 2 fois e", 5, 2) + "\n" +
-                phraseScores("n plus que e", 5, 4) + "\n" + phraseScores("n égal à e", 5, 5) +
-                "\n" + phraseScores("e plus de 2 fois n", 2, 5) + "\n" +
-                phraseScores("e plus que n", 4, 5);
+                phraseScores("n plus que e (au plus 2 fois e)", 5, 4) + "\n" +
+                phraseScores("n égal à e", 5, 5) + "\n" + phraseScores("e plus de 2 fois n", 2, 5) +
+                "\n" + phraseScores("e plus que n (au plus 2 fois n)", 4, 5);
      }},
     {"la chance, deux tiers de la somme", ecranAide::combat, pCamps,
      [] {
@@ -577,7 +577,7 @@ const std::vector<chiffre> chiffres = {
          });
          const issueCombat issue = combattre(e, {1, 1, 1});
          EXPECT_EQ(issue.chance, 38);  // (19 + 19 + 19) × 2 / 3
-         return "La chance de victoire est les deux tiers de la somme des trois";
+         return "La chance de victoire vaut les deux tiers de la somme des trois scores";
      }},
     {"l'or d'une victoire, d'une défaite, d'une fuite", ecranAide::militaire, pCamps,
      [] {
@@ -628,7 +628,7 @@ const std::vector<chiffre> chiffres = {
      [] {
          etatPartie e = nouvelle();
          e.bonheur = 1000;
-         return "le bonheur va au plus jusqu'à " + n(apresUnTour(e).bonheur) + " %.";
+         return "le bonheur ne dépasse jamais " + n(apresUnTour(e).bonheur) + " %.";
      }},
 };
 
