@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "console/codageAnsi.h"
+#include "console/ecritureComplete.h"
 #include "console/plateforme.h"
 #include "console/sauvegardePosix.h"
 
@@ -40,20 +41,6 @@ volatile std::sig_atomic_t sortieEnLignes = 0;
 volatile std::sig_atomic_t reglagesPris = 0;
 termios reglagesJoueur{};  // the terminal as the player had it
 termios reglagesJeu{};     // keys one by one, no echo, the signals kept
-
-bool ecrireTout(int fd, std::string_view octets) {
-    while (!octets.empty()) {
-        const ssize_t n = ::write(fd, octets.data(), octets.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        octets.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 void appliquerReglagesJeu() {
     if (reglagesPris != 0) {

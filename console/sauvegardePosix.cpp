@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/ecritureComplete.h"
 #include "console/plateforme.h"
 
 namespace {
@@ -52,20 +53,6 @@ int ouvrir(const std::string& c, int options, mode_t mode = 0) {
         fd = ::open(c.c_str(), options | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
-}
-
-bool ecrireTout(int fd, std::string_view octets) {
-    while (!octets.empty()) {
-        const ssize_t n = ::write(fd, octets.data(), octets.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        octets.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 bool synchroniser(int fd) {
