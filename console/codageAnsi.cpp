@@ -23,12 +23,11 @@ constexpr std::string_view effacerFinDeLigne = "\x1b[K";
 constexpr std::size_t coutDUnSaut = 4;
 constexpr std::size_t coutDUnFond = 6;
 
-// Rows and columns counted from 1 in the sequences.
-std::string nombre(std::int32_t n) { return std::to_string(n); }
-
-// Console numbering (bit 0 blue, bit 2 red) to the ANSI order (bit 0 red, bit 2 blue).
-int couleurAnsi(std::uint8_t couleur) {
-    return ((couleur & 1) << 2) | (couleur & 2) | ((couleur & 4) >> 2);
+// A colour of the console's numbering (bit 0 blue, bit 2 red) in the ANSI order (bit 0 red,
+// bit 2 blue), from the first SGR parameter of its kind; a bright one 60 further.
+int parametreSgr(int couleur, int premier) {
+    return premier + ((couleur & 8) != 0 ? 60 : 0) +
+           (((couleur & 1) << 2) | (couleur & 2) | ((couleur & 4) >> 2));
 }
 
 std::uint8_t fondDe(std::uint8_t attribut) { return static_cast<std::uint8_t>(attribut & 0xF0); }
@@ -49,20 +48,15 @@ void emettreAttribut(codage& c, std::uint8_t attribut, bool fondSeul) {
     if (!texteChange && !fondChange) {
         return;
     }
-    std::string sgr = "\x1b[";
+    std::string sgr;
     if (texteChange) {
-        sgr += nombre(sgrTexte(attribut));
+        sgr = std::to_string(sgrTexte(attribut));
     }
     if (fondChange) {
-        if (texteChange) {
-            sgr += ';';
-        }
-        sgr += nombre(sgrFond(attribut));
+        sgr += (sgr.empty() ? "" : ";") + std::to_string(sgrFond(attribut));
     }
-    sgr += 'm';
-    c.octets += sgr;
-    const auto garde = static_cast<std::uint8_t>(texteChange ? attribut & 0x0F : enVigueur & 0x0F);
-    c.vue.attribut = garde | fondDe(attribut);
+    c.octets += "\x1b[" + sgr + "m";
+    c.vue.attribut = ((texteChange ? attribut : enVigueur) & 0x0F) | fondDe(attribut);
 }
 
 // The cells between the terminal's cursor and the target on the same row, when writing them
@@ -93,16 +87,19 @@ void deplacer(codage& c, std::int32_t x, std::int32_t y) {
     if (c.vue.curseurConnu && t.x == x && t.y == y) {
         return;
     }
-    std::string choix = "\x1b[" + nombre(y + 1) + (x == 0 ? "" : ";" + nombre(x + 1)) + "H";
+    // Rows and columns count from 1 in the sequences.
+    std::string choix =
+        "\x1b[" + std::to_string(y + 1) + (x == 0 ? "" : ";" + std::to_string(x + 1)) + "H";
     if (c.vue.curseurConnu && t.x < largeurEcran) {
         if (t.y == y && x == 0) {
             choix = "\r";
         } else if (t.y == y && t.x < x) {
-            const std::string saut = x - t.x == 1 ? "\x1b[C" : "\x1b[" + nombre(x - t.x) + "C";
+            const std::string saut =
+                x - t.x == 1 ? "\x1b[C" : "\x1b[" + std::to_string(x - t.x) + "C";
             const std::string r = recopie(c, t.x, x, y, saut.size());
             choix = !r.empty() ? r : saut;
         } else if (t.y == y && t.x > x) {
-            const std::string recul = "\x1b[" + nombre(t.x - x) + "D";
+            const std::string recul = "\x1b[" + std::to_string(t.x - x) + "D";
             choix = recul.size() < choix.size() ? recul : choix;
         }
     }
@@ -159,10 +156,6 @@ std::size_t coutCellules(const grilleEcran& jeu, const vueTerminal& vue, std::in
 // The row brought up to the grid: its differing cells, or an erase of its blank end when
 // that is shorter.
 void coderLigne(codage& c, const grilleEcran& jeu, std::int32_t y) {
-    // Most rows of a screen drawn again are what the terminal shows already.
-    if (memeRangee(jeu, c.vue.ecran, y)) {
-        return;
-    }
     const std::int32_t finBlanche = debutFinBlanche(jeu, y);
     for (std::int32_t x = 0; x < largeurEcran; ++x) {
         const std::size_t i = indiceCellule(x, y);
@@ -200,13 +193,9 @@ std::uint8_t fondLePlusFrequent(const grilleEcran& jeu) {
             ++compte[cellule.attribut >> 4];
         }
     }
-    std::size_t meilleur = 0;
-    for (std::size_t f = 1; f < compte.size(); ++f) {
-        if (compte[f] > compte[meilleur]) {
-            meilleur = f;
-        }
-    }
-    return static_cast<std::uint8_t>(meilleur << 4);
+    // The first of the most common, Black before the others.
+    const auto plus = std::max_element(compte.begin(), compte.end());
+    return static_cast<std::uint8_t>((plus - compte.begin()) << 4);
 }
 
 // Erases the terminal in the colours that serve the grid best: its most common background,
@@ -260,30 +249,15 @@ std::string coder(const grilleEcran& jeu, vueTerminal& vue, const faconCodage& f
     return octets;
 }
 
-// What a whole repaint costs at least: the erase and a byte for each glyph.
-std::size_t coutMinimalRepeinte(const grilleEcran& jeu) {
-    return effacerTout.size() +
-           static_cast<std::size_t>(
-               std::count_if(jeu.cellules.begin(), jeu.cellules.end(),
-                             [](const celluleEcran& cellule) { return !estBlanche(cellule); }));
-}
-
 }  // namespace
 
-int sgrTexte(std::uint8_t attribut) {
-    const auto c = static_cast<std::uint8_t>(attribut & 0x0F);
-    return ((c & 8) != 0 ? 90 : 30) + couleurAnsi(c);
-}
-
-int sgrFond(std::uint8_t attribut) {
-    const auto c = static_cast<std::uint8_t>(attribut >> 4);
-    return ((c & 8) != 0 ? 100 : 40) + couleurAnsi(c);
-}
+int sgrTexte(std::uint8_t attribut) { return parametreSgr(attribut & 0x0F, 30); }
+int sgrFond(std::uint8_t attribut) { return parametreSgr(attribut >> 4, 40); }
 
 std::string coderEcran(const grilleEcran& jeu, vueTerminal& vue, const faconCodage& facon) {
     vueTerminal parDifference = vue;
     std::string octets = coder(jeu, parDifference, facon, false);
-    if (facon.efface && vue.connue && octets.size() > coutMinimalRepeinte(jeu)) {
+    if (facon.efface && vue.connue) {
         vueTerminal parRepeinte = vue;
         std::string repeinte = coder(jeu, parRepeinte, facon, true);
         if (repeinte.size() < octets.size()) {

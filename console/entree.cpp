@@ -17,16 +17,6 @@
 #include "console/plateforme.h"
 #include "console/sortie.h"
 
-namespace {
-
-// The end at a read: told in lines, the reason comes on a line of its own, not after the prompt.
-[[noreturn]] void arreter(std::string_view message) {
-    finirLaLigne();
-    terminerConsole(message);
-}
-
-}  // namespace
-
 bool lireEncore(std::int32_t ms) {
     const plateformeConsole& p = plateforme();
     for (;;) {
@@ -78,7 +68,7 @@ std::string lireLigneBrute() {
         }
         if (e.finDeLEntree) {
             if (ligne.empty()) {
-                arreter(plateforme().messageFinDeLEntree);
+                arreterLaLecture(plateforme().messageFinDeLEntree);
             }
             return ligne;
         }
@@ -104,7 +94,7 @@ std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide) {
             ligne.pleine = false;
             dessinerEcho(ligne, e.jeu);
             if (!montrerAide(aide())) {
-                arreter(plateforme().messageFinDeLEntree);
+                arreterLaLecture(plateforme().messageFinDeLEntree);
             }
             envoyerEcran(genreEnvoi::lecture);
             continue;
@@ -112,7 +102,7 @@ std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide) {
         dessinerEcho(ligne, e.jeu);
         if (issue == issueEdition::finEntree ||
             (e.finDeLEntree && issue != issueEdition::finie && ligne.octets.empty())) {
-            arreter(plateforme().messageFinDeLEntree);
+            arreterLaLecture(plateforme().messageFinDeLEntree);
         }
         if (issue == issueEdition::finie || e.finDeLEntree) {
             break;

@@ -4,6 +4,7 @@
 #include "console/evenements.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "console/GestionEcran.h"
 #include "console/etatConsole.h"
@@ -83,15 +84,18 @@ void traiterEvenements() {
     peindre(genreEnvoi::ecran);
 }
 
+void arreterLaLecture(std::string_view message) {
+    finirLaLigne();
+    terminerConsole(message);
+}
+
 void prendreSaisie() {
     etatConsole& e = console();
     switch (plateforme().lire(e.saisie)) {
         case lecture::octets: break;
         case lecture::fin: e.finDeLEntree = true; break;
         case lecture::echec:
-            // Told in lines, the reason comes on a line of its own, not after the prompt.
-            finirLaLigne();
-            terminerConsole("Impossible de lire la console : la partie s'arrête.");
+            arreterLaLecture("Impossible de lire la console : la partie s'arrête.");
     }
 }
 
@@ -107,8 +111,7 @@ void attendreTailleSuffisante() {
         } else if (a == attente::entreePrete) {
             prendreSaisie();
             if (e.finDeLEntree) {
-                finirLaLigne();
-                terminerConsole(p.messageFinDeLEntree);
+                arreterLaLecture(p.messageFinDeLEntree);
             }
         }
     }

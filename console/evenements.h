@@ -2,6 +2,8 @@
 // window's size; and the flush, which acts on them before it paints.
 #pragma once
 
+#include <string_view>
+
 #include "console/sortie.h"
 
 // Reads the window's size again and decides whether the game fits in it.
@@ -10,6 +12,10 @@ void lireTaille();
 // Handles what the platform noted (resize, stop and continue), on the main thread; repaints
 // when the terminal was resized or lost. Never blocks.
 void traiterEvenements();
+
+// Ends the program at a read: told in lines, the reason comes on a line of its own, not after
+// the prompt.
+[[noreturn]] void arreterLaLecture(std::string_view message);
 
 // Appends the input that is there to the keys not yet taken; notes its end, or ends the
 // program when the read fails.

@@ -5,32 +5,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
-#include <type_traits>
 
 #include "console/GestionEcran.h"
 #include "console/utf8.h"
 
-// A screen is redrawn whole after every clear: rows are filled and compared as bytes.
-static_assert(std::is_trivially_copyable_v<celluleEcran> && sizeof(celluleEcran) == 6,
-              "a cell is compared and copied as its six bytes");
-
 void remplirEcran(grilleEcran& g, const celluleEcran& cellule) {
-    auto* debut = g.cellules.data();
-    for (std::int32_t x = 0; x < largeurEcran; ++x) {
-        debut[x] = cellule;
-    }
-    const std::size_t rangee = sizeof(celluleEcran) * static_cast<std::size_t>(largeurEcran);
-    for (std::int32_t y = 1; y < hauteurEcran; ++y) {
-        std::memcpy(debut + indiceCellule(0, y), debut, rangee);
-    }
-}
-
-bool memeRangee(const grilleEcran& a, const grilleEcran& b, std::int32_t y) {
-    const std::size_t i = indiceCellule(0, y);
-    return std::memcmp(a.cellules.data() + i, b.cellules.data() + i,
-                       sizeof(celluleEcran) * static_cast<std::size_t>(largeurEcran)) == 0;
+    std::fill(g.cellules.begin(), g.cellules.end(), cellule);
 }
 
 bool dejaAffiche(const celluleEcran& montree, const celluleEcran& voulue) {

@@ -67,8 +67,6 @@ struct vueTerminal {
 
 // Every cell of the screen the same.
 void remplirEcran(grilleEcran& g, const celluleEcran& cellule);
-// Whether row y holds the same cells, byte for byte, in both.
-bool memeRangee(const grilleEcran& a, const grilleEcran& b, std::int32_t y);
 
 // Whether a cell that shows `montree` needs nothing to show `voulue`: the same glyph in the
 // same colours (for a blank, the same background is enough).

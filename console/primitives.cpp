@@ -40,39 +40,27 @@ void deplacerCurseur(const coordonnees& position) {
 
 void deplacerCurseurXY(std::int32_t x, std::int32_t y) { deplacerCurseur(coordonnees{x, y}); }
 
-namespace {
-
-// Bounds on 64 bits: a frame at the edge of the 32-bit range must not overflow.
-void ecrireColonnes(std::string_view glyphe, std::int64_t debut, std::int64_t fin) {
-    for (std::int64_t x = debut; x <= fin; ++x) {
-        ecrire(glyphe);
-    }
-}
-
-std::string_view glyphe(const tabBordures& bords, typeBords slot) {
-    return bords[static_cast<std::size_t>(slot)];
-}
-
-}  // namespace
-
 void dessinerCadre(const coordonnees& c1, const coordonnees& c2, typeBordure t, std::uint8_t ct,
                    std::uint8_t cf) {
     const tabBordures& bords = t == simple ? bordsSimples : bordsDoubles;
+    const auto glyphe = [&bords](typeBords b) { return bords[static_cast<std::size_t>(b)]; };
+    // One row of the frame, its two ends and what lies between them. Bounds on 64 bits: a frame
+    // at the edge of the 32-bit range must not overflow.
+    const auto rangee = [&c1, &c2](std::int64_t y, std::string_view gauche, std::string_view milieu,
+                                   std::string_view droite) {
+        deplacerCurseurXY(c1.x, static_cast<std::int32_t>(y));
+        ecrire(gauche);
+        for (std::int64_t x = std::int64_t{c1.x} + 1; x <= std::int64_t{c2.x} - 1; ++x) {
+            ecrire(milieu);
+        }
+        ecrire(droite);
+    };
     couleurs(ct, cf);
-    deplacerCurseur(c1);
-    ecrire(glyphe(bords, typeBords::CHG));
-    ecrireColonnes(glyphe(bords, typeBords::H), std::int64_t{c1.x} + 1, std::int64_t{c2.x} - 1);
-    ecrire(glyphe(bords, typeBords::CHD));
-    for (std::int64_t i = std::int64_t{c1.y} + 1; i <= std::int64_t{c2.y} - 1; ++i) {
-        deplacerCurseurXY(c1.x, static_cast<std::int32_t>(i));
-        ecrire(glyphe(bords, typeBords::V));
-        ecrireColonnes(" ", std::int64_t{c1.x} + 1, std::int64_t{c2.x} - 1);
-        ecrire(glyphe(bords, typeBords::V));
+    rangee(c1.y, glyphe(typeBords::CHG), glyphe(typeBords::H), glyphe(typeBords::CHD));
+    for (std::int64_t y = std::int64_t{c1.y} + 1; y <= std::int64_t{c2.y} - 1; ++y) {
+        rangee(y, glyphe(typeBords::V), " ", glyphe(typeBords::V));
     }
-    deplacerCurseurXY(c1.x, c2.y);
-    ecrire(glyphe(bords, typeBords::CBG));
-    ecrireColonnes(glyphe(bords, typeBords::H), std::int64_t{c1.x} + 1, std::int64_t{c2.x} - 1);
-    ecrire(glyphe(bords, typeBords::CBD));
+    rangee(c2.y, glyphe(typeBords::CBG), glyphe(typeBords::H), glyphe(typeBords::CBD));
 }
 
 void dessinerCadreXY(std::int32_t x, std::int32_t y, std::int32_t x2, std::int32_t y2,

@@ -20,6 +20,12 @@
 
 namespace {
 
+void envoyerOuTerminer(const envoiConsole& envoi) {
+    if (!plateforme().envoyer(envoi)) {
+        terminerConsole(messageEcritureImpossible);
+    }
+}
+
 // The bytes to the console. A flush that tells a read in lines goes out even when not a byte
 // of the screen changed.
 void envoyerOuTerminer(std::string_view octets, envoiConsole envoi = {}) {
@@ -30,9 +36,7 @@ void envoyerOuTerminer(std::string_view octets, envoiConsole envoi = {}) {
         console().recit.ligneEntamee = octets.back() != '\n';
     }
     envoi.octets = octets;
-    if (!plateforme().envoyer(envoi)) {
-        terminerConsole(messageEcritureImpossible);
-    }
+    envoyerOuTerminer(envoi);
 }
 
 // The grid itself to a console that takes cells: only the cells it does not show yet.
@@ -43,9 +47,7 @@ void presenter(envoiConsole envoi) {
     envoi.grille = &e.jeu;
     envoi.zone = v.connue ? &zone : nullptr;
     envoi.curseurChange = !v.connue || v.ecran.curseurVisible != e.jeu.curseurVisible;
-    if (!plateforme().envoyer(envoi)) {
-        terminerConsole(messageEcritureImpossible);
-    }
+    envoyerOuTerminer(envoi);
     v.ecran = e.jeu;
     v.connue = true;
     v.curseurConnu = true;
@@ -66,9 +68,7 @@ void afficherMessageTaille() {
     envoi.octets = octets;
     envoi.grille = enCellules ? &cellules : nullptr;
     envoi.couleursDuJoueur = enCellules;
-    if (!plateforme().envoyer(envoi)) {
-        terminerConsole(messageEcritureImpossible);
-    }
+    envoyerOuTerminer(envoi);
     // What the game drew is painted whole once the window is large enough again.
     e.vue = vueTerminal{};
     e.vue.curseurVisible = 0;
@@ -155,12 +155,11 @@ void ecrireLigne(std::string_view texte) {
 
 void placerCaractere(std::string_view caractere) {
     etatConsole& e = console();
-    const coordonnees avant = e.jeu.curseur;
     ecrire(caractere);
-    if (grilleTenue() && avant.x < largeurEcran) {
-        e.vue.ecran.cellules[indiceCellule(avant.x, avant.y)] = celluleInconnue;
-    } else if (grilleTenue() && e.jeu.curseur.x > 0) {
-        e.vue.ecran.cellules[indiceCellule(e.jeu.curseur.x - 1, e.jeu.curseur.y)] = celluleInconnue;
+    // It went just before the cursor, on the next row when the last column was passed.
+    const coordonnees& c = e.jeu.curseur;
+    if (grilleTenue() && c.x > 0) {
+        e.vue.ecran.cellules[indiceCellule(c.x - 1, c.y)] = celluleInconnue;
     }
 }
 

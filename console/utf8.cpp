@@ -11,16 +11,8 @@ std::size_t octetsAttendus(unsigned char premier) {
     if (premier < 0x80) {
         return 1;
     }
-    if (premier >= 0xC2 && premier <= 0xDF) {
-        return 2;
-    }
-    if (premier >= 0xE0 && premier <= 0xEF) {
-        return 3;
-    }
-    if (premier >= 0xF0 && premier <= 0xF4) {
-        return 4;
-    }
-    return 0;
+    // 0xC0 and 0xC1 start only overlong forms, 0xF5 and above only points past U+10FFFF.
+    return premier >= 0xC2 && premier <= 0xF4 ? longueurCaractere(premier) : 0;
 }
 
 caractereUtf8 lireCaractere(std::string_view texte) {

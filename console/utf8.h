@@ -9,16 +9,7 @@
 // Bytes of the UTF-8 character that starts with this byte, told by that byte alone: a text of
 // the game's own is never cut in two.
 inline std::size_t longueurCaractere(unsigned char premier) {
-    if (premier >= 0xF0) {
-        return 4;
-    }
-    if (premier >= 0xE0) {
-        return 3;
-    }
-    if (premier >= 0xC0) {
-        return 2;
-    }
-    return 1;
+    return premier >= 0xF0 ? 4 : premier >= 0xE0 ? 3 : premier >= 0xC0 ? 2 : 1;
 }
 
 // Whether the byte continues a character that a byte before it began.

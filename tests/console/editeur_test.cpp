@@ -15,6 +15,7 @@
 #include "console/GestionEcran.h"
 #include "console/codageAnsi.h"
 #include "console/etatConsole.h"
+#include "console/grille.h"
 #include "maquette.h"
 #include "session.h"
 
@@ -202,13 +203,25 @@ std::unique_ptr<EcranVirtuel> peintureEntiere() {
     return e;
 }
 
-// The screen shows what a whole paint of the grid shows, the cursor where it puts it.
+// The screen shows what a whole paint of the grid shows, the cursor where it puts it, and
+// every cell in the grid's own colours: a cell erased or written in the terminal's default
+// colours would read them, and a terminal whose default background is not Black would show it.
 ::testing::AssertionResult commeRepeint(const EcranVirtuel& ecran, int debut, int fin) {
     const std::unique_ptr<EcranVirtuel> entier = peintureEntiere();
     for (int y = debut; y < fin; ++y) {
         if (ecran.ligne(y) != entier->ligne(y)) {
             return ::testing::AssertionFailure() << "rangée " << y << " : « " << ecran.ligne(y)
                                                  << " » au lieu de « " << entier->ligne(y) << " »";
+        }
+        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
+            const celluleEcran& c = console().jeu.cellules[indiceCellule(x, y)];
+            if (ecran.couleurFond(x, y) != c.attribut >> 4 ||
+                (!estBlanche(c) && ecran.couleurTexte(x, y) != (c.attribut & 0x0F))) {
+                return ::testing::AssertionFailure()
+                       << "(" << x << ", " << y << ") en " << ecran.couleurTexte(x, y) << "/"
+                       << ecran.couleurFond(x, y) << " au lieu de " << (c.attribut & 0x0F) << "/"
+                       << (c.attribut >> 4);
+            }
         }
     }
     if (ecran.curseurX() != entier->curseurX() || ecran.curseurY() != entier->curseurY()) {

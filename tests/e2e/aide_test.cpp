@@ -14,36 +14,28 @@
 
 namespace {
 
-// The text and the colours of every cell that shows a glyph, and every background: a blank
-// the terminal erased in its default colours is as black as one painted black.
-std::string cellules(const EcranVirtuel& e) {
-    std::string s = e.texte();
-    for (int y = 0; y < EcranVirtuel::lignes; ++y) {
-        for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
-            const int texte = e.caractere(x, y) == " " ? 0 : e.couleurTexte(x, y);
-            const int fond = e.couleurFond(x, y) < 0 ? 0 : e.couleurFond(x, y);
-            s += std::to_string(texte) + "/" + std::to_string(fond) + " ";
-        }
-    }
-    return s + std::to_string(e.curseurX()) + "," + std::to_string(e.curseurY());
+// The screen as it was, cell for cell, the cursor where it was.
+bool commeAvant(const EcranVirtuel& avant, const EcranVirtuel& e) {
+    return memesCellules(avant, e) && e.curseurX() == avant.curseurX() &&
+           e.curseurY() == avant.curseurY();
 }
 
 TEST(AideDansLeTerminal, PointDInterrogationEtF1SurLeTitrePuisLEcranRevient) {
     const Tmux t;
     t.attendreTexte("2 - Quitter");
-    const std::string avant = cellules(*t.ecran());
+    const std::unique_ptr<EcranVirtuel> avant = t.ecran();
 
     t.saisir("?");
     t.attendreTexte("Aide : l'écran titre");
     t.saisir("0");
-    t.attendreEcran([&](const EcranVirtuel& e) { return cellules(e) == avant; });
+    t.attendreEcran([&](const EcranVirtuel& e) { return commeAvant(*avant, e); });
 
     t.touche("F1");
     t.attendreTexte("Page 1/3");
     t.touche("Enter");
     t.attendreTexte("Page 2/3");
     t.touche("Escape");
-    t.attendreEcran([&](const EcranVirtuel& e) { return cellules(e) == avant; });
+    t.attendreEcran([&](const EcranVirtuel& e) { return commeAvant(*avant, e); });
     EXPECT_TRUE(t.curseurVisible());
 
     // The same read goes on: the title's "2" still quits.

@@ -127,20 +127,13 @@ bool echoAttendu(const Frappe& f, const std::string& rangee) {
     return ::testing::AssertionSuccess();
 }
 
-// The screen as it was, once the game drew it again or the echo was erased: the cells it
-// wrote over read Black where the first paint's blanks read as the terminal's default.
-::testing::AssertionResult commeAvant(const EcranVirtuel& avant, const EcranVirtuel& e,
-                                      int debut = 0, int fin = EcranVirtuel::lignes) {
-    return memesCellules(avant, e, debut, fin, FondsDesBlancs::noirCommeDefaut);
-}
-
 bool tourDeux(const EcranVirtuel& e) { return menuPret(e) && texteEn(e, 108, 1, "Tour : 2"); }
 
 // After the last Enter, the turn ended: the menu again at turn 2, its options and prompt as
 // before, the cursor at the prompt.
 void verifierTourFini(const Tmux& t, const EcranVirtuel& avant) {
     const std::unique_ptr<EcranVirtuel> e = t.attendreEcran(tourDeux);
-    EXPECT_TRUE(commeAvant(avant, *e, 14));
+    EXPECT_TRUE(memesCellules(avant, *e, 14));
     EXPECT_EQ(t.curseurX(), 2);
     EXPECT_EQ(t.curseurY(), 30);
 }
@@ -200,8 +193,8 @@ TEST_P(Editeur, LEchoResteALInviteEtEntreeJoueLaLigne) {
     }
     // No option: the same screen again, every cell, the turn unchanged.
     const std::unique_ptr<EcranVirtuel> e =
-        t.attendreEcran([&](const EcranVirtuel& s) { return commeAvant(*avant, s); });
-    EXPECT_TRUE(commeAvant(*avant, *e));
+        t.attendreEcran([&](const EcranVirtuel& s) { return memesCellules(*avant, s); });
+    EXPECT_TRUE(memesCellules(*avant, *e));
     if (!c.auTitre) {
         EXPECT_TRUE(texteEn(*e, 108, 1, "Tour : 1"));
     }
@@ -321,9 +314,9 @@ TEST(EditeurSuspendu, UneLigneTapeeAvantCtrlZEstEncoreLaApresFgEtEntreeLaJoueLen
     t.taper("fg");
     // The screen painted again, the line half typed echoed at its prompt.
     const std::unique_ptr<EcranVirtuel> e = t.attendreEcran([&](const EcranVirtuel& s) {
-        return commeAvant(*avant, s, 0, 30) && s.ligne(30) == "> 9";
+        return memesCellules(*avant, s, 0, 30) && s.ligne(30) == "> 9";
     });
-    EXPECT_TRUE(commeAvant(*avant, *e, 0, 30));
+    EXPECT_TRUE(memesCellules(*avant, *e, 0, 30));
     EXPECT_EQ(e->ligne(30), "> 9");
     EXPECT_EQ(t.curseurX(), 3);
     EXPECT_EQ(t.curseurY(), 30);

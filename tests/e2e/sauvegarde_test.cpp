@@ -103,8 +103,7 @@ void reprendEnCinq(const Dossier& d, const EcranVirtuel& avant) {
     t.taper("3");
     const auto menu = t.attendreEcran(et(menuPret, texteA(108, 1, "Tour : 5")));
     // The prompt's row kept the blank of the "9" typed before the kill: a blank either way.
-    EXPECT_TRUE(
-        memesCellules(avant, *menu, 0, EcranVirtuel::lignes, FondsDesBlancs::noirCommeDefaut));
+    EXPECT_TRUE(memesCellules(avant, *menu));
 }
 
 TEST(SauvegardeReelle, TueAuTourCinqLaPartieReprendCelluleParCellule) {

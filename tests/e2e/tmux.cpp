@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -243,20 +244,32 @@ bool inviteDeLaRace(const EcranVirtuel& e) {
            texteEn(e, 3, 20, "5 - Vous ressemblez à une mini panthère -> Le Bengal");
 }
 
+namespace {
+
+// Where the blanks that tmux left out of its capture start on row y. It captures a row up to
+// its last cell written, so the blanks after it that were only erased read the terminal's
+// default background, whatever colours they were erased in. The game never erases nor writes
+// in the terminal's default colours (the console's tests show it with libvterm), so these are
+// the only blanks that read the default.
+int debutHorsCapture(const EcranVirtuel& e, int y) {
+    int x = EcranVirtuel::colonnes;
+    while (x > 0 && e.caractere(x - 1, y) == " " && e.couleurFond(x - 1, y) == -1) {
+        --x;
+    }
+    return x;
+}
+
+}  // namespace
+
 ::testing::AssertionResult memesCellules(const EcranVirtuel& a, const EcranVirtuel& b, int debut,
-                                         int fin, FondsDesBlancs fonds) {
-    const auto fond = [fonds](const EcranVirtuel& e, int x, int y) {
-        const int f = e.couleurFond(x, y);
-        const bool noir =
-            fonds == FondsDesBlancs::noirCommeDefaut && f == -1 && e.caractere(x, y) == " ";
-        return noir ? 0 : f;
-    };
+                                         int fin) {
     for (int y = debut; y < fin; ++y) {
+        const int horsCapture = std::min(debutHorsCapture(a, y), debutHorsCapture(b, y));
         for (int x = 0; x < EcranVirtuel::colonnes; ++x) {
             const bool blanc = a.caractere(x, y) == " ";
             if (a.caractere(x, y) != b.caractere(x, y) ||
                 (!blanc && a.couleurTexte(x, y) != b.couleurTexte(x, y)) ||
-                fond(a, x, y) != fond(b, x, y)) {
+                (x < horsCapture && a.couleurFond(x, y) != b.couleurFond(x, y))) {
                 return ::testing::AssertionFailure()
                        << "(" << x << ", " << y << ") : « " << a.caractere(x, y) << " » "
                        << a.couleurTexte(x, y) << "/" << a.couleurFond(x, y) << " contre « "

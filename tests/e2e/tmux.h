@@ -95,16 +95,12 @@ int ligneDe(const EcranVirtuel& e, const std::string& texte);
 bool titrePret(const EcranVirtuel& e);
 // The breeds are listed and their prompt waits.
 bool inviteDeLaRace(const EcranVirtuel& e);
-// How the backgrounds of blank cells compare. tmux leaves the blanks at the end of a row out of
-// its capture, unless they were written over: a blank the game cleared in Black then reads as
-// the terminal's default, and the same blank erased after an echo as Black.
-enum class FondsDesBlancs : std::uint8_t { exacts, noirCommeDefaut };
 // Every cell of the rows from `debut` to before `fin` the same on both screens: its glyph and
 // background, and the text colour of a glyph that shows; the failure names the first that
-// differs.
+// differs. The blanks at the end of a row that tmux leaves out of its capture (the ones only
+// erased, never written) show no background: only their glyph is compared.
 ::testing::AssertionResult memesCellules(const EcranVirtuel& a, const EcranVirtuel& b,
-                                         int debut = 0, int fin = EcranVirtuel::lignes,
-                                         FondsDesBlancs fonds = FondsDesBlancs::exacts);
+                                         int debut = 0, int fin = EcranVirtuel::lignes);
 
 // What a test waits for on the screen, and the screens of a game it often waits for: a screen
 // is complete once its prompt is there, since the game writes it last.

@@ -72,8 +72,7 @@ TEST(SauvegardeSousWine, TueAuTourDeuxLaPartieReprendCelluleParCellule) {
         EXPECT_NE(titre->ligne(25).find("Donskoi, au tour 2"), std::string::npos) << titre->texte();
         t.taper("3");
         const auto menu = t.attendreEcran(et(menuPret, texteA(108, 1, "Tour : 2")));
-        EXPECT_TRUE(
-            memesCellules(*avant, *menu, 0, EcranVirtuel::lignes, FondsDesBlancs::noirCommeDefaut));
+        EXPECT_TRUE(memesCellules(*avant, *menu));
         t.taper("0");
         t.attendreEcran(titrePret);
         t.taper("2");
