@@ -84,7 +84,7 @@ bool suite(etatTouches& t, unsigned char c, ligneEditee& ligne) {
     switch (t.en) {
         case sorte::touche: return false;
         case sorte::caractere:
-            if ((c & 0xC0) != 0x80) {
+            if (!octetDeSuite(c)) {
                 t.en = sorte::touche;
                 return false;
             }

@@ -51,19 +51,26 @@ bool lireEncore(std::int32_t ms) {
 namespace {
 
 // A line of a pipe or a file, up to its LF, as the bytes are: a CR before the LF is dropped
-// unless the line was cut at its cap. The last line may lack its LF.
+// unless the line was cut at its cap. The last line may lack its LF. A chunk of many lines is
+// taken from where the last line ended, and leaves the input once all of it is taken.
 std::string lireLigneBrute() {
     etatConsole& e = console();
+    std::size_t& pris = e.touches.pris;
     std::string ligne;
     bool tronquee = false;
     for (;;) {
-        const std::size_t fin = e.saisie.find('\n');
-        const std::size_t prendre = fin == std::string::npos ? e.saisie.size() : fin;
+        const std::size_t fin = e.saisie.find('\n', pris);
+        const bool entiere = fin != std::string::npos;
+        const std::size_t prendre = (entiere ? fin : e.saisie.size()) - pris;
         const std::size_t place = longueurMaxLigne - ligne.size();
-        ligne.append(e.saisie, 0, std::min(prendre, place));
+        ligne.append(e.saisie, pris, std::min(prendre, place));
         tronquee = tronquee || prendre > place;
-        e.saisie.erase(0, fin == std::string::npos ? prendre : fin + 1);
-        if (fin != std::string::npos) {
+        pris += prendre + (entiere ? 1 : 0);
+        if (pris == e.saisie.size()) {
+            e.saisie.clear();
+            pris = 0;
+        }
+        if (entiere) {
             if (!tronquee && !ligne.empty() && ligne.back() == '\r') {
                 ligne.pop_back();
             }

@@ -66,14 +66,12 @@ void allerALaLigne(grilleEcran& g) {
 
 void placerTexte(grilleEcran& g, std::string_view texte) {
     while (!texte.empty()) {
-        const std::size_t n =
-            std::min(longueurCaractere(static_cast<unsigned char>(texte.front())), texte.size());
+        const std::string_view glyphe = premierCaractere(texte);
         if (g.curseur.x >= largeurEcran) {
             allerALaLigne(g);
         }
-        g.cellules[indiceCellule(g.curseur.x, g.curseur.y)] =
-            celluleDe(texte.substr(0, n), g.attribut);
+        g.cellules[indiceCellule(g.curseur.x, g.curseur.y)] = celluleDe(glyphe, g.attribut);
         ++g.curseur.x;
-        texte.remove_prefix(n);
+        texte.remove_prefix(glyphe.size());
     }
 }

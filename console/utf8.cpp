@@ -38,7 +38,7 @@ caractereUtf8 lireCaractere(std::string_view texte) {
             return {0, -1};
         }
         const auto suite = static_cast<unsigned char>(texte[i]);
-        if ((suite & 0xC0) != 0x80) {
+        if (!octetDeSuite(suite)) {
             return {1, -1};
         }
         point = (point << 6) | (suite & 0x3F);

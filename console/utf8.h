@@ -21,6 +21,14 @@ inline std::size_t longueurCaractere(unsigned char premier) {
     return 1;
 }
 
+// Whether the byte continues a character that a byte before it began.
+inline bool octetDeSuite(unsigned char octet) { return (octet & 0xC0) == 0x80; }
+
+// The first character of a text of the game's own (not empty), as its first byte tells.
+inline std::string_view premierCaractere(std::string_view texte) {
+    return texte.substr(0, longueurCaractere(static_cast<unsigned char>(texte.front())));
+}
+
 // Characters of a UTF-8 text: every glyph and letter of the game takes one cell.
 inline std::size_t nombreCaracteres(std::string_view texte) {
     std::size_t n = 0;

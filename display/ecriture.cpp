@@ -1,6 +1,4 @@
 // The typewriter of the story texts.
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,10 +9,9 @@
 void ecriture(const std::string& texte, std::int32_t temps) {
     std::string_view reste = texte;
     while (!reste.empty()) {
-        const std::size_t n =
-            std::min(longueurCaractere(static_cast<unsigned char>(reste.front())), reste.size());
-        ecrireCaractere(reste.substr(0, n));
+        const std::string_view caractere = premierCaractere(reste);
+        ecrireCaractere(caractere);
         attendre(temps);
-        reste.remove_prefix(n);
+        reste.remove_prefix(caractere.size());
     }
 }

@@ -31,6 +31,24 @@ TEST(Lecture, GardeLesPremiers4096OctetsDUneLigneTropLongueEtJetteLeReste) {
     EXPECT_EQ(lireLigne(), std::string(4095, 'c'));
 }
 
+// A pipe hands over many lines in one read: each is taken in turn, the same as one by one.
+TEST(Lecture, UnMorceauDeNombreusesLignesSeLitLigneApresLigne) {
+    Session s({}, false);
+    std::string morceau;
+    for (int i = 0; i < 20000; ++i) {
+        morceau += std::to_string(i) + (i % 2 == 0 ? "\n" : "\r\n");
+    }
+    s.ajouterOctets(morceau + std::string(5000, 'a') + "\r\n\nfin");
+    for (int i = 0; i < 20000; ++i) {
+        ASSERT_EQ(lireLigne(), std::to_string(i));
+    }
+    EXPECT_EQ(lireLigne(), std::string(4096, 'a'));
+    EXPECT_EQ(lireLigne(), "");
+    EXPECT_EQ(lireLigne(), "fin");
+    EXPECT_EQ(jouerJusquaLaFin([] { lireLigne(); }),
+              "L'entrée standard est fermée : la partie s'arrête.");
+}
+
 TEST(Lecture, LaFinDeLEntreeTermineLeProgrammeAvecUnMessage) {
     Session s({"1"});
     EXPECT_EQ(lireLigne(), "1");
