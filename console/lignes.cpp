@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -19,15 +21,18 @@ namespace {
 // Three blanks or more part two phrases of a row (the panel's columns, the stocks).
 constexpr std::int32_t blancsEntrePhrases = 3;
 
-// A phrase of the screen: where it starts, the row it ends on (a text the screen's edge
-// wrapped goes on at the start of the next row), and its text.
+// A phrase of the screen, its text and the box of cells it stands in: one the screen's edge
+// wrapped goes on at the start of the next row, and takes its rows whole.
 struct phrase {
-    std::int32_t y = 0;
-    std::int32_t x = 0;
-    std::int32_t yFin = 0;
-    std::int32_t xFin = 0;  // its last glyph's column
+    std::int32_t haut = 0;
+    std::int32_t bas = 0;
+    std::int32_t gauche = 0;
+    std::int32_t droite = 0;
+    std::int32_t debut = 0;  // the column its first glyph is in
     std::string texte;
-    bool operator==(const phrase& o) const { return y == o.y && x == o.x && texte == o.texte; }
+    bool operator==(const phrase& o) const {
+        return haut == o.haut && debut == o.debut && texte == o.texte;
+    }
 };
 
 // A frame's glyph: the box-drawing block, U+2500 to U+257F.
@@ -61,13 +66,13 @@ bool aUneLettre(std::string_view texte) {
 // The phrases of row y from column 0 up to `fin`.
 std::vector<phrase> phrasesDe(const grilleEcran& g, std::int32_t y, std::int32_t fin) {
     std::vector<phrase> phrases;
-    phrase courante{y, 0, y, 0, {}};
+    phrase courante{y, y, 0, 0, 0, {}};
     std::int32_t blancs = 0;
     const auto finir = [&phrases, &courante, y] {
         if (aUneLettre(courante.texte)) {
             phrases.push_back(courante);
         }
-        courante = {y, 0, y, 0, {}};
+        courante = {y, y, 0, 0, 0, {}};
     };
     for (std::int32_t x = 0; x < fin; ++x) {
         const celluleEcran& cellule = g.cellules[indiceCellule(x, y)];
@@ -82,12 +87,12 @@ std::vector<phrase> phrasesDe(const grilleEcran& g, std::int32_t y, std::int32_t
                 finir();
             }
             if (courante.texte.empty()) {
-                courante.x = x;
+                courante.gauche = courante.debut = x;
             } else {
                 courante.texte.append(static_cast<std::size_t>(blancs), ' ');
             }
             courante.texte += glyphe;
-            courante.xFin = x;
+            courante.droite = x;
             blancs = 0;
         }
     }
@@ -101,45 +106,35 @@ std::vector<phrase> phrasesDe(const grilleEcran& g, std::int32_t y, std::int32_t
 // text wrapped there.
 std::vector<phrase> phrasesEcran(const grilleEcran& g, const coordonnees& coupure) {
     std::vector<phrase> phrases;
-    bool ouverte = false;  // the last phrase reached the last column of its row
+    bool ouverte = false;      // the last phrase of the row before reached its edge
+    bool blancAuBord = false;  // ... and stopped short of it at a blank between two words
     for (std::int32_t y = 0; y < hauteurEcran; ++y) {
         const std::int32_t fin = y == coupure.y ? coupure.x : largeurEcran;
         std::vector<phrase> rangee = phrasesDe(g, y, fin);
-        std::size_t k = 0;
-        if (ouverte && !rangee.empty() && rangee.front().x == 0) {
+        auto suivantes = rangee.begin();
+        if (ouverte && !rangee.empty() && rangee.front().gauche == 0) {
             phrase& suite = phrases.back();
-            if (suite.xFin < largeurEcran - 1) {
-                suite.texte += ' ';
-            }
-            suite.texte += rangee.front().texte;
-            suite.yFin = y;
-            suite.xFin = rangee.front().xFin;
-            k = 1;
-        } else {
-            ouverte = false;
+            suite.texte += (blancAuBord ? " " : "") + rangee.front().texte;
+            suite.bas = y;
+            suite.gauche = 0;
+            suite.droite = largeurEcran - 1;
+            ++suivantes;
         }
-        for (; k < rangee.size(); ++k) {
-            phrases.push_back(rangee[k]);
-        }
-        // Wrapped in a word, or at the blank between two words.
-        const std::int32_t xFin = phrases.empty() ? 0 : phrases.back().xFin;
-        ouverte = !phrases.empty() && phrases.back().yFin == y && fin == largeurEcran &&
-                  (xFin == largeurEcran - 1 ||
-                   (xFin == largeurEcran - 2 &&
-                    estBlanche(g.cellules[indiceCellule(largeurEcran - 1, y)])));
+        const std::int32_t bord = rangee.empty() ? -1 : rangee.back().droite;
+        phrases.insert(phrases.end(), std::make_move_iterator(suivantes),
+                       std::make_move_iterator(rangee.end()));
+        blancAuBord =
+            bord == largeurEcran - 2 && estBlanche(g.cellules[indiceCellule(largeurEcran - 1, y)]);
+        ouverte = fin == largeurEcran && (bord == largeurEcran - 1 || blancAuBord);
     }
     return phrases;
 }
 
-// Each phrase on its line; one the screen's edge wrapped is told in lines no wider than the
-// screen, cut between words.
+// Each phrase on its line, however long: a screen reader follows a line the console wraps.
 void dire(std::string& sortie, const std::vector<phrase>& phrases) {
     for (const phrase& p : phrases) {
-        for (const std::string_view ligne :
-             couperEnLignes(p.texte, static_cast<std::size_t>(largeurEcran))) {
-            sortie += ligne;
-            sortie += '\n';
-        }
+        sortie += p.texte;
+        sortie += '\n';
     }
 }
 
@@ -190,58 +185,19 @@ coordonnees coupureDe(const grilleEcran& jeu) {
 void ajouterDessins(std::vector<phrase>& phrases, const std::vector<motsDeDessin>& dessins) {
     for (const motsDeDessin& d : dessins) {
         const auto n = static_cast<std::int32_t>(nombreCaracteres(d.mots));
-        const std::int32_t xFin = std::clamp(d.debut.x + n - 1, d.debut.x, largeurEcran - 1);
-        phrases.push_back({d.debut.y, d.debut.x, d.debut.y, xFin, d.mots});
+        const std::int32_t droite = std::clamp(d.debut.x + n - 1, d.debut.x, largeurEcran - 1);
+        phrases.push_back({d.debut.y, d.debut.y, d.debut.x, droite, d.debut.x, d.mots});
     }
-}
-
-// Where a phrase stands: a text the screen's edge wrapped takes its rows whole.
-boiteDePhrase boiteDe(const phrase& p) {
-    if (p.yFin > p.y) {
-        return {p.y, p.yFin, 0, largeurEcran - 1, p.x};
-    }
-    return {p.y, p.y, p.x, p.xFin, p.x};
-}
-
-std::vector<phrase> dansLOrdreDeLecture(const std::vector<phrase>& phrases) {
-    std::vector<boiteDePhrase> boites;
-    boites.reserve(phrases.size());
-    for (const phrase& p : phrases) {
-        boites.push_back(boiteDe(p));
-    }
-    std::vector<phrase> ordre;
-    ordre.reserve(phrases.size());
-    for (const std::size_t i : ordreDeLecture(boites)) {
-        ordre.push_back(phrases[i]);
-    }
-    return ordre;
-}
-
-// The phrases of a screen and its art, in the order they are told; at a read, the end's apart
-// (`fin`), in their rows' order.
-struct phrasesDeLEcran {
-    std::vector<phrase> corps;
-    std::vector<phrase> fin;
-};
-
-phrasesDeLEcran phrasesALire(const grilleEcran& g, const std::vector<motsDeDessin>& dessins,
-                             const finDeLecture* f) {
-    const coordonnees rien{-1, -1};
-    std::vector<phrase> toutes = phrasesEcran(g, f != nullptr ? coupureDe(g) : rien);
-    ajouterDessins(toutes, dessins);
-    phrasesDeLEcran p;
-    for (phrase& une : toutes) {
-        (f != nullptr && une.yFin == f->rangee ? p.fin : p.corps).push_back(std::move(une));
-    }
-    p.corps = dansLOrdreDeLecture(p.corps);
-    return p;
 }
 
 using indices = std::vector<std::size_t>;
 
-// One block of phrases cut into bands at its blank rows, or else into sides at a column of
-// blank cells, each part cut again; a block that cannot be cut is told row by row.
-void lireBloc(const std::vector<boiteDePhrase>& b, indices bloc, indices& ordre) {
+// The order a listener hears the phrases in: top to bottom, cut at each blank row; a band
+// that a column of blank cells crosses from top to bottom is told one side after the other,
+// each whole, the side that starts higher first (then the one further left), and each side
+// is cut again the same way; what cannot be cut is told row by row, each row in the order its
+// phrases start.
+void lireBloc(const std::vector<phrase>& b, indices bloc, indices& ordre) {
     const auto parRangee = [&b](std::size_t i, std::size_t j) {
         return std::tie(b[i].haut, b[i].debut) < std::tie(b[j].haut, b[j].debut);
     };
@@ -290,20 +246,34 @@ void lireBloc(const std::vector<boiteDePhrase>& b, indices bloc, indices& ordre)
     }
 }
 
-}  // namespace
+// The phrases of a screen and its art, in the order they are told; at a read, the end's apart
+// (`fin`), in their rows' order.
+struct phrasesDeLEcran {
+    std::vector<phrase> corps;
+    std::vector<phrase> fin;
+};
 
-std::vector<std::size_t> ordreDeLecture(const std::vector<boiteDePhrase>& boites) {
-    indices tous(boites.size());
-    for (std::size_t i = 0; i < tous.size(); ++i) {
-        tous[i] = i;
+phrasesDeLEcran phrasesALire(const grilleEcran& g, const std::vector<motsDeDessin>& dessins,
+                             const finDeLecture* f) {
+    const coordonnees rien{-1, -1};
+    std::vector<phrase> toutes = phrasesEcran(g, f != nullptr ? coupureDe(g) : rien);
+    ajouterDessins(toutes, dessins);
+    phrasesDeLEcran p;
+    std::vector<phrase> corps;
+    for (phrase& une : toutes) {
+        (f != nullptr && une.bas == f->rangee ? p.fin : corps).push_back(std::move(une));
     }
     indices ordre;
-    ordre.reserve(boites.size());
-    if (!tous.empty()) {
-        lireBloc(boites, std::move(tous), ordre);
+    indices tous(corps.size());
+    std::iota(tous.begin(), tous.end(), std::size_t{0});
+    lireBloc(corps, std::move(tous), ordre);
+    for (const std::size_t i : ordre) {
+        p.corps.push_back(std::move(corps[i]));
     }
-    return ordre;
+    return p;
 }
+
+}  // namespace
 
 std::string coderLignes(const grilleEcran& jeu, recitLignes& r, bool lecture) {
     const finDeLecture f = finDe(jeu, r.lecture);
@@ -311,14 +281,21 @@ std::string coderLignes(const grilleEcran& jeu, recitLignes& r, bool lecture) {
     std::vector<phrase> avant = phrasesEcran(r.dit, {-1, -1});
     ajouterDessins(avant, r.dessinsDits);
     std::vector<phrase> nouvelles;
+    std::size_t connues = 0;
     for (const phrase& p : maintenant.corps) {
         if (std::find(avant.begin(), avant.end(), p) == avant.end()) {
             nouvelles.push_back(p);
         }
+        connues += std::any_of(avant.begin(), avant.end(),
+                               [&p](const phrase& a) { return a.texte == p.texte; });
     }
+    // Another screen (fewer than half of its phrases were on the one told last, wherever they
+    // stood) is told whole, and so is the same screen drawn again at a choice, unless a
+    // message's Enter brought it back.
+    const bool autreEcran = 2 * connues < maintenant.corps.size();
     const bool redire = lecture && nouvelles.empty() && !f.surSaLigne && !r.apresMessage;
     std::string sortie;
-    dire(sortie, redire ? maintenant.corps : nouvelles);
+    dire(sortie, autreEcran || redire ? maintenant.corps : nouvelles);
     if (lecture) {
         direFin(sortie, maintenant.fin, f);
     }
@@ -372,22 +349,4 @@ std::string coderEchoEnLignes(std::string_view montre, std::string_view ligne) {
     }
     octets += ligne.substr(commun);
     return octets;
-}
-
-std::vector<std::string_view> couperEnLignes(std::string_view texte, std::size_t largeur) {
-    std::vector<std::string_view> lignes;
-    while (nombreCaracteres(texte) > largeur) {
-        // The last blank within the width; a word wider than it is cut.
-        std::size_t octets = 0;  // the width's worth of characters
-        std::size_t coupure = 0;
-        for (std::size_t n = 0; n < largeur; ++n) {
-            coupure = texte[octets] == ' ' ? octets : coupure;
-            octets += longueurCaractere(static_cast<unsigned char>(texte[octets]));
-        }
-        coupure = texte[octets] == ' ' ? octets : coupure;
-        lignes.push_back(texte.substr(0, coupure > 0 ? coupure : octets));
-        texte.remove_prefix(std::min(texte.size(), coupure > 0 ? coupure + 1 : octets));
-    }
-    lignes.push_back(texte);
-    return lignes;
 }

@@ -31,14 +31,15 @@ struct recitLignes {
 // What follows a message that waits for Enter, so that a listener knows no choice is asked.
 inline constexpr std::string_view indicationEntree = "(Entrée pour continuer) ";
 
-// The lines of what `jeu` shows that was not told before: each phrase of a row on its own
-// line, frames and texts without a letter or a digit left out, art by the words its screen
-// gave it, a column of phrases told whole before the next. At a read (`lecture`), the prompt
-// comes last: the row above it ("Choix :") and the prompt itself ("> "), with no line end so
-// that the cursor stays after it; a message waiting for Enter is told as its line, then the
-// cue. A choice where nothing is new but the bare prompt (the same screen drawn again) tells
-// the screen whole again, so that the player can always hear it once more, unless the read
-// before was a message's: its Enter only brings the screen back. What is told becomes `dit`.
+// The lines of what `jeu` shows that was not told before: each phrase on its own line (one
+// the screen's edge wrapped too), frames and texts without a letter or a digit left out, art by
+// the words its screen gave it, a column of phrases told whole before the next. At a read
+// (`lecture`), the prompt comes last: the row above it ("Choix :") and the prompt itself
+// ("> "), with no line end so that the cursor stays after it; a message waiting for Enter is
+// told as its line, then the cue. Another screen is told whole, and so is a choice where
+// nothing is new but the bare prompt (the same screen drawn again), so that the player can
+// always hear it once more, unless the read before was a message's: its Enter only brings the
+// screen back. What is told becomes `dit`.
 std::string coderLignes(const grilleEcran& jeu, recitLignes& r, bool lecture);
 
 // The screen of a read told whole, as to someone who heard nothing yet (a page's text view
@@ -56,25 +57,6 @@ std::int32_t largeurInvite(const recitLignes& r);
 // what this one was for.
 void retenirLecture(recitLignes& r, const grilleEcran& jeu);
 
-// The order a listener hears the phrases of a screen in, given as boxes of cells (a text the
-// screen's edge wrapped takes its rows whole): top to bottom, cut at each blank row; a band
-// that a column of blank cells crosses from top to bottom is told one side after the other,
-// each whole, the side that starts higher first (then the one further left), and each side
-// is cut again the same way; what cannot be cut is told row by row, each row in the order its
-// phrases start. The indices of `boites`.
-struct boiteDePhrase {
-    std::int32_t haut = 0;
-    std::int32_t bas = 0;
-    std::int32_t gauche = 0;
-    std::int32_t droite = 0;
-    std::int32_t debut = 0;  // the column its first glyph is in
-};
-std::vector<std::size_t> ordreDeLecture(const std::vector<boiteDePhrase>& boites);
-
 // The bytes that turn the echo `montre` into `ligne`: a Backspace, blank, Backspace for each
 // character taken away, then the characters added.
 std::string coderEchoEnLignes(std::string_view montre, std::string_view ligne);
-
-// A text in lines of at most `largeur` characters, each cut at the last blank that fits (the
-// blank dropped); a word wider than that is cut where the line is full.
-std::vector<std::string_view> couperEnLignes(std::string_view texte, std::size_t largeur);

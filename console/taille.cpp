@@ -10,15 +10,11 @@
 #include <vector>
 
 #include "console/grille.h"
-#include "console/lignes.h"
 #include "console/plateforme.h"
-
-namespace {
+#include "console/utf8.h"
 
 // The message is laid out in lines of at most this many cells, so that it fits in 40 x 8.
 constexpr std::size_t largeurMessage = 40;
-
-}  // namespace
 
 std::vector<std::string> lignesMessageTaille(const tailleConsole& t) {
     const std::string message = "Agrandissez le terminal : il faut " +
@@ -26,10 +22,22 @@ std::vector<std::string> lignesMessageTaille(const tailleConsole& t) {
                                 std::to_string(hauteurEcran) + " lignes, il en a " +
                                 std::to_string(t.colonnes) + " × " + std::to_string(t.lignes) + ".";
     const std::size_t largeur = std::min(largeurMessage, static_cast<std::size_t>(t.colonnes));
+    // Each line cut at the last blank that fits (the blank dropped); a word wider than a line
+    // is cut where the line is full.
+    std::string_view reste = message;
     std::vector<std::string> lignes;
-    for (const std::string_view ligne : couperEnLignes(message, largeur)) {
-        lignes.emplace_back(ligne);
+    while (nombreCaracteres(reste) > largeur) {
+        std::size_t octets = 0;  // the line's worth of characters
+        std::size_t coupure = 0;
+        for (std::size_t n = 0; n < largeur; ++n) {
+            coupure = reste[octets] == ' ' ? octets : coupure;
+            octets += longueurCaractere(static_cast<unsigned char>(reste[octets]));
+        }
+        coupure = reste[octets] == ' ' ? octets : coupure;
+        lignes.emplace_back(reste.substr(0, coupure > 0 ? coupure : octets));
+        reste.remove_prefix(std::min(reste.size(), coupure > 0 ? coupure + 1 : octets));
     }
+    lignes.emplace_back(reste);
     return lignes;
 }
 

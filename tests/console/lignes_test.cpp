@@ -91,22 +91,23 @@ TEST(Lignes, LEchoApresLIndicationResteDansLaLargeur) {
     EXPECT_EQ(s.sortie, "Ok\n" + indication + std::string(119 - 24, 'a') + "\n");
 }
 
-TEST(Lignes, UnTexteTropLongPourUneLigneEstCoupeEntreDeuxMots) {
-    Session s({""}, sortieConsole::lignes);
-    effacerEcran();
-    std::string texte;
-    while (texte.size() < 200) {
-        texte += "chat ";
+// A text the screen's edge wrapped, at a blank or in a word, is one phrase on one line.
+TEST(Lignes, UnTexteQueLeBordCoupeEstDitSurUneLigne) {
+    for (const std::string mot : {"chat ", "chaton "}) {
+        SCOPED_TRACE(mot);
+        Session s({""}, sortieConsole::lignes);
+        effacerEcran();
+        std::string texte;
+        while (texte.size() < 200) {
+            texte += mot;
+        }
+        texte.pop_back();
+        deplacerCurseurXY(0, 3);
+        ecrire(texte);
+        invite(29);
+        lireLigne();
+        EXPECT_EQ(s.sortie, texte + "\nChoix :\n> \n");
     }
-    texte.pop_back();
-    deplacerCurseurXY(0, 3);
-    ecrire(texte);
-    invite(29);
-    lireLigne();
-    // "chat " five by five: the last blank within 120 characters is after the 24th word.
-    constexpr std::size_t coupure = std::size_t{24} * 5;
-    const std::string premiere = texte.substr(0, coupure - 1);
-    EXPECT_EQ(s.sortie, premiere + "\n" + texte.substr(coupure) + "\nChoix :\n> \n");
 }
 
 // A platform that tells the game in lines beside its screen (a page's text view) gets, at each

@@ -2,6 +2,7 @@
 // transcript, and the random play's every screen held to what a reader can take.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <random>
@@ -17,12 +18,24 @@
 
 namespace {
 
-// Title, story, a breed, the main menu, an end of turn, a farm ordered and built over four
-// turns, the buildings with their list, the finances and a new tax, a refusal, an unknown
-// line, back to the title and quitting.
-const std::vector<std::string> partieScriptee = {"1", "1", "",  "9", "1", "1", "",  "0",
-                                                 "9", "9", "9", "9", "1", "0", "4", "2",
-                                                 "",  "0", "3", "",  "x", "0", "2"};
+// Title, story, a breed, an end of turn, the research refused, a barracks ordered and a second
+// order refused, four turns to build it, the military screen with a recruit, an attack and its
+// combat, two turns to grow, a library and five turns to build it, the buildings with both
+// built, a research launched, the finances and a new tax, an unknown line, back to the title
+// and quitting.
+const std::vector<std::string> partieScriptee = {
+    "1", "1", "",  "9",                     // title, breed, its message, a turn
+    "3", "",                                // no library yet
+    "1", "4", "",  "1", "",  "0",           // barracks, then a refusal
+    "9", "9", "9", "9",                     // built
+    "2", "1", "",  "4", "",  "1", "", "0",  // a cat, an attack, the fight
+    "9", "9",                               // the civilisation grows
+    "1", "8", "",  "0",                     // library
+    "9", "9", "9", "9", "9",                // built
+    "1", "0",                               // two buildings listed
+    "3", "1", "",  "0",                     // a research
+    "4", "2", "",  "0",                     // a tax
+    "x", "0", "2"};
 
 TEST(LecteurEcran, UnePartieEntiereEstSaTranscription) {
     Session s(partieScriptee, sortieConsole::lignes);
@@ -43,10 +56,9 @@ TEST(LecteurEcran, LaDefaiteDitPerdu) {
 }
 
 // Whether `octets` holds only what a reader takes: text, line ends and the Backspace of the
-// echo; no escape byte, no frame glyph, no line wider than the screen.
+// echo; no escape byte, no frame glyph.
 ::testing::AssertionResult lisibleParUnLecteur(std::string_view octets) {
-    std::size_t caracteres = 0;
-    for (std::size_t i = 0; i < octets.size();) {
+    for (std::size_t i = 0; i < octets.size(); ++i) {
         const auto c = static_cast<unsigned char>(octets[i]);
         if (c < 0x20 && c != '\n' && c != '\r' && c != '\b') {
             return ::testing::AssertionFailure() << "octet " << int{c} << " en " << i;
@@ -56,13 +68,17 @@ TEST(LecteurEcran, LaDefaiteDitPerdu) {
              static_cast<unsigned char>(octets[i + 1]) == 0x95)) {
             return ::testing::AssertionFailure() << "glyphe de cadre en " << i;
         }
-        caracteres = c == '\n' ? 0 : caracteres + ((c & 0xC0) != 0x80 ? 1 : 0);
-        if (caracteres > 120) {
-            return ::testing::AssertionFailure() << "ligne de plus de 120 caractères en " << i;
-        }
-        ++i;
     }
     return ::testing::AssertionSuccess();
+}
+
+// The characters of the line the cursor waits on, where the echo goes: it must leave the
+// echo room within the screen, so that each Backspace takes back a cell of that line.
+std::size_t largeurDeLaDerniereLigne(std::string_view octets) {
+    const std::size_t debut = octets.rfind('\n') + 1;  // 0 when there is no line end
+    return static_cast<std::size_t>(
+        std::count_if(octets.begin() + static_cast<std::ptrdiff_t>(debut), octets.end(),
+                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
 }
 
 TEST(LecteurEcran, LeJeuAuHasardNEnvoieQueDuTexteLisible) {
@@ -76,6 +92,10 @@ TEST(LecteurEcran, LeJeuAuHasardNEnvoieQueDuTexteLisible) {
             choix[std::uniform_int_distribution<std::size_t>(0, choix.size() - 1)(hasard)]);
     }
     Session s(lignes, sortieConsole::lignes);
+    std::size_t inviteLaPlusLarge = 0;
+    s.avantChaqueMorceau = [&s, &inviteLaPlusLarge] {
+        inviteLaPlusLarge = std::max(inviteLaPlusLarge, largeurDeLaDerniereLigne(s.sortie));
+    };
     // The play goes on past the title's "Quitter" until its lines are spent.
     const tablesJeu t = construireTables();
     etatPartie e;
@@ -89,6 +109,7 @@ TEST(LecteurEcran, LeJeuAuHasardNEnvoieQueDuTexteLisible) {
     EXPECT_EQ(fin, "L'entrée standard est fermée : la partie s'arrête.");
     EXPECT_GT(s.ecrans.size(), 2000U);
     EXPECT_TRUE(lisibleParUnLecteur(s.sortie));
+    EXPECT_LT(inviteLaPlusLarge, 120U);
     EXPECT_EQ(s.sortie.find('\x1b'), std::string::npos);
 }
 
