@@ -24,7 +24,8 @@ constexpr std::size_t coutDUnSaut = 4;
 constexpr std::size_t coutDUnFond = 6;
 
 // A colour of the console's numbering (bit 0 blue, bit 2 red) in the ANSI order (bit 0 red,
-// bit 2 blue), from the first SGR parameter of its kind; a bright one 60 further.
+// bit 2 blue), from the first SGR parameter of its kind (30 text, 40 background); a bright
+// one 60 further. Console Red (4) is 31, Blue (1) is 34, White (15) is 97.
 int parametreSgr(int couleur, int premier) {
     return premier + ((couleur & 8) != 0 ? 60 : 0) +
            (((couleur & 1) << 2) | (couleur & 2) | ((couleur & 4) >> 2));
@@ -50,10 +51,10 @@ void emettreAttribut(codage& c, std::uint8_t attribut, bool fondSeul) {
     }
     std::string sgr;
     if (texteChange) {
-        sgr = std::to_string(sgrTexte(attribut));
+        sgr = std::to_string(parametreSgr(attribut & 0x0F, 30));
     }
     if (fondChange) {
-        sgr += (sgr.empty() ? "" : ";") + std::to_string(sgrFond(attribut));
+        sgr += (sgr.empty() ? "" : ";") + std::to_string(parametreSgr(attribut >> 4, 40));
     }
     c.octets += "\x1b[" + sgr + "m";
     c.vue.attribut = ((texteChange ? attribut : enVigueur) & 0x0F) | fondDe(attribut);
@@ -250,9 +251,6 @@ std::string coder(const grilleEcran& jeu, vueTerminal& vue, const faconCodage& f
 }
 
 }  // namespace
-
-int sgrTexte(std::uint8_t attribut) { return parametreSgr(attribut & 0x0F, 30); }
-int sgrFond(std::uint8_t attribut) { return parametreSgr(attribut >> 4, 40); }
 
 std::string coderEcran(const grilleEcran& jeu, vueTerminal& vue, const faconCodage& facon) {
     vueTerminal parDifference = vue;

@@ -2,7 +2,6 @@
 // every escape sequence the console sends is written here.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +21,6 @@ struct faconCodage {
 // unless a whole repaint (erase, then every drawn cell) is shorter or `vue` is unknown.
 // Empty when the terminal shows it all already.
 std::string coderEcran(const grilleEcran& jeu, vueTerminal& vue, const faconCodage& facon);
-
-// The SGR parameters of an attribute in the console's numbering: console Red (4) is 31, Blue
-// (1) is 34, a bright colour is 90-97 (text) or 100-107 (background).
-int sgrTexte(std::uint8_t attribut);
-int sgrFond(std::uint8_t attribut);
 
 // Lines alone on the terminal from its top-left corner, in its own colours, the cursor hidden
 // (the small window's message, which is not the game's).

@@ -131,12 +131,9 @@ bool suite(etatTouches& t, unsigned char c, ligneEditee& ligne) {
             t.f1 = (c == 'P' && t.premierParametre <= 1) || (c == '~' && t.premierParametre == 11);
             return c >= 0x40 && c < 0x7F;
         case sorte::consoleLinux:
-            t.en = sorte::touche;
-            t.f1 = c == 'A';
-            return c >= 0x20 && c < 0x7F;
         case sorte::ss3:
+            t.f1 = c == (t.en == sorte::ss3 ? 'P' : 'A');
             t.en = sorte::touche;
-            t.f1 = c == 'P';
             return c >= 0x20 && c < 0x7F;
         case sorte::souris:
             if (--t.recus == 0) {
