@@ -132,7 +132,7 @@ bool suite(etatTouches& t, unsigned char c, ligneEditee& ligne) {
             return c >= 0x40 && c < 0x7F;
         case sorte::consoleLinux:
         case sorte::ss3:
-            t.f1 = c == (t.en == sorte::ss3 ? 'P' : 'A');
+            t.f1 = (t.en == sorte::ss3 && c == 'P') || (t.en == sorte::consoleLinux && c == 'A');
             t.en = sorte::touche;
             return c >= 0x20 && c < 0x7F;
         case sorte::souris:
