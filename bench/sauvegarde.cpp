@@ -12,7 +12,6 @@
 #include <string>
 
 #include "console/plateforme.h"
-#include "console/sauvegardePosix.h"
 #include "console/stockage.h"
 #include "game/principal.h"
 
@@ -93,9 +92,7 @@ void sauvegardeSurLeDisque(benchmark::State& etat) {
     const std::filesystem::path dossier = std::filesystem::current_path() / "sauvegarde-mesuree";
     std::filesystem::remove_all(dossier);
     ::setenv("XDG_DATA_HOME", dossier.c_str(), 1);
-    plateformeConsole p;
-    remplirSauvegardePosix(p);
-    if (p.ouvrirSauvegarde() != etatStockage::pret) {
+    if (ouvrirSauvegardeSysteme() != etatStockage::pret) {
         etat.SkipWithError("pas de dossier pour la sauvegarde");
         return;
     }
@@ -106,7 +103,7 @@ void sauvegardeSurLeDisque(benchmark::State& etat) {
         ++e.tour;
         texte = texteSauvegarde(e);
         etat.ResumeTiming();
-        if (!p.ecrireSauvegarde(texte)) {
+        if (!ecrireSauvegardeSysteme(texte)) {
             etat.SkipWithError("écriture refusée");
             break;
         }

@@ -100,9 +100,8 @@ void proposerAide(std::function<std::vector<pageAide>()> pages);
 // Takes the program's console (standard input and output); called once, before anything else.
 // `lecteurEcran`: the screens told in plain lines, for a screen reader or a braille display.
 void ouvrirConsole(bool lecteurEcran = false);
-// A text on standard output, or on standard error, outside the game's screens (the answers
-// to the command line, before the console is opened): UTF-8 bytes on POSIX, the console's own
-// wide characters on a Windows console. False when it did not all get there.
+// The answers to the command line, before the console is opened: the system's own operation,
+// whose guarantee the platform contract gives.
 bool ecrireHorsJeu(std::string_view texte, bool surErreur);
 
 // Leaves the console as the player had it: default colours, cursor visible, below the screen.

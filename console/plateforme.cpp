@@ -43,6 +43,30 @@ void installerPlateforme(plateformeConsole p) {
     lireTaille();
 }
 
+plateformeConsole plateformeSysteme(bool enLignes) {
+    const consoleSysteme s = prendreConsoleSysteme(enLignes);
+    plateformeConsole p;
+    p.sortie = s.sortie;
+    p.clavier = s.clavier;
+    p.aussiEnLignes = s.aussiEnLignes;
+    p.messageFinDeLEntree = s.messageFinDeLEntree;
+    p.envoyer = envoyerSysteme;
+    p.guetter = guetterSysteme;
+    p.lire = lireSysteme;
+    p.taille = tailleSysteme;
+    p.evenements = s.evenements;
+    p.suspendre = s.suspendre;
+    p.graine = s.graine;
+    p.fermer = fermerSysteme;
+    p.terminer = terminerSysteme;
+    p.ouvrirSauvegarde = ouvrirSauvegardeSysteme;
+    p.lireSauvegarde = lireSauvegardeSysteme;
+    p.ecrireSauvegarde = ecrireSauvegardeSysteme;
+    p.effacerSauvegarde = effacerSauvegardeSysteme;
+    p.mettreDeCoteSauvegarde = mettreDeCoteSauvegardeSysteme;
+    return p;
+}
+
 void ouvrirConsole(bool lecteurEcran) {
     installerPlateforme(plateformeSysteme(lecteurEcran));
     // Told in lines, no screen says how to ask for its help: one line says it, before the first.

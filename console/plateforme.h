@@ -1,55 +1,11 @@
 // The edges of the console: what the operating system (or a test) supplies underneath the
 // portable part of console/.
 //
-// What a platform must do
-// -----------------------
-// The portable part keeps the game's grid (the 120 x 31 cells as the game drew them, the
+// The portable part keeps the game's grid (the 120 x 31 cells as the game drew it, the
 // cursor, its visibility, the current attribute), what the console is believed to show, and
 // the player's line as it is typed: it edits the line and draws its echo itself. A platform
-// gives every operation below, each of them real; the portable part never asks which ones
-// it has. Facts fixed when the platform is made: how the grid goes out (`sortie`), whether
-// the input is keys to edit or lines (`clavier`), whether the game is told in lines beside
-// its screen (`aussiEnLignes`), and the words for the end of the input.
-//  - `envoyer` takes one flush: the bytes (plain text, escape sequences), or for a platform
-//    whose console takes cells, the grid to show, whole or only in the `zone` that differs,
-//    then the cursor at its cell, shown or hidden. All of it gets there, or it says false.
-//    A platform that tells the game in lines too (`aussiEnLignes`) also gets, at the start
-//    of each read, its lines, and at its end the line read; it needs nothing else of the
-//    console's state.
-//  - `guetter` waits until an event is pending, the input can be read (when `entree` is
-//    true), or `ms` milliseconds are spent (forever when `ms` < 0), whichever comes first;
-//    it never loses an event that comes while it starts. Pauses wait without the input, so
-//    that keys typed meanwhile stay where the system keeps them.
-//  - `lire` appends the input bytes that are there, as they came (no echo, no editing), and
-//    says the end of input or a failure; once `guetter` said the input is ready it returns
-//    at once, possibly with no byte (a console's other records). An input that cannot be
-//    waited on (a pipe on Windows) is always said ready, and its read waits for its bytes:
-//    nothing else can happen meanwhile, with no window to resize.
-//  - `taille` gives the window's size in cells, 0 x 0 when it cannot tell.
-//  - `evenements` takes the pending events (a resize, a stop asked, a continue). Signal
-//    handlers and console events only note them: the portable part acts on the main thread.
-//  - `suspendre` stops the program once the portable part gave the console back, restores the
-//    player's settings meanwhile, and on return takes the console again. A platform whose
-//    program is never stopped (Windows, a page) notes no stop, and gives `sansSuspension`.
-//  - `graine` gives the seed Randomize takes.
-//  - `fermer` gives the player's settings back at the end, after the last flush.
-//  - `terminer` ends the program after a failure, the console given back, with that message on
-//    standard error and status 1; it never returns.
-//  - The kept game's storage holds opaque bytes (the game's save) where the system keeps a
-//    player's data. `ouvrirSauvegarde`, once at start, makes the place and takes a lock held
-//    for the whole run; it says `sans` when there is no place to be had, `ailleurs` when
-//    another program holds the lock (and then nothing of the storage is used). The others
-//    are called only once it said `pret`. `lireSauvegarde` gives at most `maximum` + 1
-//    bytes of the latest save or of the one before it, false when there is none.
-//    `ecrireSauvegarde` replaces the latest save whole and keeps the one it replaces as the
-//    one before: whenever the program dies, the storage holds the old save or the new one,
-//    never a part, and false means the old one is still there. `effacerSauvegarde` removes
-//    both. `mettreDeCoteSauvegarde` moves a save the game cannot read to a name of its own,
-//    never removing any file, and says where it went for the player (empty when it could
-//    not). None of them is ever called from a signal handler.
-// Beside its platform, each system's file gives `ecrireHorsJeu` (GestionEcran.h): a text on
-// standard output or error outside the game's screens, all of it or false. It needs no
-// console taken, since the command line is answered before one is.
+// gives every operation of `plateformeConsole`, each of them real, with the guarantee said
+// beside it; the portable part never asks which ones it has.
 #pragma once
 
 #include <cstdint>
@@ -114,6 +70,10 @@ inline constexpr std::uint32_t evenementTaille = 1;      // the window was resiz
 inline constexpr std::uint32_t evenementReprise = 2;     // continued after a stop: screen lost
 inline constexpr std::uint32_t evenementSuspension = 4;  // the player asked to suspend
 
+inline constexpr std::string_view finDeLEntreeStandard =
+    "L'entrée standard est fermée : la partie s'arrête.";
+
+// The facts of a platform fixed when it is made, and the operations of its console.
 struct plateformeConsole {
     sortieConsole sortie = sortieConsole::texte;
     bool clavier = false;  // keys from a terminal, edited by the console; else lines of bytes
@@ -121,26 +81,49 @@ struct plateformeConsole {
     // and the line it read come in the flushes, as the screen-reader mode tells them.
     bool aussiEnLignes = false;
     // The words for the end of the input, as the player gave it on this platform.
-    std::string_view messageFinDeLEntree = "L'entrée standard est fermée : la partie s'arrête.";
+    std::string_view messageFinDeLEntree = finDeLEntreeStandard;
+    // One flush: the bytes (plain text, escape sequences), or for a platform whose console
+    // takes cells, the grid to show, whole or only in the `zone` that differs, then the
+    // cursor at its cell, shown or hidden. All of it gets there, or it says false. A platform
+    // that tells the game in lines too (`aussiEnLignes`) also gets, at the start of each
+    // read, its lines, and at its end the line read; it needs nothing else of the console.
     std::function<bool(const envoiConsole&)> envoyer;
+    // Waits until an event is pending, the input can be read (when `entree` is true), or `ms`
+    // milliseconds are spent (forever when `ms` < 0), whichever comes first; it never loses
+    // an event that comes while it starts. Pauses wait without the input, so that keys typed
+    // meanwhile stay where the system keeps them.
     std::function<attente(bool entree, std::int32_t ms)> guetter;
+    // Appends the input bytes that are there, as they came (no echo, no editing), and says the
+    // end of input or a failure; once `guetter` said the input is ready it returns at once,
+    // possibly with no byte (a console's other records). An input that cannot be waited on (a
+    // pipe on Windows) is always said ready, and its read waits for its bytes: nothing else
+    // can happen meanwhile, with no window to resize.
     std::function<lecture(std::string& octets)> lire;
+    // The window's size in cells, 0 x 0 when it cannot tell.
     std::function<tailleConsole()> taille;
+    // Takes the pending events (a resize, a stop asked, a continue). Signal handlers and
+    // console events only note them: the portable part acts on the main thread.
     std::function<std::uint32_t()> evenements;
+    // Stops the program once the portable part gave the console back, restores the player's
+    // settings meanwhile, and on return takes the console again.
     std::function<void()> suspendre;
+    // The seed Randomize takes.
     std::function<std::uint32_t()> graine;
+    // Gives the player's settings back at the end, after the last flush.
     std::function<void()> fermer;
+    // Ends the program after a failure, the console given back, with that message on standard
+    // error and status 1; it never returns.
     std::function<void(std::string_view)> terminer;
+    // The kept game's storage (stockage.h says what each operation keeps): opaque bytes where
+    // the system keeps a player's data. `ouvrirSauvegarde`, once at start, makes the place and
+    // takes a lock held for the whole run; the others are called only once it said `pret`,
+    // and never from a signal handler.
     std::function<etatStockage()> ouvrirSauvegarde;
     std::function<bool(exemplaireSauvegarde, std::string&, std::size_t maximum)> lireSauvegarde;
     std::function<bool(std::string_view)> ecrireSauvegarde;
     std::function<void()> effacerSauvegarde;
     std::function<std::string(exemplaireSauvegarde)> mettreDeCoteSauvegarde;
 };
-
-// The `suspendre` of a platform that is never stopped: should it be asked, the console simply
-// stays the game's.
-inline void sansSuspension() {}
 
 // The platform in force: none until the program opens its console or a test installs one.
 inline plateformeConsole& plateforme() {
@@ -180,7 +163,47 @@ void oublierStockage();
 // that two reseeds within one second differ.
 std::uint32_t graineMelangee();
 
-// The program's platform: standard input and output, real waits, a clock-mixed seed,
-// signal handlers that note events or give the terminal back. `enLignes`: the game told in
-// plain lines (the screen-reader mode), which needs no window of the game's size.
+// The `suspendre` of a program that is never stopped (Windows, a page): it notes no stop, and
+// should one be asked, the console simply stays the game's.
+inline void sansSuspension() {}
+// The `evenements` of a console that notes none (a page: its window never changes size).
+inline std::uint32_t sansEvenement() { return 0; }
+
+// The system's platform
+// ---------------------
+// Exactly one system's file is linked into a program (posix.cpp, windows.cpp, web.cpp), and
+// it defines the operations below, each with the guarantee of its namesake above.
+
+// What differs between the systems, said by the system as it takes its console. `enLignes`:
+// the game told in plain lines (the screen-reader mode), which needs no window of its size.
+struct consoleSysteme {
+    sortieConsole sortie = sortieConsole::texte;
+    bool clavier = false;
+    bool aussiEnLignes = false;
+    std::string_view messageFinDeLEntree = finDeLEntreeStandard;
+    void (*suspendre)() = sansSuspension;
+    std::uint32_t (*evenements)() = sansEvenement;
+    std::uint32_t (*graine)() = graineMelangee;
+};
+consoleSysteme prendreConsoleSysteme(bool enLignes);
+
+bool envoyerSysteme(const envoiConsole& envoi);
+attente guetterSysteme(bool entree, std::int32_t ms);
+lecture lireSysteme(std::string& octets);
+tailleConsole tailleSysteme();
+void fermerSysteme();
+[[noreturn]] void terminerSysteme(std::string_view message);
+etatStockage ouvrirSauvegardeSysteme();
+bool lireSauvegardeSysteme(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum);
+bool ecrireSauvegardeSysteme(std::string_view octets);
+void effacerSauvegardeSysteme();
+std::string mettreDeCoteSauvegardeSysteme(exemplaireSauvegarde quel);
+
+// A text on standard output, or on standard error, outside the game's screens: all of it
+// gets there, or it says false. It needs no console taken, since the command line is
+// answered before one is: UTF-8 bytes on POSIX, the console's own wide characters on a
+// Windows console.
+bool ecrireHorsJeu(std::string_view texte, bool surErreur);
+
+// The program's platform: the system's console, real waits, its seed, and its storage.
 plateformeConsole plateformeSysteme(bool enLignes);

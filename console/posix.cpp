@@ -22,7 +22,6 @@
 #include "console/codageAnsi.h"
 #include "console/ecritureComplete.h"
 #include "console/plateforme.h"
-#include "console/sauvegardePosix.h"
 
 namespace {
 
@@ -164,6 +163,38 @@ void dormir(std::int32_t ms) {
     }
 }
 
+// The oldest event noted, one at a time; then those the full pipe could not hold.
+std::uint32_t evenementsSysteme() {
+    char octet = 0;
+    const std::uint32_t e = reveil[0] >= 0 && ::read(reveil[0], &octet, 1) == 1
+                                ? static_cast<std::uint32_t>(static_cast<unsigned char>(octet))
+                                : evenementsDebordes.exchange(0);
+    if ((e & evenementReprise) != 0) {
+        // The shell may have set the terminal its own way while the game was stopped.
+        appliquerReglagesJeu();
+    }
+    return e;
+}
+
+void suspendreSysteme() {
+    // A shell that already took the terminal back (a wrapper that stopped first) must not
+    // stop the program halfway through giving it back.
+    struct sigaction avant {};
+    struct sigaction ignorer {};
+    ignorer.sa_handler = SIG_IGN;
+    sigemptyset(&ignorer.sa_mask);
+    ::sigaction(SIGTTOU, &ignorer, &avant);
+    rendreReglages();
+    ::sigaction(SIGTTOU, &avant, nullptr);
+    std::signal(SIGTSTP, SIG_DFL);
+    std::raise(SIGTSTP);
+    // Continued.
+    installer(SIGTSTP, surSignalNote);
+    appliquerReglagesJeu();
+}
+
+}  // namespace
+
 // The input, an event (the pipe) or the delay, whichever comes first. A handler that runs
 // before the poll starts has written to the pipe already: nothing is lost.
 attente guetterSysteme(bool entree, std::int32_t ms) {
@@ -213,42 +244,12 @@ lecture lireSysteme(std::string& octets) {
     return errno == EINTR || errno == EAGAIN ? lecture::octets : lecture::echec;
 }
 
-// The oldest event noted, one at a time; then those the full pipe could not hold.
-std::uint32_t evenementsSysteme() {
-    char octet = 0;
-    const std::uint32_t e = reveil[0] >= 0 && ::read(reveil[0], &octet, 1) == 1
-                                ? static_cast<std::uint32_t>(static_cast<unsigned char>(octet))
-                                : evenementsDebordes.exchange(0);
-    if ((e & evenementReprise) != 0) {
-        // The shell may have set the terminal its own way while the game was stopped.
-        appliquerReglagesJeu();
-    }
-    return e;
-}
-
 tailleConsole tailleSysteme() {
     winsize taille{};
     if (sortieTerminal == 0 || ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &taille) != 0) {
         return {};
     }
     return {taille.ws_col, taille.ws_row};
-}
-
-void suspendreSysteme() {
-    // A shell that already took the terminal back (a wrapper that stopped first) must not
-    // stop the program halfway through giving it back.
-    struct sigaction avant {};
-    struct sigaction ignorer {};
-    ignorer.sa_handler = SIG_IGN;
-    sigemptyset(&ignorer.sa_mask);
-    ::sigaction(SIGTTOU, &ignorer, &avant);
-    rendreReglages();
-    ::sigaction(SIGTTOU, &avant, nullptr);
-    std::signal(SIGTSTP, SIG_DFL);
-    std::raise(SIGTSTP);
-    // Continued.
-    installer(SIGTSTP, surSignalNote);
-    appliquerReglagesJeu();
 }
 
 [[noreturn]] void terminerSysteme(std::string_view message) {
@@ -262,33 +263,27 @@ void suspendreSysteme() {
     std::_Exit(1);
 }
 
-}  // namespace
-
 bool ecrireHorsJeu(std::string_view texte, bool surErreur) {
     return ecrireTout(surErreur ? STDERR_FILENO : STDOUT_FILENO, texte);
 }
 
-plateformeConsole plateformeSysteme(bool enLignes) {
+bool envoyerSysteme(const envoiConsole& envoi) { return ecrireTout(STDOUT_FILENO, envoi.octets); }
+
+void fermerSysteme() { rendreReglages(); }
+
+consoleSysteme prendreConsoleSysteme(bool enLignes) {
     const bool terminal = ::isatty(STDOUT_FILENO) == 1;
     // Told in lines, the terminal never gets an escape byte, not even on the way out.
     sortieTerminal = terminal && !enLignes ? 1 : 0;
     sortieEnLignes = enLignes ? 1 : 0;
     ouvrirReveil();
     installerSignaux(terminal);
-    plateformeConsole p;
-    p.sortie = enLignes   ? sortieConsole::lignes
+    consoleSysteme s;
+    s.sortie = enLignes   ? sortieConsole::lignes
                : terminal ? sortieConsole::sequences
                           : sortieConsole::texte;
-    p.clavier = terminal && prendreClavier();
-    p.envoyer = [](const envoiConsole& envoi) { return ecrireTout(STDOUT_FILENO, envoi.octets); };
-    p.guetter = guetterSysteme;
-    p.lire = lireSysteme;
-    p.taille = tailleSysteme;
-    p.evenements = evenementsSysteme;
-    p.suspendre = suspendreSysteme;
-    p.graine = graineMelangee;
-    p.fermer = rendreReglages;
-    p.terminer = terminerSysteme;
-    remplirSauvegardePosix(p);
-    return p;
+    s.clavier = terminal && prendreClavier();
+    s.suspendre = suspendreSysteme;
+    s.evenements = evenementsSysteme;
+    return s;
 }

@@ -4,8 +4,6 @@
 // old save or the new one, whole. A write lock (fcntl, the lock POSIX has) on a file of the
 // folder, held for the whole run, keeps a second program from writing over the first one's
 // game. Only POSIX.1-2008 calls.
-#include "console/sauvegardePosix.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,7 +77,9 @@ bool existe(const std::string& c) {
     return ::stat(c.c_str(), &s) == 0;
 }
 
-etatStockage ouvrirSauvegardePosix() {
+}  // namespace
+
+etatStockage ouvrirSauvegardeSysteme() {
     const char* donnees = std::getenv("XDG_DATA_HOME");
     const char* maison = std::getenv("HOME");
     // A relative XDG_DATA_HOME is to be ignored.
@@ -109,7 +109,7 @@ etatStockage ouvrirSauvegardePosix() {
     return etatStockage::pret;
 }
 
-bool lireSauvegardePosix(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum) {
+bool lireSauvegardeSysteme(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum) {
     const int fd = ouvrir(nomDe(quel), O_RDONLY);
     if (fd < 0) {
         return false;
@@ -137,7 +137,7 @@ bool lireSauvegardePosix(exemplaireSauvegarde quel, std::string& octets, std::si
     return ok;
 }
 
-bool ecrireSauvegardePosix(std::string_view octets) {
+bool ecrireSauvegardeSysteme(std::string_view octets) {
     const std::string temporaire = chemin("partie.nouvelle");
     const int fd = ouvrir(temporaire, O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0) {
@@ -162,14 +162,14 @@ bool ecrireSauvegardePosix(std::string_view octets) {
     return synchroniserDossier();
 }
 
-void effacerSauvegardePosix() {
+void effacerSauvegardeSysteme() {
     ::unlink(nomDe(exemplaireSauvegarde::dernier).c_str());
     ::unlink(nomDe(exemplaireSauvegarde::precedent).c_str());
     static_cast<void>(synchroniserDossier());
 }
 
 // partie.illisible, or partie.illisible.2, .3, ... when one is there already.
-std::string mettreDeCoteSauvegardePosix(exemplaireSauvegarde quel) {
+std::string mettreDeCoteSauvegardeSysteme(exemplaireSauvegarde quel) {
     const std::string source = nomDe(quel);
     for (int k = 1; k < 1000; ++k) {
         std::string cible = chemin("partie.illisible");
@@ -186,14 +186,4 @@ std::string mettreDeCoteSauvegardePosix(exemplaireSauvegarde quel) {
         return cible;
     }
     return {};
-}
-
-}  // namespace
-
-void remplirSauvegardePosix(plateformeConsole& p) {
-    p.ouvrirSauvegarde = ouvrirSauvegardePosix;
-    p.lireSauvegarde = lireSauvegardePosix;
-    p.ecrireSauvegarde = ecrireSauvegardePosix;
-    p.effacerSauvegarde = effacerSauvegardePosix;
-    p.mettreDeCoteSauvegarde = mettreDeCoteSauvegardePosix;
 }

@@ -1,8 +1,6 @@
 // The kept game in a page: the page's localStorage keeps it (web/page.js, the `orvo...Sauvegarde`
 // functions of the module), each save one setItem, the one before kept beside it; the Web
 // Locks API holds it for one tab at a time, and the browser is asked once to keep the storage.
-#include "console/sauvegardeWeb.h"
-
 #include <emscripten.h>
 
 #include <cstddef>
@@ -26,7 +24,9 @@ namespace {
 
 int numero(exemplaireSauvegarde quel) { return quel == exemplaireSauvegarde::dernier ? 0 : 1; }
 
-etatStockage ouvrirSauvegardePage() {
+}  // namespace
+
+etatStockage ouvrirSauvegardeSysteme() {
     switch (pageOuvrirSauvegarde()) {
         case 1: return etatStockage::pret;
         case 2: return etatStockage::ailleurs;
@@ -34,7 +34,7 @@ etatStockage ouvrirSauvegardePage() {
     }
 }
 
-bool lireSauvegardePage(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum) {
+bool lireSauvegardeSysteme(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum) {
     std::string tampon(maximum + 1, '\0');
     const int n = pageLireSauvegarde(numero(quel), tampon.data(), static_cast<int>(tampon.size()));
     if (n < 0) {
@@ -45,21 +45,15 @@ bool lireSauvegardePage(exemplaireSauvegarde quel, std::string& octets, std::siz
     return true;
 }
 
-std::string mettreDeCoteSauvegardePage(exemplaireSauvegarde quel) {
+std::string mettreDeCoteSauvegardeSysteme(exemplaireSauvegarde quel) {
     std::string ou(512, '\0');
     const int n = pageMettreDeCoteSauvegarde(numero(quel), ou.data(), static_cast<int>(ou.size()));
     ou.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     return ou;
 }
 
-}  // namespace
-
-void remplirSauvegardeWeb(plateformeConsole& p) {
-    p.ouvrirSauvegarde = ouvrirSauvegardePage;
-    p.lireSauvegarde = lireSauvegardePage;
-    p.ecrireSauvegarde = [](std::string_view octets) {
-        return pageEcrireSauvegarde(octets.data(), octets.size()) != 0;
-    };
-    p.effacerSauvegarde = [] { pageEffacerSauvegarde(); };
-    p.mettreDeCoteSauvegarde = mettreDeCoteSauvegardePage;
+bool ecrireSauvegardeSysteme(std::string_view octets) {
+    return pageEcrireSauvegarde(octets.data(), octets.size()) != 0;
 }
+
+void effacerSauvegardeSysteme() { pageEffacerSauvegarde(); }

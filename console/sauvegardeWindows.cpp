@@ -4,8 +4,6 @@
 // save moved aside as the previous one and the new one moved in its place, each move written
 // through; a lock (LockFileEx) on a file of the folder, held for the whole run, keeps a second
 // program from writing over the first one's game.
-#include "console/sauvegardeWindows.h"
-
 #include <windows.h>
 // After windows.h, which they need.
 #include <knownfolders.h>
@@ -68,7 +66,9 @@ bool existe(const std::wstring& c) {
     return GetFileAttributesW(c.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-etatStockage ouvrirSauvegardeWindows() {
+}  // namespace
+
+etatStockage ouvrirSauvegardeSysteme() {
     const std::wstring base = dossierDuJoueur();
     if (base.empty()) {
         return etatStockage::sans;
@@ -94,7 +94,7 @@ etatStockage ouvrirSauvegardeWindows() {
     return etatStockage::pret;
 }
 
-bool lireSauvegardeWindows(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum) {
+bool lireSauvegardeSysteme(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum) {
     const HANDLE f = CreateFileW(nomDe(quel).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) {
@@ -122,7 +122,7 @@ bool lireSauvegardeWindows(exemplaireSauvegarde quel, std::string& octets, std::
 
 constexpr DWORD deplacement = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
 
-bool ecrireSauvegardeWindows(std::string_view octets) {
+bool ecrireSauvegardeSysteme(std::string_view octets) {
     const std::wstring nouvelle = chemin(L"partie.nouvelle");
     const HANDLE f = CreateFileW(nouvelle.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -150,14 +150,14 @@ bool ecrireSauvegardeWindows(std::string_view octets) {
     return ok;
 }
 
-void effacerSauvegardeWindows() {
+void effacerSauvegardeSysteme() {
     DeleteFileW(nomDe(exemplaireSauvegarde::dernier).c_str());
     DeleteFileW(nomDe(exemplaireSauvegarde::precedent).c_str());
 }
 
 // partie.illisible, or partie.illisible.2, .3, ... when one is there already: a move that
 // never replaces.
-std::string mettreDeCoteSauvegardeWindows(exemplaireSauvegarde quel) {
+std::string mettreDeCoteSauvegardeSysteme(exemplaireSauvegarde quel) {
     const std::wstring source = nomDe(quel);
     for (int k = 1; k < 1000; ++k) {
         std::wstring cible = chemin(L"partie.illisible");
@@ -172,14 +172,4 @@ std::string mettreDeCoteSauvegardeWindows(exemplaireSauvegarde quel) {
         }
     }
     return {};
-}
-
-}  // namespace
-
-void remplirSauvegardeWindows(plateformeConsole& p) {
-    p.ouvrirSauvegarde = ouvrirSauvegardeWindows;
-    p.lireSauvegarde = lireSauvegardeWindows;
-    p.ecrireSauvegarde = ecrireSauvegardeWindows;
-    p.effacerSauvegarde = effacerSauvegardeWindows;
-    p.mettreDeCoteSauvegarde = mettreDeCoteSauvegardeWindows;
 }

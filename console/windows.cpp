@@ -22,9 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/GestionEcran.h"
 #include "console/plateforme.h"
-#include "console/sauvegardeWindows.h"
 #include "console/utf8.h"
 
 namespace {
@@ -246,23 +244,6 @@ bool presenterDansLaFenetre(const grilleEcran& g) {
     return placerCurseur(g, true, origine, limite);
 }
 
-bool envoyerSysteme(const envoiConsole& envoi) {
-    const verrouille v;
-    const consoleDuJoueur& c = joueur();
-    if (!envoi.octets.empty() && !(c.sortie ? ecrireConsole(sortieStandard(), envoi.octets)
-                                            : ecrireFichier(sortieStandard(), envoi.octets))) {
-        return false;
-    }
-    if (envoi.grille == nullptr) {
-        return true;
-    }
-    if (!c.grille) {
-        return false;
-    }
-    return envoi.couleursDuJoueur ? presenterDansLaFenetre(*envoi.grille)
-                                  : presenterGrille(*envoi.grille, envoi);
-}
-
 // A console tells no one that its window changed: the main thread notes it itself, in the waits
 // and when it takes the events.
 std::uint32_t evenementsNotes = 0;
@@ -279,51 +260,6 @@ void surveillerTaille() {
 
 // A console's window is watched this often while the game waits.
 constexpr std::int32_t trancheAttente = 100;
-
-// Keys typed on the console, an event (a resize of the game's window, seen between two
-// slices) or the delay, whichever comes first. A pipe's or a line's read blocks by itself: its
-// input is always ready. Pauses sleep, so that keys typed meanwhile stay in the console's
-// queue.
-attente guetterSysteme(bool entree, std::int32_t ms) {
-    const consoleDuJoueur& c = joueur();
-    const bool touches = entree && c.entree && c.sortie;
-    if (entree && !touches) {
-        return evenementsNotes != 0 ? attente::evenement : attente::entreePrete;
-    }
-    using horloge = std::chrono::steady_clock;
-    const horloge::time_point fin = horloge::now() + std::chrono::milliseconds(std::max(ms, 0));
-    // Even a wait of nothing looks once at the input and the window.
-    for (bool premiere = true;; premiere = false) {
-        if (c.grille) {
-            surveillerTaille();
-        }
-        if (evenementsNotes != 0) {
-            return attente::evenement;
-        }
-        // The game waits for a window large enough: the classic console is asked again for
-        // its size, in case it obeys this time.
-        if (ms < 0 && c.grille &&
-            (tailleConnue.colonnes < largeurJeu || tailleConnue.lignes < hauteurJeu)) {
-            const verrouille v;
-            dimensionnerConsole();
-        }
-        std::int64_t tranche = trancheAttente;
-        if (ms >= 0) {
-            const std::int64_t reste =
-                std::chrono::ceil<std::chrono::milliseconds>(fin - horloge::now()).count();
-            if (reste <= 0 && !premiere) {
-                return attente::delaiEcoule;
-            }
-            tranche = std::clamp<std::int64_t>(reste, 0, trancheAttente);
-        }
-        if (!touches) {
-            ::Sleep(static_cast<DWORD>(tranche));
-        } else if (::WaitForSingleObject(entreeStandard(), static_cast<DWORD>(tranche)) ==
-                   WAIT_OBJECT_0) {
-            return attente::entreePrete;
-        }
-    }
-}
 
 // The first half of a UTF-16 pair whose second half is still to come.
 WCHAR moitieEnAttente = 0;
@@ -409,19 +345,6 @@ lecture lireFichier(std::string& octets) {
     return lecture::octets;
 }
 
-lecture lireSysteme(std::string& octets) {
-    const consoleDuJoueur& c = joueur();
-    if (!c.entree) {
-        return lireFichier(octets);
-    }
-    return c.sortie ? lireTouches(octets) : lireLigneConsole(octets);
-}
-
-tailleConsole tailleSysteme() {
-    tailleConnue = tailleFenetre();
-    return tailleConnue;
-}
-
 // A resize not yet seen by a wait is pending too: the game learns it before it paints into a
 // window too small, which the console would scroll to follow the cursor.
 std::uint32_t evenementsSysteme() {
@@ -476,11 +399,6 @@ void rendreConsole() {
         ::SetConsoleMode(entreeStandard(), c.modeEntree);
         ::SetConsoleCP(c.pageEntree);
     }
-}
-
-void fermerSysteme() {
-    const verrouille v;
-    rendreConsole();
 }
 
 // Ctrl-C, Ctrl-Break, the close button, the end of the session: the console given back, then
@@ -539,6 +457,88 @@ void prendreConsole(bool enLignes) {
     }
 }
 
+}  // namespace
+
+bool envoyerSysteme(const envoiConsole& envoi) {
+    const verrouille v;
+    const consoleDuJoueur& c = joueur();
+    if (!envoi.octets.empty() && !(c.sortie ? ecrireConsole(sortieStandard(), envoi.octets)
+                                            : ecrireFichier(sortieStandard(), envoi.octets))) {
+        return false;
+    }
+    if (envoi.grille == nullptr) {
+        return true;
+    }
+    if (!c.grille) {
+        return false;
+    }
+    return envoi.couleursDuJoueur ? presenterDansLaFenetre(*envoi.grille)
+                                  : presenterGrille(*envoi.grille, envoi);
+}
+
+// Keys typed on the console, an event (a resize of the game's window, seen between two
+// slices) or the delay, whichever comes first. A pipe's or a line's read blocks by itself: its
+// input is always ready. Pauses sleep, so that keys typed meanwhile stay in the console's
+// queue.
+attente guetterSysteme(bool entree, std::int32_t ms) {
+    const consoleDuJoueur& c = joueur();
+    const bool touches = entree && c.entree && c.sortie;
+    if (entree && !touches) {
+        return evenementsNotes != 0 ? attente::evenement : attente::entreePrete;
+    }
+    using horloge = std::chrono::steady_clock;
+    const horloge::time_point fin = horloge::now() + std::chrono::milliseconds(std::max(ms, 0));
+    // Even a wait of nothing looks once at the input and the window.
+    for (bool premiere = true;; premiere = false) {
+        if (c.grille) {
+            surveillerTaille();
+        }
+        if (evenementsNotes != 0) {
+            return attente::evenement;
+        }
+        // The game waits for a window large enough: the classic console is asked again for
+        // its size, in case it obeys this time.
+        if (ms < 0 && c.grille &&
+            (tailleConnue.colonnes < largeurJeu || tailleConnue.lignes < hauteurJeu)) {
+            const verrouille v;
+            dimensionnerConsole();
+        }
+        std::int64_t tranche = trancheAttente;
+        if (ms >= 0) {
+            const std::int64_t reste =
+                std::chrono::ceil<std::chrono::milliseconds>(fin - horloge::now()).count();
+            if (reste <= 0 && !premiere) {
+                return attente::delaiEcoule;
+            }
+            tranche = std::clamp<std::int64_t>(reste, 0, trancheAttente);
+        }
+        if (!touches) {
+            ::Sleep(static_cast<DWORD>(tranche));
+        } else if (::WaitForSingleObject(entreeStandard(), static_cast<DWORD>(tranche)) ==
+                   WAIT_OBJECT_0) {
+            return attente::entreePrete;
+        }
+    }
+}
+
+lecture lireSysteme(std::string& octets) {
+    const consoleDuJoueur& c = joueur();
+    if (!c.entree) {
+        return lireFichier(octets);
+    }
+    return c.sortie ? lireTouches(octets) : lireLigneConsole(octets);
+}
+
+tailleConsole tailleSysteme() {
+    tailleConnue = tailleFenetre();
+    return tailleConnue;
+}
+
+void fermerSysteme() {
+    const verrouille v;
+    rendreConsole();
+}
+
 [[noreturn]] void terminerSysteme(std::string_view message) {
     fermerSysteme();
     std::string ligne(message);
@@ -547,31 +547,20 @@ void prendreConsole(bool enLignes) {
     ::ExitProcess(1);
 }
 
-}  // namespace
-
 bool ecrireHorsJeu(std::string_view texte, bool surErreur) {
     const HANDLE h = ::GetStdHandle(surErreur ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
     DWORD mode = 0;
     return ::GetConsoleMode(h, &mode) != FALSE ? ecrireConsole(h, texte) : ecrireFichier(h, texte);
 }
 
-plateformeConsole plateformeSysteme(bool enLignes) {
+consoleSysteme prendreConsoleSysteme(bool enLignes) {
     prendreConsole(enLignes);
     const consoleDuJoueur& c = joueur();
-    plateformeConsole p;
-    p.sortie = enLignes   ? sortieConsole::lignes
+    consoleSysteme s;
+    s.sortie = enLignes   ? sortieConsole::lignes
                : c.grille ? sortieConsole::cellules
                           : sortieConsole::texte;
-    p.clavier = c.entree && c.sortie;
-    p.envoyer = envoyerSysteme;
-    p.guetter = guetterSysteme;
-    p.lire = lireSysteme;
-    p.taille = tailleSysteme;
-    p.evenements = evenementsSysteme;
-    p.suspendre = sansSuspension;  // Windows stops no program for its shell
-    p.graine = graineMelangee;
-    p.fermer = fermerSysteme;
-    p.terminer = terminerSysteme;
-    remplirSauvegardeWindows(p);
-    return p;
+    s.clavier = c.entree && c.sortie;
+    s.evenements = evenementsSysteme;  // Windows stops no program for its shell
+    return s;
 }
