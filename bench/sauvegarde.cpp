@@ -92,7 +92,9 @@ void sauvegardeSurLeDisque(benchmark::State& etat) {
     const std::filesystem::path dossier = std::filesystem::current_path() / "sauvegarde-mesuree";
     std::filesystem::remove_all(dossier);
     ::setenv("XDG_DATA_HOME", dossier.c_str(), 1);
-    if (ouvrirSauvegardeSysteme() != etatStockage::pret) {
+    plateformeConsole p;
+    remplirSauvegardeSysteme(p);
+    if (p.ouvrirSauvegarde() != etatStockage::pret) {
         etat.SkipWithError("pas de dossier pour la sauvegarde");
         return;
     }
@@ -103,7 +105,7 @@ void sauvegardeSurLeDisque(benchmark::State& etat) {
         ++e.tour;
         texte = texteSauvegarde(e);
         etat.ResumeTiming();
-        if (!ecrireSauvegardeSysteme(texte)) {
+        if (!p.ecrireSauvegarde(texte)) {
             etat.SkipWithError("écriture refusée");
             break;
         }

@@ -24,14 +24,6 @@ bool complete(const plateformeConsole& p) {
 
 }  // namespace
 
-void remplirSansSauvegarde(plateformeConsole& p) {
-    p.ouvrirSauvegarde = [] { return etatStockage::sans; };
-    p.lireSauvegarde = [](exemplaireSauvegarde, std::string&, std::size_t) { return false; };
-    p.ecrireSauvegarde = [](std::string_view) { return false; };
-    p.effacerSauvegarde = [] {};
-    p.mettreDeCoteSauvegarde = [](exemplaireSauvegarde) { return std::string(); };
-}
-
 void installerPlateforme(plateformeConsole p) {
     if (!complete(p)) {
         std::fputs("Console : une plateforme incomplète a été installée.\n", stderr);
@@ -59,11 +51,7 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.graine = s.graine;
     p.fermer = fermerSysteme;
     p.terminer = terminerSysteme;
-    p.ouvrirSauvegarde = ouvrirSauvegardeSysteme;
-    p.lireSauvegarde = lireSauvegardeSysteme;
-    p.ecrireSauvegarde = ecrireSauvegardeSysteme;
-    p.effacerSauvegarde = effacerSauvegardeSysteme;
-    p.mettreDeCoteSauvegarde = mettreDeCoteSauvegardeSysteme;
+    remplirSauvegardeSysteme(p);
     return p;
 }
 

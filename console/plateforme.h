@@ -37,8 +37,9 @@ enum class momentLecture : std::uint8_t { aucun, debut, fin };
 
 // One flush for `envoyer`.
 struct envoiConsole {
-    std::string_view octets;              // texte, sequences: the bytes to write
-    const grilleEcran* grille = nullptr;  // cellules: the cells to show
+    std::string_view octets;  // texte, sequences: the bytes to write
+    // cellules: the cells to show, then the cursor at its cell, shown or hidden.
+    const grilleEcran* grille = nullptr;
     // cellules: the cells that differ from what the console shows; null when it is not known
     // what it shows, and every cell is written.
     const zoneEcran* zone = nullptr;
@@ -82,11 +83,8 @@ struct plateformeConsole {
     bool aussiEnLignes = false;
     // The words for the end of the input, as the player gave it on this platform.
     std::string_view messageFinDeLEntree = finDeLEntreeStandard;
-    // One flush: the bytes (plain text, escape sequences), or for a platform whose console
-    // takes cells, the grid to show, whole or only in the `zone` that differs, then the
-    // cursor at its cell, shown or hidden. All of it gets there, or it says false. A platform
-    // that tells the game in lines too (`aussiEnLignes`) also gets, at the start of each
-    // read, its lines, and at its end the line read; it needs nothing else of the console.
+    // One flush, as `envoiConsole` holds it for each output: all of it gets there, or it says
+    // false. A platform needs nothing else of the console's state.
     std::function<bool(const envoiConsole&)> envoyer;
     // Waits until an event is pending, the input can be read (when `entree` is true), or `ms`
     // milliseconds are spent (forever when `ms` < 0), whichever comes first; it never loses
@@ -163,10 +161,9 @@ void oublierStockage();
 // that two reseeds within one second differ.
 std::uint32_t graineMelangee();
 
-// The `suspendre` of a program that is never stopped (Windows, a page): it notes no stop, and
-// should one be asked, the console simply stays the game's.
+// The `suspendre` of a program never stopped (Windows, a page), which notes no stop: should
+// one be asked, the console stays the game's. The `evenements` of one that notes no event.
 inline void sansSuspension() {}
-// The `evenements` of a console that notes none (a page: its window never changes size).
 inline std::uint32_t sansEvenement() { return 0; }
 
 // The system's platform
@@ -193,16 +190,28 @@ lecture lireSysteme(std::string& octets);
 tailleConsole tailleSysteme();
 void fermerSysteme();
 [[noreturn]] void terminerSysteme(std::string_view message);
+
+// The kept game on a system: entries of a folder of the system's own, named by the storage
+// that `remplirSauvegardeSysteme` makes of them.
+void remplirSauvegardeSysteme(plateformeConsole& p);
 etatStockage ouvrirSauvegardeSysteme();
-bool lireSauvegardeSysteme(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum);
-bool ecrireSauvegardeSysteme(std::string_view octets);
-void effacerSauvegardeSysteme();
-std::string mettreDeCoteSauvegardeSysteme(exemplaireSauvegarde quel);
+// At most `taille` bytes from the start of the entry, in place of `octets`; false when there
+// is none or it cannot be read.
+bool lireEntreeSysteme(std::string_view nom, std::string& octets, std::size_t taille);
+// The entry made anew with these bytes, all of them on the disk when it says true.
+bool ecrireEntreeSysteme(std::string_view nom, std::string_view octets);
+// Renamed over `vers` in one step: whenever the program dies, one name or the other holds the
+// entry whole. `durable`: this and the moves before it made to last on the disk before it
+// says true; else they may wait for the next durable one.
+bool deplacerEntreeSysteme(std::string_view de, std::string_view vers, bool durable);
+bool existeEntreeSysteme(std::string_view nom);
+void effacerEntreeSysteme(std::string_view nom);
+// Where the player finds the entry: a path, a key of the page's storage.
+std::string ouEstEntreeSysteme(std::string_view nom);
 
 // A text on standard output, or on standard error, outside the game's screens: all of it
-// gets there, or it says false. It needs no console taken, since the command line is
-// answered before one is: UTF-8 bytes on POSIX, the console's own wide characters on a
-// Windows console.
+// gets there, or it says false. It needs no console taken, since the command line is answered
+// before one is.
 bool ecrireHorsJeu(std::string_view texte, bool surErreur);
 
 // The program's platform: the system's console, real waits, its seed, and its storage.

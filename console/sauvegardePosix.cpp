@@ -1,14 +1,11 @@
-// The kept game on a POSIX system, as git replaces a file: the whole save written to a
-// temporary file in the same folder, synced, the old save renamed aside as the previous one,
-// the new one renamed in its place, then the folder synced. At any moment the folder holds the
-// old save or the new one, whole. A write lock (fcntl, the lock POSIX has) on a file of the
-// folder, held for the whole run, keeps a second program from writing over the first one's
-// game. Only POSIX.1-2008 calls.
+// The kept game on a POSIX system: files of $XDG_DATA_HOME/orvo/ (by default
+// ~/.local/share/orvo/), each synced as it is written, the folder synced after a rename. A
+// write lock (fcntl, the lock POSIX has) on a file of the folder, held for the whole run, keeps
+// a second program from writing over the first one's game. Only POSIX.1-2008 calls.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
@@ -26,10 +23,6 @@ std::string& dossier() {
 }
 
 std::string chemin(std::string_view nom) { return dossier() + "/" + std::string(nom); }
-
-std::string nomDe(exemplaireSauvegarde quel) {
-    return chemin(quel == exemplaireSauvegarde::dernier ? "partie" : "partie.precedente");
-}
 
 // Each missing folder of the path made, private to the player (0700, as the XDG folders).
 bool faireDossier(const std::string& d) {
@@ -72,11 +65,6 @@ bool synchroniserDossier() {
     return ok;
 }
 
-bool existe(const std::string& c) {
-    struct stat s {};
-    return ::stat(c.c_str(), &s) == 0;
-}
-
 }  // namespace
 
 etatStockage ouvrirSauvegardeSysteme() {
@@ -109,81 +97,45 @@ etatStockage ouvrirSauvegardeSysteme() {
     return etatStockage::pret;
 }
 
-bool lireSauvegardeSysteme(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum) {
-    const int fd = ouvrir(nomDe(quel), O_RDONLY);
+bool lireEntreeSysteme(std::string_view nom, std::string& octets, std::size_t taille) {
+    const int fd = ouvrir(chemin(nom), O_RDONLY);
     if (fd < 0) {
         return false;
     }
-    std::array<char, 8192> morceau{};
-    bool ok = true;
-    while (octets.size() <= maximum) {
-        const ssize_t n = ::read(fd, morceau.data(), morceau.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        if (n == 0) {
-            break;
-        }
-        octets.append(morceau.data(), static_cast<std::size_t>(n));
+    octets.assign(taille, '\0');
+    std::size_t lus = 0;
+    ssize_t n = 1;
+    while (lus < taille && (n > 0 || (n < 0 && errno == EINTR))) {
+        n = ::read(fd, octets.data() + lus, taille - lus);
+        lus += n > 0 ? static_cast<std::size_t>(n) : 0;
     }
     ::close(fd);
-    if (octets.size() > maximum + 1) {
-        octets.resize(maximum + 1);
-    }
-    return ok;
+    octets.resize(lus);
+    return n >= 0;
 }
 
-bool ecrireSauvegardeSysteme(std::string_view octets) {
-    const std::string temporaire = chemin("partie.nouvelle");
-    const int fd = ouvrir(temporaire, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+bool ecrireEntreeSysteme(std::string_view nom, std::string_view octets) {
+    const int fd = ouvrir(chemin(nom), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0) {
         return false;
     }
     const bool ecrit = ecrireTout(fd, octets) && synchroniser(fd);
-    const bool ferme = ::close(fd) == 0;
-    if (!ecrit || !ferme) {
-        ::unlink(temporaire.c_str());
-        return false;
-    }
-    const std::string derniere = nomDe(exemplaireSauvegarde::dernier);
-    if (existe(derniere) &&
-        ::rename(derniere.c_str(), nomDe(exemplaireSauvegarde::precedent).c_str()) != 0) {
-        ::unlink(temporaire.c_str());
-        return false;
-    }
-    if (::rename(temporaire.c_str(), derniere.c_str()) != 0) {
-        ::unlink(temporaire.c_str());
-        return false;
-    }
-    return synchroniserDossier();
+    return ::close(fd) == 0 && ecrit;
 }
 
-void effacerSauvegardeSysteme() {
-    ::unlink(nomDe(exemplaireSauvegarde::dernier).c_str());
-    ::unlink(nomDe(exemplaireSauvegarde::precedent).c_str());
+bool deplacerEntreeSysteme(std::string_view de, std::string_view vers, bool durable) {
+    return ::rename(chemin(de).c_str(), chemin(vers).c_str()) == 0 &&
+           (!durable || synchroniserDossier());
+}
+
+bool existeEntreeSysteme(std::string_view nom) {
+    struct stat s {};
+    return ::stat(chemin(nom).c_str(), &s) == 0;
+}
+
+void effacerEntreeSysteme(std::string_view nom) {
+    ::unlink(chemin(nom).c_str());
     static_cast<void>(synchroniserDossier());
 }
 
-// partie.illisible, or partie.illisible.2, .3, ... when one is there already.
-std::string mettreDeCoteSauvegardeSysteme(exemplaireSauvegarde quel) {
-    const std::string source = nomDe(quel);
-    for (int k = 1; k < 1000; ++k) {
-        std::string cible = chemin("partie.illisible");
-        if (k > 1) {
-            cible += "." + std::to_string(k);
-        }
-        if (existe(cible)) {
-            continue;
-        }
-        if (::rename(source.c_str(), cible.c_str()) != 0) {
-            return {};
-        }
-        static_cast<void>(synchroniserDossier());
-        return cible;
-    }
-    return {};
-}
+std::string ouEstEntreeSysteme(std::string_view nom) { return chemin(nom); }

@@ -1,6 +1,6 @@
-// The kept game in a page: the page's localStorage keeps it (web/page.js, the `orvo...Sauvegarde`
-// functions of the module), each save one setItem, the one before kept beside it; the Web
-// Locks API holds it for one tab at a time, and the browser is asked once to keep the storage.
+// The kept game in a page: each entry a key of the page's localStorage, "orvo." and its name
+// (web/page.js, the `orvo...Entree` functions of the module); the Web Locks API holds it for
+// one tab at a time, and the browser is asked once to keep the storage.
 #include <emscripten.h>
 
 #include <cstddef>
@@ -11,20 +11,17 @@
 
 // clang-format off
 EM_ASYNC_JS(int, pageOuvrirSauvegarde, (), { return await Module.orvoOuvrirSauvegarde(); });
-EM_JS(int, pageLireSauvegarde, (int quel, char* tampon, int max),
-      { return Module.orvoLireSauvegarde(quel, HEAPU8, tampon, max); });
-EM_JS(int, pageEcrireSauvegarde, (const char* octets, std::size_t n),
-      { return Module.orvoEcrireSauvegarde(HEAPU8.subarray(octets, octets + n)) ? 1 : 0; });
-EM_JS(void, pageEffacerSauvegarde, (), { Module.orvoEffacerSauvegarde(); });
-EM_JS(int, pageMettreDeCoteSauvegarde, (int quel, char* tampon, int max),
-      { return Module.orvoMettreDeCoteSauvegarde(quel, HEAPU8, tampon, max); });
+EM_JS(int, pageLireEntree, (const char* nom, std::size_t n, char* tampon, std::size_t max),
+      { return Module.orvoLireEntree(HEAPU8, nom, n, tampon, max); });
+EM_JS(int, pageEcrireEntree, (const char* nom, std::size_t n, const char* octets, std::size_t m),
+      { return Module.orvoEcrireEntree(HEAPU8, nom, n, octets, m) ? 1 : 0; });
+EM_JS(int, pageDeplacerEntree, (const char* de, std::size_t n, const char* vers, std::size_t m),
+      { return Module.orvoDeplacerEntree(HEAPU8, de, n, vers, m) ? 1 : 0; });
+EM_JS(int, pageExisteEntree, (const char* nom, std::size_t n),
+      { return Module.orvoExisteEntree(HEAPU8, nom, n) ? 1 : 0; });
+EM_JS(void, pageEffacerEntree, (const char* nom, std::size_t n),
+      { Module.orvoEffacerEntree(HEAPU8, nom, n); });
 // clang-format on
-
-namespace {
-
-int numero(exemplaireSauvegarde quel) { return quel == exemplaireSauvegarde::dernier ? 0 : 1; }
-
-}  // namespace
 
 etatStockage ouvrirSauvegardeSysteme() {
     switch (pageOuvrirSauvegarde()) {
@@ -34,26 +31,28 @@ etatStockage ouvrirSauvegardeSysteme() {
     }
 }
 
-bool lireSauvegardeSysteme(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum) {
-    std::string tampon(maximum + 1, '\0');
-    const int n = pageLireSauvegarde(numero(quel), tampon.data(), static_cast<int>(tampon.size()));
-    if (n < 0) {
-        return false;
-    }
-    tampon.resize(static_cast<std::size_t>(n));
-    octets += tampon;
-    return true;
+bool lireEntreeSysteme(std::string_view nom, std::string& octets, std::size_t taille) {
+    octets.assign(taille, '\0');
+    const int n = pageLireEntree(nom.data(), nom.size(), octets.data(), taille);
+    octets.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return n >= 0;
 }
 
-std::string mettreDeCoteSauvegardeSysteme(exemplaireSauvegarde quel) {
-    std::string ou(512, '\0');
-    const int n = pageMettreDeCoteSauvegarde(numero(quel), ou.data(), static_cast<int>(ou.size()));
-    ou.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-    return ou;
+bool ecrireEntreeSysteme(std::string_view nom, std::string_view octets) {
+    return pageEcrireEntree(nom.data(), nom.size(), octets.data(), octets.size()) != 0;
 }
 
-bool ecrireSauvegardeSysteme(std::string_view octets) {
-    return pageEcrireSauvegarde(octets.data(), octets.size()) != 0;
+// Each setItem is whole at once and kept, durable or not.
+bool deplacerEntreeSysteme(std::string_view de, std::string_view vers, bool /*durable*/) {
+    return pageDeplacerEntree(de.data(), de.size(), vers.data(), vers.size()) != 0;
 }
 
-void effacerSauvegardeSysteme() { pageEffacerSauvegarde(); }
+bool existeEntreeSysteme(std::string_view nom) {
+    return pageExisteEntree(nom.data(), nom.size()) != 0;
+}
+
+void effacerEntreeSysteme(std::string_view nom) { pageEffacerEntree(nom.data(), nom.size()); }
+
+std::string ouEstEntreeSysteme(std::string_view nom) {
+    return "le stockage de la page, « orvo." + std::string(nom) + " »";
+}

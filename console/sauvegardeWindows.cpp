@@ -1,9 +1,8 @@
 // The kept game on Windows, where its players look for saved games: the Saved Games known
 // folder ("Orvonia 0\partie" in it), or under %LOCALAPPDATA% where that folder cannot be had.
-// Written as on POSIX: the whole save to a new file beside it, flushed to the disk, the old
-// save moved aside as the previous one and the new one moved in its place, each move written
-// through; a lock (LockFileEx) on a file of the folder, held for the whole run, keeps a second
-// program from writing over the first one's game.
+// Each file flushed to the disk as it is written, each move written through; a lock
+// (LockFileEx) on a file of the folder, held for the whole run, keeps a second program from
+// writing over the first one's game.
 #include <windows.h>
 // After windows.h, which they need.
 #include <knownfolders.h>
@@ -22,10 +21,9 @@ std::wstring& dossier() {
     return d;
 }
 
-std::wstring chemin(std::wstring_view nom) { return dossier() + L"\\" + std::wstring(nom); }
-
-std::wstring nomDe(exemplaireSauvegarde quel) {
-    return chemin(quel == exemplaireSauvegarde::dernier ? L"partie" : L"partie.precedente");
+// The portable part's names are ASCII.
+std::wstring chemin(std::string_view nom) {
+    return dossier() + L"\\" + std::wstring(nom.begin(), nom.end());
 }
 
 std::string enUtf8(const std::wstring& w) {
@@ -62,10 +60,6 @@ std::wstring dossierDuJoueur() {
     return local;
 }
 
-bool existe(const std::wstring& c) {
-    return GetFileAttributesW(c.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 }  // namespace
 
 etatStockage ouvrirSauvegardeSysteme() {
@@ -79,9 +73,9 @@ etatStockage ouvrirSauvegardeSysteme() {
         return etatStockage::sans;
     }
     // Held until the program ends, whatever way: the system lets it go with the process.
-    const HANDLE verrou = CreateFileW(
-        chemin(L"partie.verrou").c_str(), GENERIC_READ | GENERIC_WRITE,
-        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE verrou = CreateFileW(chemin("partie.verrou").c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (verrou == INVALID_HANDLE_VALUE) {
         return etatStockage::sans;
     }
@@ -94,37 +88,27 @@ etatStockage ouvrirSauvegardeSysteme() {
     return etatStockage::pret;
 }
 
-bool lireSauvegardeSysteme(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum) {
-    const HANDLE f = CreateFileW(nomDe(quel).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+bool lireEntreeSysteme(std::string_view nom, std::string& octets, std::size_t taille) {
+    const HANDLE f = CreateFileW(chemin(nom).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) {
         return false;
     }
-    std::string morceau(8192, '\0');
+    octets.assign(taille, '\0');
+    std::size_t lus = 0;
+    DWORD n = 1;
     bool ok = true;
-    while (octets.size() <= maximum) {
-        DWORD lus = 0;
-        if (ReadFile(f, morceau.data(), static_cast<DWORD>(morceau.size()), &lus, nullptr) == 0) {
-            ok = false;
-            break;
-        }
-        if (lus == 0) {
-            break;
-        }
-        octets.append(morceau.data(), lus);
+    while (ok && n > 0 && lus < taille) {
+        ok = ReadFile(f, octets.data() + lus, static_cast<DWORD>(taille - lus), &n, nullptr) != 0;
+        lus += n;
     }
     CloseHandle(f);
-    if (octets.size() > maximum + 1) {
-        octets.resize(maximum + 1);
-    }
+    octets.resize(lus);
     return ok;
 }
 
-constexpr DWORD deplacement = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-
-bool ecrireSauvegardeSysteme(std::string_view octets) {
-    const std::wstring nouvelle = chemin(L"partie.nouvelle");
-    const HANDLE f = CreateFileW(nouvelle.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+bool ecrireEntreeSysteme(std::string_view nom, std::string_view octets) {
+    const HANDLE f = CreateFileW(chemin(nom).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) {
         return false;
@@ -138,38 +122,19 @@ bool ecrireSauvegardeSysteme(std::string_view octets) {
         octets.remove_prefix(ok ? ecrits : octets.size());
     }
     ok = ok && FlushFileBuffers(f) != 0;
-    ok = CloseHandle(f) != 0 && ok;
-    const std::wstring derniere = nomDe(exemplaireSauvegarde::dernier);
-    ok = ok && (!existe(derniere) ||
-                MoveFileExW(derniere.c_str(), nomDe(exemplaireSauvegarde::precedent).c_str(),
-                            deplacement) != 0);
-    ok = ok && MoveFileExW(nouvelle.c_str(), derniere.c_str(), deplacement) != 0;
-    if (!ok) {
-        DeleteFileW(nouvelle.c_str());
-    }
-    return ok;
+    return CloseHandle(f) != 0 && ok;
 }
 
-void effacerSauvegardeSysteme() {
-    DeleteFileW(nomDe(exemplaireSauvegarde::dernier).c_str());
-    DeleteFileW(nomDe(exemplaireSauvegarde::precedent).c_str());
+// Every move is written through, durable or not.
+bool deplacerEntreeSysteme(std::string_view de, std::string_view vers, bool /*durable*/) {
+    return MoveFileExW(chemin(de).c_str(), chemin(vers).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-// partie.illisible, or partie.illisible.2, .3, ... when one is there already: a move that
-// never replaces.
-std::string mettreDeCoteSauvegardeSysteme(exemplaireSauvegarde quel) {
-    const std::wstring source = nomDe(quel);
-    for (int k = 1; k < 1000; ++k) {
-        std::wstring cible = chemin(L"partie.illisible");
-        if (k > 1) {
-            cible += L"." + std::to_wstring(k);
-        }
-        if (MoveFileExW(source.c_str(), cible.c_str(), MOVEFILE_WRITE_THROUGH) != 0) {
-            return enUtf8(cible);
-        }
-        if (GetLastError() != ERROR_ALREADY_EXISTS && GetLastError() != ERROR_FILE_EXISTS) {
-            return {};
-        }
-    }
-    return {};
+bool existeEntreeSysteme(std::string_view nom) {
+    return GetFileAttributesW(chemin(nom).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
+
+void effacerEntreeSysteme(std::string_view nom) { DeleteFileW(chemin(nom).c_str()); }
+
+std::string ouEstEntreeSysteme(std::string_view nom) { return enUtf8(chemin(nom)); }

@@ -26,7 +26,7 @@ etatStockage stockage();
 bool lireStockage(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum);
 // The bytes written whole in place of the latest save, which becomes the one before it; at
 // any moment the storage holds the old save or the new one, never a part. False when it
-// could not.
+// could not, the old one still there.
 bool ecrireStockage(std::string_view octets);
 // Both saves removed.
 void effacerStockage();

@@ -71,28 +71,21 @@ struct verrouille {
     verrouille& operator=(const verrouille&) = delete;
 };
 
+// UTF-16 takes no more units than UTF-8 bytes, and UTF-8 at most three bytes a unit: one call
+// each way. A half of a UTF-16 pair left alone comes out as U+FFFD.
 std::wstring versUtf16(std::string_view texte) {
-    if (texte.empty()) {
-        return {};
-    }
-    const int n =
-        ::MultiByteToWideChar(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()), nullptr, 0);
-    std::wstring large(static_cast<std::size_t>(n), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()), large.data(),
-                          n);
+    std::wstring large(texte.size(), L'\0');
+    large.resize(static_cast<std::size_t>(
+        ::MultiByteToWideChar(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()),
+                              large.data(), static_cast<int>(large.size()))));
     return large;
 }
 
-// A half of a UTF-16 pair left alone comes out as U+FFFD.
 std::string versUtf8(std::wstring_view texte) {
-    if (texte.empty()) {
-        return {};
-    }
-    const int n = ::WideCharToMultiByte(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()),
-                                        nullptr, 0, nullptr, nullptr);
-    std::string etroit(static_cast<std::size_t>(n), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()), etroit.data(),
-                          n, nullptr, nullptr);
+    std::string etroit(texte.size() * 3, '\0');
+    etroit.resize(static_cast<std::size_t>(
+        ::WideCharToMultiByte(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()),
+                              etroit.data(), static_cast<int>(etroit.size()), nullptr, nullptr)));
     return etroit;
 }
 

@@ -72,10 +72,8 @@ const champ = document.getElementById('choix');
 // Where the page keeps the view the player chose, for the next visit.
 const cleVue = 'orvo.vue';
 
-// Where the page keeps the game in progress (the game's own text), the one before it, and
-// those the game could not read; the lock that keeps it for one tab at a time.
-const clesPartie = ['orvo.partie', 'orvo.partie.precedente'];
-const cleIllisible = 'orvo.partie.illisible';
+// The game keeps its entries (its save, the one before it, those it could not read) under
+// keys of their own, "orvo." and the entry's name; the lock keeps them for one tab at a time.
 const clePersistance = 'orvo.persistance-demandee';
 // The lock is named after the storage it guards: tabs that share the storage share the lock,
 // and a browser whose locks reach further (other profiles, file:// pages) never mixes them.
@@ -130,58 +128,50 @@ function ouvrirSauvegarde() {
   return stockageDeLaPage;
 }
 
-// Text of the storage as the game's bytes, at most `max` of them at `adresse`; -1 when none.
-function copierTexte(texte, memoire, adresse, max) {
-  const octets = new TextEncoder().encode(texte);
-  const n = Math.min(octets.length, max);
-  memoire.set(octets.subarray(0, n), adresse);
-  return n;
-}
+// The key of the entry named by the game's bytes at `adresse`.
+const cleEntree = (memoire, adresse, n) =>
+  `orvo.${new TextDecoder().decode(memoire.subarray(adresse, adresse + n))}`;
 
+// Each operation says false (or -1, or nothing) where the storage is refused.
 function fonctionsDeSauvegarde() {
+  const essayer = (operation, refus) => {
+    try {
+      return operation();
+    } catch {
+      return refus;
+    }
+  };
   return {
     orvoOuvrirSauvegarde: ouvrirSauvegarde,
-    orvoLireSauvegarde(quel, memoire, adresse, max) {
-      try {
-        const texte = localStorage.getItem(clesPartie[quel]);
-        return texte === null ? -1 : copierTexte(texte, memoire, adresse, max);
-      } catch {
+    // The entry's text as the game's bytes, at most `max` of them at `tampon`; -1 when none.
+    orvoLireEntree: (memoire, nom, n, tampon, max) => essayer(() => {
+      const texte = localStorage.getItem(cleEntree(memoire, nom, n));
+      if (texte === null) {
         return -1;
       }
-    },
-    orvoEcrireSauvegarde(octets) {
-      try {
-        const ancienne = localStorage.getItem(clesPartie[0]);
-        if (ancienne !== null) {
-          localStorage.setItem(clesPartie[1], ancienne);
-        }
-        localStorage.setItem(clesPartie[0], new TextDecoder().decode(octets));
-        return true;
-      } catch {
+      const octets = new TextEncoder().encode(texte).subarray(0, max);
+      memoire.set(octets, tampon);
+      return octets.length;
+    }, -1),
+    orvoEcrireEntree: (memoire, nom, n, octets, m) => essayer(() => {
+      const texte = new TextDecoder().decode(memoire.subarray(octets, octets + m));
+      localStorage.setItem(cleEntree(memoire, nom, n), texte);
+      return true;
+    }, false),
+    orvoDeplacerEntree: (memoire, de, n, vers, m) => essayer(() => {
+      const source = cleEntree(memoire, de, n);
+      const texte = localStorage.getItem(source);
+      if (texte === null) {
         return false;
       }
-    },
-    orvoEffacerSauvegarde() {
-      try {
-        clesPartie.forEach((cle) => localStorage.removeItem(cle));
-      } catch {
-        // Nothing to remove where nothing can be kept.
-      }
-    },
-    // Moved to a key of its own, never over another one; where it went, for the title.
-    orvoMettreDeCoteSauvegarde(quel, memoire, adresse, max) {
-      try {
-        let cle = cleIllisible;
-        for (let k = 2; localStorage.getItem(cle) !== null; k += 1) {
-          cle = `${cleIllisible}.${k}`;
-        }
-        localStorage.setItem(cle, localStorage.getItem(clesPartie[quel]) ?? '');
-        localStorage.removeItem(clesPartie[quel]);
-        return copierTexte(`le stockage de la page, « ${cle} »`, memoire, adresse, max);
-      } catch {
-        return 0;
-      }
-    },
+      localStorage.setItem(cleEntree(memoire, vers, m), texte);
+      localStorage.removeItem(source);
+      return true;
+    }, false),
+    orvoExisteEntree: (memoire, nom, n) =>
+      essayer(() => localStorage.getItem(cleEntree(memoire, nom, n)) !== null, false),
+    orvoEffacerEntree: (memoire, nom, n) =>
+      essayer(() => localStorage.removeItem(cleEntree(memoire, nom, n))),
   };
 }
 
