@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -63,70 +62,58 @@ bool aUneLettre(std::string_view texte) {
     return false;
 }
 
-// The phrases of row y from column 0 up to `fin`.
-std::vector<phrase> phrasesDe(const grilleEcran& g, std::int32_t y, std::int32_t fin) {
-    std::vector<phrase> phrases;
-    phrase courante{y, y, 0, 0, 0, {}};
-    std::int32_t blancs = 0;
-    const auto finir = [&phrases, &courante, y] {
-        if (aUneLettre(courante.texte)) {
-            phrases.push_back(courante);
-        }
-        courante = {y, y, 0, 0, 0, {}};
-    };
-    for (std::int32_t x = 0; x < fin; ++x) {
-        const celluleEcran& cellule = g.cellules[indiceCellule(x, y)];
-        const std::string_view glyphe = cellule.glyphe();
-        if (glypheDeCadre(glyphe)) {
-            finir();
-            blancs = 0;
-        } else if (estBlanche(cellule)) {
-            ++blancs;
-        } else {
-            if (!courante.texte.empty() && blancs >= blancsEntrePhrases) {
-                finir();
-            }
-            if (courante.texte.empty()) {
-                courante.gauche = courante.debut = x;
-            } else {
-                courante.texte.append(static_cast<std::size_t>(blancs), ' ');
-            }
-            courante.texte += glyphe;
-            courante.droite = x;
-            blancs = 0;
-        }
-    }
-    finir();
-    return phrases;
-}
-
 // Every phrase of the screen, top to bottom, the cursor's row only up to `coupure` (at a read,
 // nothing after the prompt is told). A phrase that reaches the last column (or the one before
 // it, the last a blank) and goes on at the start of the next row is one phrase, as the game's
 // text wrapped there.
 std::vector<phrase> phrasesEcran(const grilleEcran& g, const coordonnees& coupure) {
     std::vector<phrase> phrases;
-    bool ouverte = false;      // the last phrase of the row before reached its edge
-    bool blancAuBord = false;  // ... and stopped short of it at a blank between two words
+    phrase courante;
+    bool blancAuBord = false;  // the phrase left open at the row's edge ended on a blank there
+    const auto finir = [&phrases, &courante] {
+        if (aUneLettre(courante.texte)) {
+            phrases.push_back(std::move(courante));
+        }
+        courante = {};
+    };
     for (std::int32_t y = 0; y < hauteurEcran; ++y) {
         const std::int32_t fin = y == coupure.y ? coupure.x : largeurEcran;
-        std::vector<phrase> rangee = phrasesDe(g, y, fin);
-        auto suivantes = rangee.begin();
-        if (ouverte && !rangee.empty() && rangee.front().gauche == 0) {
-            phrase& suite = phrases.back();
-            suite.texte += (blancAuBord ? " " : "") + rangee.front().texte;
-            suite.bas = y;
-            suite.gauche = 0;
-            suite.droite = largeurEcran - 1;
-            ++suivantes;
+        std::int32_t blancs = 0;
+        for (std::int32_t x = 0; x < fin; ++x) {
+            const celluleEcran& cellule = g.cellules[indiceCellule(x, y)];
+            if (glypheDeCadre(cellule.glyphe())) {
+                finir();
+                blancs = 0;
+                continue;
+            }
+            if (estBlanche(cellule)) {
+                ++blancs;
+                continue;
+            }
+            const bool ouverte = !courante.texte.empty() && courante.bas < y;
+            if (blancs >= blancsEntrePhrases || (ouverte && x > 0)) {
+                finir();
+            }
+            if (courante.texte.empty()) {
+                courante = {y, y, x, x, x, {}};
+            } else if (ouverte) {
+                courante.texte += blancAuBord ? " " : "";
+                courante.bas = y;
+                courante.gauche = 0;
+                courante.droite = largeurEcran - 1;
+            } else {
+                courante.texte.append(static_cast<std::size_t>(blancs), ' ');
+                courante.droite = courante.bas == courante.haut ? x : courante.droite;
+            }
+            courante.texte += cellule.glyphe();
+            blancs = 0;
         }
-        const std::int32_t bord = rangee.empty() ? -1 : rangee.back().droite;
-        phrases.insert(phrases.end(), std::make_move_iterator(suivantes),
-                       std::make_move_iterator(rangee.end()));
-        blancAuBord =
-            bord == largeurEcran - 2 && estBlanche(g.cellules[indiceCellule(largeurEcran - 1, y)]);
-        ouverte = fin == largeurEcran && (bord == largeurEcran - 1 || blancAuBord);
+        blancAuBord = blancs == 1;
+        if (fin < largeurEcran || courante.bas < y || blancs > 1 || !aUneLettre(courante.texte)) {
+            finir();
+        }
     }
+    finir();
     return phrases;
 }
 
@@ -138,27 +125,20 @@ void dire(std::string& sortie, const std::vector<phrase>& phrases) {
     }
 }
 
-// What stands before the cursor of a read, as drawn ("> ", or a message waiting for Enter).
-std::string texteAvantCurseur(const grilleEcran& jeu) {
-    std::string texte;
-    for (std::int32_t x = 0; x < std::min(jeu.curseur.x, largeurEcran); ++x) {
-        texte += jeu.cellules[indiceCellule(x, jeu.curseur.y)].glyphe();
-    }
-    return texte;
-}
-
 // The end of what a read tells: the row above a bare "> " (its label), or the message that
 // waits for Enter, then the prompt with the cursor after it, or the cue.
 struct finDeLecture {
     std::int32_t rangee = -1;  // the phrases ending on this row are the end's
-    std::string invite;        // what stands before the cursor
+    std::string invite;        // what stands before the cursor, as drawn ("> ", or a message)
     bool surSaLigne = false;   // a text before the cursor: told as its own line
     bool entree = false;       // a message's wait for Enter
 };
 
 finDeLecture finDe(const grilleEcran& jeu, typeLecture lecture) {
     finDeLecture f;
-    f.invite = texteAvantCurseur(jeu);
+    for (std::int32_t x = 0; x < std::min(jeu.curseur.x, largeurEcran); ++x) {
+        f.invite += jeu.cellules[indiceCellule(x, jeu.curseur.y)].glyphe();
+    }
     f.entree = lecture == typeLecture::entree;
     f.surSaLigne = f.entree || aUneLettre(f.invite);
     f.rangee = f.surSaLigne ? jeu.curseur.y : jeu.curseur.y - 1;
@@ -177,10 +157,6 @@ void direFin(std::string& sortie, const std::vector<phrase>& phrases, const finD
     }
 }
 
-coordonnees coupureDe(const grilleEcran& jeu) {
-    return {std::min(jeu.curseur.x, largeurEcran), jeu.curseur.y};
-}
-
 // The art's words, each a phrase where its art starts.
 void ajouterDessins(std::vector<phrase>& phrases, const std::vector<motsDeDessin>& dessins) {
     for (const motsDeDessin& d : dessins) {
@@ -192,40 +168,42 @@ void ajouterDessins(std::vector<phrase>& phrases, const std::vector<motsDeDessin
 
 using indices = std::vector<std::size_t>;
 
+// `bloc` cut at each band of blank rows (or, given the columns, of blank columns) that crosses
+// it whole; each part in the order its phrases start.
+std::vector<indices> couper(const std::vector<phrase>& b, indices bloc, std::int32_t phrase::*debut,
+                            std::int32_t phrase::*fin) {
+    std::sort(bloc.begin(), bloc.end(), [&b, debut](std::size_t i, std::size_t j) {
+        return std::tie(b[i].*debut, b[i].haut, b[i].debut) <
+               std::tie(b[j].*debut, b[j].haut, b[j].debut);
+    });
+    std::vector<indices> parts;
+    std::int32_t limite = 0;  // the last row, or column, that the part under way takes
+    for (const std::size_t i : bloc) {
+        if (parts.empty() || b[i].*debut > limite + 1) {
+            parts.emplace_back();
+            limite = b[i].*fin;
+        }
+        parts.back().push_back(i);
+        limite = std::max(limite, b[i].*fin);
+    }
+    return parts;
+}
+
 // The order a listener hears the phrases in: top to bottom, cut at each blank row; a band
 // that a column of blank cells crosses from top to bottom is told one side after the other,
 // each whole, the side that starts higher first (then the one further left), and each side
 // is cut again the same way; what cannot be cut is told row by row, each row in the order its
 // phrases start.
 void lireBloc(const std::vector<phrase>& b, indices bloc, indices& ordre) {
-    const auto parRangee = [&b](std::size_t i, std::size_t j) {
-        return std::tie(b[i].haut, b[i].debut) < std::tie(b[j].haut, b[j].debut);
-    };
-    std::sort(bloc.begin(), bloc.end(), parRangee);
-    std::vector<indices> parts;
-    std::int32_t limite = 0;  // the last row, or column, that the part under way takes
-    for (const std::size_t i : bloc) {
-        if (parts.empty() || b[i].haut > limite + 1) {
-            parts.emplace_back();
-            limite = b[i].bas;
-        }
-        parts.back().push_back(i);
-        limite = std::max(limite, b[i].bas);
-    }
+    std::vector<indices> parts = couper(b, std::move(bloc), &phrase::haut, &phrase::bas);
     if (parts.size() == 1) {
-        std::sort(bloc.begin(), bloc.end(), [&b](std::size_t i, std::size_t j) {
-            return std::tie(b[i].gauche, b[i].haut) < std::tie(b[j].gauche, b[j].haut);
-        });
-        parts.clear();
-        for (const std::size_t i : bloc) {
-            if (parts.empty() || b[i].gauche > limite + 1) {
-                parts.emplace_back();
-                limite = b[i].droite;
-            }
-            parts.back().push_back(i);
-            limite = std::max(limite, b[i].droite);
+        const indices parRangee = parts.front();
+        parts = couper(b, parRangee, &phrase::gauche, &phrase::droite);
+        if (parts.size() == 1) {
+            ordre.insert(ordre.end(), parRangee.begin(), parRangee.end());
+            return;
         }
-        // The side that starts higher first: a heading above a column leads it.
+        // A heading above a column leads it.
         const auto haut = [&b](const indices& part) {
             std::int32_t h = hauteurEcran;
             for (const std::size_t i : part) {
@@ -235,11 +213,6 @@ void lireBloc(const std::vector<phrase>& b, indices bloc, indices& ordre) {
         };
         std::stable_sort(parts.begin(), parts.end(),
                          [&haut](const indices& p, const indices& q) { return haut(p) < haut(q); });
-    }
-    if (parts.size() == 1) {
-        std::sort(bloc.begin(), bloc.end(), parRangee);
-        ordre.insert(ordre.end(), bloc.begin(), bloc.end());
-        return;
     }
     for (indices& part : parts) {
         lireBloc(b, std::move(part), ordre);
@@ -255,8 +228,8 @@ struct phrasesDeLEcran {
 
 phrasesDeLEcran phrasesALire(const grilleEcran& g, const std::vector<motsDeDessin>& dessins,
                              const finDeLecture* f) {
-    const coordonnees rien{-1, -1};
-    std::vector<phrase> toutes = phrasesEcran(g, f != nullptr ? coupureDe(g) : rien);
+    const coordonnees coupure{std::min(g.curseur.x, largeurEcran), f != nullptr ? g.curseur.y : -1};
+    std::vector<phrase> toutes = phrasesEcran(g, coupure);
     ajouterDessins(toutes, dessins);
     phrasesDeLEcran p;
     std::vector<phrase> corps;
@@ -305,12 +278,8 @@ std::string coderLignes(const grilleEcran& jeu, recitLignes& r, bool lecture) {
 }
 
 std::string coderLectureEntiere(const grilleEcran& jeu, const recitLignes& r) {
-    const finDeLecture f = finDe(jeu, r.lecture);
-    const phrasesDeLEcran p = phrasesALire(jeu, r.dessins, &f);
-    std::string sortie;
-    dire(sortie, p.corps);
-    direFin(sortie, p.fin, f);
-    return sortie;
+    recitLignes rienDit{r.dessins, {}, {}, r.lecture};
+    return coderLignes(jeu, rienDit, true);
 }
 
 std::string coderInvite(const recitLignes& r) {
@@ -334,10 +303,9 @@ void retenirLecture(recitLignes& r, const grilleEcran& jeu) {
 }
 
 std::string coderEchoEnLignes(std::string_view montre, std::string_view ligne) {
-    std::size_t commun = 0;
-    while (commun < montre.size() && commun < ligne.size() && montre[commun] == ligne[commun]) {
-        ++commun;
-    }
+    auto commun = static_cast<std::size_t>(
+        std::mismatch(montre.begin(), montre.end(), ligne.begin(), ligne.end()).first -
+        montre.begin());
     // Back to the start of the character where they part.
     while (commun > 0 && commun < montre.size() &&
            octetsAttendus(static_cast<unsigned char>(montre[commun])) == 0) {

@@ -3,7 +3,6 @@
 // redrawn in place, never an escape byte.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
