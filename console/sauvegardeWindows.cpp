@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/ecritureComplete.h"
 #include "console/plateforme.h"
 
 namespace {
@@ -26,15 +27,12 @@ std::wstring chemin(std::string_view nom) {
     return dossier() + L"\\" + std::wstring(nom.begin(), nom.end());
 }
 
+// UTF-8 takes at most three bytes for a UTF-16 unit.
 std::string enUtf8(const std::wstring& w) {
-    if (w.empty()) {
-        return {};
-    }
-    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0,
-                                      nullptr, nullptr);
-    std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr,
-                        nullptr);
+    std::string s(w.size() * 3, '\0');
+    s.resize(static_cast<std::size_t>(
+        WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(),
+                            static_cast<int>(s.size()), nullptr, nullptr)));
     return s;
 }
 
@@ -113,15 +111,7 @@ bool ecrireEntreeSysteme(std::string_view nom, std::string_view octets) {
     if (f == INVALID_HANDLE_VALUE) {
         return false;
     }
-    bool ok = true;
-    while (ok && !octets.empty()) {
-        DWORD ecrits = 0;
-        ok =
-            WriteFile(f, octets.data(), static_cast<DWORD>(octets.size()), &ecrits, nullptr) != 0 &&
-            ecrits > 0;
-        octets.remove_prefix(ok ? ecrits : octets.size());
-    }
-    ok = ok && FlushFileBuffers(f) != 0;
+    const bool ok = ecrireTout(f, octets) && FlushFileBuffers(f) != 0;
     return CloseHandle(f) != 0 && ok;
 }
 

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/ecritureComplete.h"
 #include "console/plateforme.h"
 #include "console/utf8.h"
 
@@ -87,19 +88,6 @@ std::string versUtf8(std::wstring_view texte) {
         ::WideCharToMultiByte(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()),
                               etroit.data(), static_cast<int>(etroit.size()), nullptr, nullptr)));
     return etroit;
-}
-
-// Bytes to a pipe or a file, all of them.
-bool ecrireFichier(HANDLE h, std::string_view octets) {
-    while (!octets.empty()) {
-        DWORD ecrits = 0;
-        const auto n = static_cast<DWORD>(std::min<std::size_t>(octets.size(), 1U << 20));
-        if (::WriteFile(h, octets.data(), n, &ecrits, nullptr) == FALSE || ecrits == 0) {
-            return false;
-        }
-        octets.remove_prefix(ecrits);
-    }
-    return true;
 }
 
 // UTF-8 text to a console, at its cursor.
@@ -456,7 +444,7 @@ bool envoyerSysteme(const envoiConsole& envoi) {
     const verrouille v;
     const consoleDuJoueur& c = joueur();
     if (!envoi.octets.empty() && !(c.sortie ? ecrireConsole(sortieStandard(), envoi.octets)
-                                            : ecrireFichier(sortieStandard(), envoi.octets))) {
+                                            : ecrireTout(sortieStandard(), envoi.octets))) {
         return false;
     }
     if (envoi.grille == nullptr) {
@@ -543,7 +531,7 @@ void fermerSysteme() {
 bool ecrireHorsJeu(std::string_view texte, bool surErreur) {
     const HANDLE h = ::GetStdHandle(surErreur ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
     DWORD mode = 0;
-    return ::GetConsoleMode(h, &mode) != FALSE ? ecrireConsole(h, texte) : ecrireFichier(h, texte);
+    return ::GetConsoleMode(h, &mode) != FALSE ? ecrireConsole(h, texte) : ecrireTout(h, texte);
 }
 
 consoleSysteme prendreConsoleSysteme(bool enLignes) {
