@@ -12,7 +12,10 @@
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
+#include "console/stockage.h"
+#include "etatTest.h"
 #include "game/principal.h"
+#include "game/sauvegarde.h"
 #include "golden.h"
 #include "session.h"
 
@@ -43,6 +46,33 @@ TEST(LecteurEcran, UnePartieEntiereEstSaTranscription) {
     EXPECT_EQ(s.lignesRestantes(), 0U);
     EXPECT_TRUE(s.pauses.empty()) << "a reader cannot follow timed text";
     verifierGolden("lecteur_ecran_partie", s.sortie);
+}
+
+// A kept game in debt resumed from the title, its end of turn lost: the title with its third
+// choice, the menu, "Perdu !" with its cause and the cue, then the title without the game.
+TEST(LecteurEcran, UneDefaiteEstSaTranscription) {
+    Session s({"3", "9", "", "2"}, sortieConsole::lignes);
+    const tablesJeu t = construireTables();
+    etatPartie endettee = partieDonskoi(s, t, menuPrincipal);
+    endettee.tour = 8;
+    endettee.orDispo = 5;  // a farm's and a barracks' upkeep take more than the taxes bring
+    endettee.ferme = 1;
+    endettee.foodMax = t.foodMaxList[1];
+    endettee.caserne = 1;
+    s.disque.dernier = texteSauvegarde(endettee);
+    ouvrirStockage(true);
+    recommencerPartieGardee();
+    EXPECT_EQ(jouerJusquaLaFin([&t] {
+                  etatPartie titre;
+                  titre.menu = t.menuList[menuInitial];
+                  titre.jouer = true;
+                  play(titre, t);
+              }),
+              "");
+    recommencerPartieGardee();
+    EXPECT_EQ(s.lignesRestantes(), 0U);
+    EXPECT_FALSE(s.disque.dernier) << "a defeat removes the kept game";
+    verifierGolden("lecteur_ecran_defaite", s.sortie);
 }
 
 // The defeat's banner is art: its word is told, then the cause and the wait for Enter.
