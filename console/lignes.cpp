@@ -262,10 +262,10 @@ std::string coderLignes(const grilleEcran& jeu, recitLignes& r, bool lecture) {
         connues += std::any_of(avant.begin(), avant.end(),
                                [&p](const phrase& a) { return a.texte == p.texte; });
     }
-    // Another screen (fewer than half of its phrases were on the one told last, wherever they
-    // stood) is told whole, and so is the same screen drawn again at a choice, unless a
-    // message's Enter brought it back.
-    const bool autreEcran = 2 * connues < maintenant.corps.size();
+    // At a read, another screen (fewer than half of its phrases were on the one told last,
+    // wherever they stood) is told whole, and so is the same screen drawn again at a choice,
+    // unless a message's Enter brought it back.
+    const bool autreEcran = lecture && 2 * connues < maintenant.corps.size();
     const bool redire = lecture && nouvelles.empty() && !f.surSaLigne && !r.apresMessage;
     std::string sortie;
     dire(sortie, autreEcran || redire ? maintenant.corps : nouvelles);

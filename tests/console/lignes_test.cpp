@@ -179,6 +179,38 @@ TEST(Lignes, SeulementCeQuiChangePuisLEcranEntierSIlRevientLeMeme) {
     EXPECT_EQ(s.sortie.substr(second), "Civilisation : Donskoi\nTour : 2\nChoix :\n> 0\n");
 }
 
+// Another screen is told whole, though a few of its phrases stood on the last one, in their
+// place ("Civilisation") or elsewhere ("Tour").
+TEST(Lignes, UnAutreEcranEstDitEntier) {
+    Session s({"4", "0", "9"}, sortieConsole::lignes);
+    const auto ecran = [](std::int32_t xTour, const std::vector<std::string>& options) {
+        effacerEcran();
+        deplacerCurseurXY(1, 1);
+        ecrire("Civilisation : Donskoi");
+        deplacerCurseurXY(xTour, 1);
+        ecrire("Tour : 6");
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            deplacerCurseurXY(2, 4 + static_cast<std::int32_t>(i));
+            ecrire(options[i]);
+        }
+        invite(29);
+        return lireLigne();
+    };
+    const std::vector<std::string> menu = {"1 - Accéder à Donskoier", "4 - Gérer les finances",
+                                           "9 - Fin de tour"};
+    ecran(108, menu);
+    std::size_t avant = s.sortie.size();
+    ecran(110, {"Les Finances", "1 - Passer les taxes", "0 - Retour au menu"});
+    EXPECT_EQ(s.sortie.substr(avant),
+              "Civilisation : Donskoi\nTour : 6\nLes Finances\n1 - Passer les taxes\n"
+              "0 - Retour au menu\nChoix :\n> 0\n");
+    avant = s.sortie.size();
+    ecran(108, menu);
+    EXPECT_EQ(s.sortie.substr(avant),
+              "Civilisation : Donskoi\nTour : 6\n1 - Accéder à Donskoier\n4 - Gérer les finances\n"
+              "9 - Fin de tour\nChoix :\n> 9\n");
+}
+
 // What a screen drew and cleared before any read is told before it goes.
 TEST(Lignes, UnTexteEffaceAvantLaLectureEstDitQuandMeme) {
     Session s({""}, sortieConsole::lignes);
