@@ -1,5 +1,7 @@
 // The help of a screen: its pages drawn over the screen of a read, each until a key, and then
 // that screen given back cell for cell.
+#include "console/aide.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +13,6 @@
 
 #include "console/GestionEcran.h"
 #include "console/editeur.h"
-#include "console/entree.h"
 #include "console/etatConsole.h"
 #include "console/evenements.h"
 #include "console/plateforme.h"
