@@ -1,5 +1,7 @@
 // The help of a screen: its pages drawn over the screen of a read, each until a key, and then
 // that screen given back cell for cell.
+#include "console/aide.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +12,7 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
-#include "console/entree.h"
+#include "console/editeur.h"
 #include "console/etatConsole.h"
 #include "console/evenements.h"
 #include "console/plateforme.h"
@@ -62,65 +64,34 @@ void dessinerPage(const pageAide& page, std::size_t numero, std::size_t nombre) 
 
 enum class touchePage : std::uint8_t { suivante, retour, fin };
 
-// Bytes of the escape sequence at the front of `s` (ESC first), as far as they came: CSI up
-// to its final byte, SS3 and Alt with a key two bytes after ESC at most.
-std::size_t longueurSequence(std::string_view s, bool& complete) {
-    complete = true;
-    if (s.size() < 2) {
-        complete = false;
-        return 1;
-    }
-    if (s[1] == '[') {
-        for (std::size_t i = 2; i < s.size(); ++i) {
-            const auto c = static_cast<unsigned char>(s[i]);
-            if (c < 0x20 || c >= 0x40) {
-                return c >= 0x40 && c < 0x7F ? i + 1 : i;
-            }
-        }
-        complete = false;
-        return s.size();
-    }
-    if (s[1] == 'O') {
-        complete = s.size() >= 3;
-        return std::min<std::size_t>(s.size(), 3);
-    }
-    return 2;
-}
-
-// The next key, from the keys not yet taken: "0" and a lone Escape go back, Ctrl-D ends the
-// input as on an empty line, any other key turns the page.
+// The next key, taken by the line editor's rules from the keys not yet taken: "0" and a lone
+// Escape go back, Ctrl-D ends the input as on an empty line, any other key turns the page.
 touchePage lireTouche() {
     etatConsole& e = console();
-    etatTouches& t = e.touches;
+    ligneEditee touche;
     for (;;) {
-        if (t.pris >= e.saisie.size()) {
-            if (e.finDeLEntree) {
-                return touchePage::fin;
-            }
-            lireEncore(-1);
-            continue;
+        switch (editer(e.saisie, e.touches, touche, true)) {
+            case issueEdition::finEntree: return touchePage::fin;
+            case issueEdition::touche:
+                return touche.octets == "0" ? touchePage::retour : touchePage::suivante;
+            case issueEdition::finie:
+            case issueEdition::aide: return touchePage::suivante;
+            case issueEdition::sequence:
+                if (!e.finDeLEntree && lireEncore(delaiSuiteDeTouche)) {
+                    break;
+                }
+                {
+                    const bool echapSeul = e.touches.en == etatTouches::sorte::echap;
+                    abandonnerSequence(e.touches);
+                    return echapSeul ? touchePage::retour : touchePage::suivante;
+                }
+            case issueEdition::aSuivre:
+                if (e.finDeLEntree) {
+                    return touchePage::fin;
+                }
+                lireEncore(-1);
+                break;
         }
-        const std::string_view reste = std::string_view(e.saisie).substr(t.pris);
-        const auto c = static_cast<unsigned char>(reste.front());
-        if (std::exchange(t.retourEnAttente, false) && c == '\n') {
-            ++t.pris;
-            continue;
-        }
-        if (c == 0x1B) {
-            bool complete = true;
-            const std::size_t n = longueurSequence(reste, complete);
-            if (!complete && !e.finDeLEntree && lireEncore(delaiSuiteDeTouche)) {
-                continue;
-            }
-            t.pris += n;
-            return n == 1 ? touchePage::retour : touchePage::suivante;
-        }
-        t.retourEnAttente = c == '\r';
-        t.pris += std::min<std::size_t>(std::max<std::size_t>(octetsAttendus(c), 1), reste.size());
-        if (c == '0') {
-            return touchePage::retour;
-        }
-        return c == 0x04 ? touchePage::fin : touchePage::suivante;
     }
 }
 

@@ -206,10 +206,12 @@ ligneEditee commencerLigne(const grilleEcran& jeu) {
     return l;
 }
 
-issueEdition editer(std::string& saisie, etatTouches& touches, ligneEditee& ligne) {
+issueEdition editer(std::string& saisie, etatTouches& touches, ligneEditee& ligne, bool uneTouche) {
     issueEdition issue = issueEdition::aSuivre;
     while (touches.pris < saisie.size() && issue == issueEdition::aSuivre) {
         const auto c = static_cast<unsigned char>(saisie[touches.pris]);
+        // The LF of a CR LF is no key of its own.
+        const bool paire = touches.retourEnAttente && c == '\n';
         ++touches.examines;
         if (!suite(touches, c, ligne)) {
             ++touches.examines;
@@ -218,6 +220,9 @@ issueEdition editer(std::string& saisie, etatTouches& touches, ligneEditee& lign
             issue = issueEdition::aide;
         }
         ++touches.pris;
+        if (uneTouche && issue == issueEdition::aSuivre && !paire && touches.en == sorte::touche) {
+            issue = issueEdition::touche;
+        }
     }
     // The bytes taken leave the input once most of it is taken, so that keys typed ahead are
     // not moved again at every line.

@@ -55,13 +55,16 @@ enum class issueEdition : std::uint8_t {
     finie,      // Enter: the line is done
     finEntree,  // Ctrl-D on an empty line: the end of input
     aide,       // the help asked for; the keys after it are not taken yet
+    touche,     // one key taken, as asked: the keys after it are not taken yet
 };
 
 // The line starts at the cursor of the game's grid, in its current colours.
 ligneEditee commencerLigne(const grilleEcran& jeu);
 
-// Takes the keys of `saisie` not yet taken into the line, until it ends or they run out.
-issueEdition editer(std::string& saisie, etatTouches& touches, ligneEditee& ligne);
+// Takes the keys of `saisie` not yet taken into the line, until it ends or they run out, or
+// after one key when `uneTouche` (the help's pages, turned one key at a time).
+issueEdition editer(std::string& saisie, etatTouches& touches, ligneEditee& ligne,
+                    bool uneTouche = false);
 
 // Drops the sequence or character begun: nothing more of it came in time, or nothing will.
 void abandonnerSequence(etatTouches& touches);

@@ -1,6 +1,4 @@
 // The console's line input: keys edited by the console itself, or lines of bytes from a pipe.
-#include "console/entree.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,32 +9,12 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "console/aide.h"
 #include "console/editeur.h"
 #include "console/etatConsole.h"
 #include "console/evenements.h"
 #include "console/plateforme.h"
 #include "console/sortie.h"
-
-bool lireEncore(std::int32_t ms) {
-    const plateformeConsole& p = plateforme();
-    for (;;) {
-        const attente a = p.guetter(true, ms);
-        if (a == attente::delaiEcoule) {
-            return false;
-        }
-        if (a == attente::evenement) {
-            traiterEvenements();
-            attendreTailleSuffisante();
-            // Keys typed while the window was too small wait to be edited.
-            if (console().saisie.size() > console().touches.pris) {
-                return true;
-            }
-            continue;
-        }
-        prendreSaisie();
-        return true;
-    }
-}
 
 namespace {
 

@@ -99,6 +99,27 @@ void prendreSaisie() {
     }
 }
 
+bool lireEncore(std::int32_t ms) {
+    const plateformeConsole& p = plateforme();
+    for (;;) {
+        const attente a = p.guetter(true, ms);
+        if (a == attente::delaiEcoule) {
+            return false;
+        }
+        if (a == attente::evenement) {
+            traiterEvenements();
+            attendreTailleSuffisante();
+            // Keys typed while the window was too small wait to be edited.
+            if (console().saisie.size() > console().touches.pris) {
+                return true;
+            }
+            continue;
+        }
+        prendreSaisie();
+        return true;
+    }
+}
+
 void attendreTailleSuffisante() {
     etatConsole& e = console();
     const plateformeConsole& p = plateforme();

@@ -162,6 +162,17 @@ TEST(AideDesEcrans, EchapSeulRamenePagesSautees) {
     EXPECT_EQ(r.vus[2], r.vus[0]);
 }
 
+// A page turns once for each key as the line editor reads keys: a sequence, a mouse report, a
+// CR LF and a character of several bytes are one key each.
+TEST(AideDesEcrans, ChaqueToucheTourneUnePage) {
+    for (const std::string touche : {"\x1b[A", "\x1b[M !!", "\x1b]", "\r\n", "é", "\x1bOQ"}) {
+        const issue r = jouer(ecransJeu[2], {"?", touche, "0", ligneInconnue});
+        ASSERT_EQ(r.vus.size(), 4U) << touche;
+        EXPECT_NE(r.vus[2].texte.find("Page 2/5"), std::string::npos) << touche;
+        EXPECT_EQ(r.vus[3], r.vus[0]) << touche;
+    }
+}
+
 // "1?" is a line of two characters: no help, an unknown line, the screen drawn again.
 TEST(AideDesEcrans, UnPointDInterrogationApresUnCaractereEstDeLaLigne) {
     const issue sans = jouer(finances(), {ligneInconnue});
