@@ -308,7 +308,7 @@ std::string coderEchoEnLignes(std::string_view montre, std::string_view ligne) {
         montre.begin());
     // Back to the start of the character where they part.
     while (commun > 0 && commun < montre.size() &&
-           octetsAttendus(static_cast<unsigned char>(montre[commun])) == 0) {
+           octetDeSuite(static_cast<unsigned char>(montre[commun]))) {
         --commun;
     }
     std::string octets;
