@@ -70,7 +70,7 @@ touchePage lireTouche() {
     etatConsole& e = console();
     ligneEditee touche;
     for (;;) {
-        switch (editer(e.saisie, e.touches, touche, true)) {
+        switch (editer(e.saisie, e.touches, touche, portee::uneTouche)) {
             case issueEdition::finEntree: return touchePage::fin;
             case issueEdition::touche:
                 return touche.octets == "0" ? touchePage::retour : touchePage::suivante;

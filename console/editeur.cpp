@@ -206,7 +206,7 @@ ligneEditee commencerLigne(const grilleEcran& jeu) {
     return l;
 }
 
-issueEdition editer(std::string& saisie, etatTouches& touches, ligneEditee& ligne, bool uneTouche) {
+issueEdition editer(std::string& saisie, etatTouches& touches, ligneEditee& ligne, portee jusqua) {
     issueEdition issue = issueEdition::aSuivre;
     while (touches.pris < saisie.size() && issue == issueEdition::aSuivre) {
         const auto c = static_cast<unsigned char>(saisie[touches.pris]);
@@ -220,7 +220,8 @@ issueEdition editer(std::string& saisie, etatTouches& touches, ligneEditee& lign
             issue = issueEdition::aide;
         }
         ++touches.pris;
-        if (uneTouche && issue == issueEdition::aSuivre && !paire && touches.en == sorte::touche) {
+        if (jusqua == portee::uneTouche && issue == issueEdition::aSuivre && !paire &&
+            touches.en == sorte::touche) {
             issue = issueEdition::touche;
         }
     }

@@ -61,10 +61,14 @@ enum class issueEdition : std::uint8_t {
 // The line starts at the cursor of the game's grid, in its current colours.
 ligneEditee commencerLigne(const grilleEcran& jeu);
 
+// How far one call of `editer` goes: the line's end, or one key (the help's pages, turned one
+// key at a time).
+enum class portee : std::uint8_t { ligne, uneTouche };
+
 // Takes the keys of `saisie` not yet taken into the line, until it ends or they run out, or
-// after one key when `uneTouche` (the help's pages, turned one key at a time).
+// after one key.
 issueEdition editer(std::string& saisie, etatTouches& touches, ligneEditee& ligne,
-                    bool uneTouche = false);
+                    portee jusqua = portee::ligne);
 
 // Drops the sequence or character begun: nothing more of it came in time, or nothing will.
 void abandonnerSequence(etatTouches& touches);
