@@ -195,7 +195,7 @@ Les choix de cet écran :
 Le tableau du haut :
   Niveau : le niveau de la civilisation. Le total des niveaux de vos bâtiments ne le dépasse jamais.
   Temps avant croissance : ce qu'il reste à compter avant le niveau suivant.
-  Aucune croissance : pas de compte en cours ; le suivant commence à la fin de tour qui suit l'achèvement d'un
+  Aucune croissance : pas de compte en cours ; le suivant commence à la fin de tour qui achève un
     nouveau niveau de bâtiment, ou dès la suivante si un niveau a été achevé pendant le compte précédent.
   Nourriture par tour : ce que la capitale produit, la part des habitants comprise ; « Stock +N » : ce que le stock
     en garde à chaque fin de tour, les habitants nourris (« Aucun stock » : il est plein).
@@ -454,7 +454,7 @@ Il vaut, selon le total des niveaux construits quand il commence (total : compte
         }
     }
     ajouter(p, lignes(R"(
-Le compte des {} niveaux de bâtiments achevé, le niveau passe à {} et la croissance s'arrête.
+Le compte des {} niveaux de bâtiments achevé, le niveau reste à {} et la croissance s'arrête.
 
 Chaque nouveau niveau apporte {} fois ce niveau en points de science (niveau 2 : {}, niveau 3 : {}...).
 
