@@ -47,8 +47,8 @@ std::string_view batimentsHorsDesRegles(const etatPartie& e, const tablesJeu& t)
         const batiment* b = batimentNomme(e.bConstruction);
         if (b == nullptr || e.*(b->niveau) >= niveauMaxBatiment ||
             (b->plafond != nullptr && e.*(b->plafond) <= e.*(b->niveau)) ||
-            (b->deverrouillageDernierNiveau != nullptr &&
-             e.*(b->niveau) == niveauMaxBatiment - 1 && !(e.*(b->deverrouillageDernierNiveau)))) {
+            (b->deverrouillageDernierNiveau != nullptr && e.*(b->niveau) == niveauMaxBatiment - 1 &&
+             !(e.*(b->deverrouillageDernierNiveau)))) {
             return "bConstruction";
         }
         // Ordered only below the civilisation's level, and done once its work is there.
@@ -86,8 +86,8 @@ std::string_view batimentsHorsDesRegles(const etatPartie& e, const tablesJeu& t)
 // The growth counter, the civilisation's level and the science it brought.
 std::string_view croissanceHorsDesRegles(const etatPartie& e, const tablesJeu& t) {
     // 0 lasts only inside an end of turn; -2 comes once all 24 levels are there.
-    if (e.croissance == 0 ||
-        (e.croissance == -2 && (e.niv != totalNiveauxMax || e.nivConstructions != totalNiveauxMax))) {
+    if (e.croissance == 0 || (e.croissance == -2 && (e.niv != totalNiveauxMax ||
+                                                     e.nivConstructions != totalNiveauxMax))) {
         return "croissance";
     }
     if (e.croissanceOK > e.nivConstructions) {
@@ -99,10 +99,10 @@ std::string_view croissanceHorsDesRegles(const etatPartie& e, const tablesJeu& t
         return "niv";
     }
     if (armee) {
-        const std::int32_t cible =
-            e.croissanceOK == 0 ? t.croissanceList[0]
-            : e.croissanceOK < totalNiveauxMax ? t.croissanceList[indice(e.croissanceOK + 1)]
-                                               : derniereCroissance;
+        const std::int32_t cible = e.croissanceOK == 0 ? t.croissanceList[0]
+                                   : e.croissanceOK < totalNiveauxMax
+                                       ? t.croissanceList[indice(e.croissanceOK + 1)]
+                                       : derniereCroissance;
         if (e.croissance > cible) {
             return "croissance";
         }
@@ -164,7 +164,8 @@ std::string_view recherchesHorsDesRegles(const etatPartie& e) {
                     return "qRecherche";
                 }
                 // Started with all its turns, taken back one an end of turn, done at 0.
-                if (e.tourAvantFinRecherche < 1 || e.tourAvantFinRecherche > dureeRecherche(niveau)) {
+                if (e.tourAvantFinRecherche < 1 ||
+                    e.tourAvantFinRecherche > dureeRecherche(niveau)) {
                     return "tourAvantFinRecherche";
                 }
             }

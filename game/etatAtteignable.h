@@ -18,9 +18,9 @@
 // from at most 100; past this many inhabitants it falls below 0 in one turn, and the game is
 // lost. (At exactly this many the half that is left goes to the even neighbour, -8.)
 inline constexpr std::int32_t popMaximum =
-    habitantsParPointDeBonheur *
-        (bonheurMaximum + niveauMaxBatiment * bonheurParNiveauParc +
-         niveauMaxRecherche * bonheurParNiveauDeRecherche + (tauxNeutre - lesTaux.front().taxeHab)) +
+    habitantsParPointDeBonheur * (bonheurMaximum + niveauMaxBatiment * bonheurParNiveauParc +
+                                  niveauMaxRecherche * bonheurParNiveauDeRecherche +
+                                  (tauxNeutre - lesTaux.front().taxeHab)) +
     habitantsParPointDeBonheur / 2;
 
 // Every end of turn with a building grows the population by one at least: there are no more

@@ -377,13 +377,15 @@ TEST(Sauvegarde, LesBornesMemesSontLuesDansUnEtatQueLesReglesAtteignent) {
              e.bConstruction = "";
              e.work = 0;
          })},
-        {"tour et or au plus haut", [] {
+        {"tour et or au plus haut",
+         [] {
              etatPartie e = partieFixe();
              e.tour = std::numeric_limits<std::int32_t>::max();
              e.orDispo = std::numeric_limits<std::int32_t>::max();
              return e;
          }()},
-        {"population au plus haut", [] {
+        {"population au plus haut",
+         [] {
              etatPartie e = partieFixe();
              e.tour = 1000;
              e.pop = popMaximum;
@@ -408,8 +410,8 @@ TEST(Sauvegarde, UnEtatBorneQueLesReglesNAtteignentPasEstRefuse) {
              e.tourAvantFinRecherche = 0;
          },
          "tourAvantFinRecherche"},
-        {"une recherche plus longue que son niveau", [](etatPartie& e) { e.tourAvantFinRecherche = 31; },
-         "tourAvantFinRecherche"},
+        {"une recherche plus longue que son niveau",
+         [](etatPartie& e) { e.tourAvantFinRecherche = 31; }, "tourAvantFinRecherche"},
         {"une recherche au-delà du niveau 5",
          [](etatPartie& e) {
              e.qRecherche = "Des ressources en +";
@@ -447,8 +449,8 @@ TEST(Sauvegarde, UnEtatBorneQueLesReglesNAtteignentPasEstRefuse) {
              e.foodPT = 15;
          },
          "bConstruction"},
-        {"du travail sans chantier", [](etatPartie& e) { e.qConstruction = "Pas de construction en cours"; },
-         "work"},
+        {"du travail sans chantier",
+         [](etatPartie& e) { e.qConstruction = "Pas de construction en cours"; }, "work"},
         {"un chantier dont le travail est fait", [](etatPartie& e) { e.work = 180; }, "work"},
         {"un chantier au niveau de la civilisation", [](etatPartie& e) { e.niv = 7; }, "niv"},
         {"le total des niveaux faux", [](etatPartie& e) { e.nivConstructions = 6; },
@@ -472,7 +474,8 @@ TEST(Sauvegarde, UnEtatBorneQueLesReglesNAtteignentPasEstRefuse) {
          "condFermeNiv3"},
         {"une croissance due hors de la fin du tour", [](etatPartie& e) { e.croissance = 0; },
          "croissance"},
-        {"une croissance plus longue que sa cible", [](etatPartie& e) {
+        {"une croissance plus longue que sa cible",
+         [](etatPartie& e) {
              e.croissance = 501;
              e.niv = 7;
              e.qConstruction = "Pas de construction en cours";
