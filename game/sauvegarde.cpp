@@ -14,6 +14,8 @@
 
 #include "display/nomsBatiments.h"
 #include "display/supplements.h"
+#include "game/etatAtteignable.h"
+#include "game/finDeTour.h"
 #include "game/principal.h"
 #include "game/races.h"
 
@@ -52,8 +54,8 @@ constexpr std::array<std::string_view, 9> batiments = {"",
                                                        nomsBatiments[7]};
 constexpr std::array<std::string_view, 4> etatsRecherche = {pasDeRecherche, "Soldes",
                                                             "Des ressources en +", "+ de bonheur"};
-constexpr std::array<std::string_view, 4> causes = {"", causeDette, causeTravailleurs,
-                                                    causeDepression};
+// A defeat ends the game before it is saved again: a game in progress has no cause.
+constexpr std::array<std::string_view, 1> causes = {""};
 
 // One field: its name, where it lives, and what the rules let it hold in a game in progress.
 struct champSauve {
@@ -77,18 +79,19 @@ constexpr champSauve texte(std::string_view nom, std::string etatPartie::*c,
 
 // Every field but `menu` and `jouer`, in the record's order. The bounds are those of a game
 // in progress: a defeat ends the game, so gold, work and happiness stay on the side that
-// plays on; levels, prices, ladders and taxes within what their rules give.
+// plays on, and the population under what happiness bears; levels, prices, ladders, taxes,
+// stocks, troops and science within what their rules give. Gold and the turn have no end.
 const std::array<champSauve, 54> champs = {{
     texte("civil", &etatPartie::civil, civils),
     texte("ville", &etatPartie::ville, villes),
     entier("tour", &etatPartie::tour, 1, plusGrand),
-    entier("pop", &etatPartie::pop, 1, plusGrand),
-    entier("niv", &etatPartie::niv, 1, 25),
+    entier("pop", &etatPartie::pop, 1, popMaximum),
+    entier("niv", &etatPartie::niv, 1, niveauCivilisationMaximum),
     entier("orDispo", &etatPartie::orDispo, 0, plusGrand),
-    entier("orPT", &etatPartie::orPT, plusPetit, plusGrand),
+    entier("orPT", &etatPartie::orPT, orParTourMinimum, orParTourMaximum),
     entier("food", &etatPartie::food, 0, 5000),
     entier("foodMax", &etatPartie::foodMax, 10, 5000),
-    entier("foodPT", &etatPartie::foodPT, 2, plusGrand),
+    entier("foodPT", &etatPartie::foodPT, 2, popMaximum + vivresDeBase + 2 * niveauMaxBatiment),
     entier("croissance", &etatPartie::croissance, -2, 1300),
     entier("croissanceOK", &etatPartie::croissanceOK, 0, 24),
     entier("nivConstructions", &etatPartie::nivConstructions, 0, 24),
@@ -100,16 +103,16 @@ const std::array<champSauve, 54> champs = {{
     entier("workPT_carriere", &etatPartie::workPT_carriere, 0, 6),
     entier("workPT_mine", &etatPartie::workPT_mine, 0, 3),
     entier("workPT_bonheur", &etatPartie::workPT_bonheur, -2, 5),
-    entier("nbSoldats", &etatPartie::nbSoldats, 0, plusGrand),
-    entier("nbCanons", &etatPartie::nbCanons, 0, plusGrand),
-    entier("nbCavalerie", &etatPartie::nbCavalerie, 0, plusGrand),
+    entier("nbSoldats", &etatPartie::nbSoldats, 0, troupesMaximum),
+    entier("nbCanons", &etatPartie::nbCanons, 0, troupesMaximum),
+    entier("nbCavalerie", &etatPartie::nbCavalerie, 0, troupesMaximum),
     entier("prixSoldat", &etatPartie::prixSoldat, 5, 10),
     entier("prixCanon", &etatPartie::prixCanon, 25, 50),
     entier("prixCavalerie", &etatPartie::prixCavalerie, 50, 100),
     entier("ptsRecrut", &etatPartie::ptsRecrut, 0, 1250),
     entier("troupesPT", &etatPartie::troupesPT, 0, 8),
     entier("attack", &etatPartie::attack, 0, 2),
-    entier("ptsScience", &etatPartie::ptsScience, 0, plusGrand),
+    entier("ptsScience", &etatPartie::ptsScience, 0, scienceMaximum),
     entier("ferme", &etatPartie::ferme, 0, 3),
     entier("mine", &etatPartie::mine, 0, 3),
     entier("carriere", &etatPartie::carriere, 0, 3),
@@ -125,11 +128,11 @@ const std::array<champSauve, 54> champs = {{
     texte("qRecherche", &etatPartie::qRecherche, etatsRecherche),
     entier("bonheurBonus", &etatPartie::bonheurBonus, 0, 5),
     entier("bonheurSupp", &etatPartie::bonheurSupp, 0, 5),
-    entier("tourAvantFinRecherche", &etatPartie::tourAvantFinRecherche, 0, plusGrand),
+    entier("tourAvantFinRecherche", &etatPartie::tourAvantFinRecherche, 0, dureeRechercheMaximum),
     texte("cause", &etatPartie::cause, causes),
-    entier("charbon", &etatPartie::charbon, 0, plusGrand),
-    entier("bois", &etatPartie::bois, 0, plusGrand),
-    entier("pierre", &etatPartie::pierre, 0, plusGrand),
+    entier("charbon", &etatPartie::charbon, 0, stockMaximum),
+    entier("bois", &etatPartie::bois, 0, stockMaximum),
+    entier("pierre", &etatPartie::pierre, 0, stockMaximum),
     entier("taxeHab", &etatPartie::taxeHab, 1, 7),
     entier("taxePT", &etatPartie::taxePT, 0, 240),
     entier("bonheurTaxe", &etatPartie::bonheurTaxe, -3, 3),
@@ -324,6 +327,11 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat) 
         if (lu.civil == r.civil && lu.ville != r.ville) {
             return {horsDesRegles, "ville"};
         }
+    }
+    // And every field agrees with the others, as the rules keep them.
+    static const tablesJeu tables = construireTables();
+    if (const std::string_view champ = champHorsDesRegles(lu, tables); !champ.empty()) {
+        return {horsDesRegles, std::string(champ)};
     }
     const std::string menu = etat.menu;
     const bool jouer = etat.jouer;

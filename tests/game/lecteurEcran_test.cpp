@@ -59,6 +59,16 @@ TEST(LecteurEcran, UneDefaiteEstSaTranscription) {
     endettee.ferme = 1;
     endettee.foodMax = t.foodMaxList[1];
     endettee.caserne = 1;
+    // As the turns that built them left the capital.
+    endettee.nivConstructions = 2;
+    endettee.workMax = t.workMaxList[2];
+    endettee.taxePT = 20;
+    endettee.niv = 2;
+    endettee.croissanceOK = 1;
+    endettee.pop = 3;
+    endettee.foodPT = 5;
+    endettee.orPT = 1 * 3 - 20;
+    endettee.workPT_bonheur = 5;
     s.disque.dernier = texteSauvegarde(endettee);
     ouvrirStockage(true);
     recommencerPartieGardee();

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "console/GestionEcran.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -199,4 +202,17 @@ std::string messageDuCoin(const EcranVirtuel& e) {
         }
     }
     return message;
+}
+
+std::vector<std::string> avecTourAuBord(std::vector<std::string> r, int x,
+                                        const std::string& tour) {
+    std::string avant = caracteres(r[1], 0, static_cast<std::size_t>(x));
+    while (!avant.empty() && avant.back() == ' ') {
+        avant.pop_back();
+    }
+    const auto largeur = static_cast<int>(nombreCaracteres(tour));
+    const int colonne = std::min(x, EcranVirtuel::colonnes - largeur);
+    const auto dejaLa = static_cast<int>(nombreCaracteres(avant));
+    r[1] = avant + std::string(static_cast<std::size_t>(std::max(colonne - dejaLa, 0)), ' ') + tour;
+    return r;
 }
