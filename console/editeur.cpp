@@ -149,28 +149,25 @@ issueEdition appliquerTouche(etatTouches& t, unsigned char c, ligneEditee& ligne
     if (std::exchange(t.retourEnAttente, false) && c == '\n') {
         return issueEdition::aSuivre;
     }
-    // Past the cap, the rest of the line is read and thrown away, up to its end.
-    const bool garde = !ligne.pleine;
     switch (c) {
         case '\r':
         case '\n': t.retourEnAttente = c == '\r'; return issueEdition::finie;
         case echap: t.en = sorte::echap; break;
+        // Past the cap the editing keys still work on what the line kept, and what is typed
+        // after them goes into the room they made.
         case effacement:
         case ctrlH:
-            if (garde) {
-                retirerDernier(ligne);
-            }
+            retirerDernier(ligne);
+            ligne.pleine = false;
             break;
         case ctrlU:
-            if (garde) {
-                ligne.octets.clear();
-                ligne.debuts.clear();
-            }
+            ligne.octets.clear();
+            ligne.debuts.clear();
+            ligne.pleine = false;
             break;
         case ctrlW:
-            if (garde) {
-                retirerMot(ligne);
-            }
+            retirerMot(ligne);
+            ligne.pleine = false;
             break;
         case ctrlD:
             if (ligne.octets.empty()) {

@@ -17,8 +17,9 @@ inline constexpr std::size_t longueurMaxLigne = 4096;
 struct ligneEditee {
     std::string octets;               // the line as typed, without its end
     std::vector<std::size_t> debuts;  // where each of its characters starts in octets
-    bool pleine = false;              // a character did not fit: the rest of the line is lost
-    coordonnees invite;               // the prompt: the echo starts here
+    // A character did not fit: what is typed after it is lost, until an editing key makes room.
+    bool pleine = false;
+    coordonnees invite;                                // the prompt: the echo starts here
     std::array<celluleEcran, largeurEcran> dessous{};  // the prompt's row as it was before
     std::uint8_t attribut = 0x07;                      // the colours the echo takes
     bool aide = false;  // the read offers help: "?" on an empty line, or F1, asks for it
