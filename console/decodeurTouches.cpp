@@ -36,21 +36,20 @@ bool imprimable(std::int32_t point) { return (point >= 0x20 && point < 0x7F) || 
 
 // The end of a character begun: a character when its bytes are a printable one, a key that
 // does nothing when they are no character.
-touche finirCaractere(etatTouches& t) {
+touche finirCaractere(const etatTouches& t) {
     const std::string_view octets(t.caractere.data(), t.recus);
     const caractereUtf8 c = lireCaractere(octets);
-    t.en = sorte::touche;
     return c.octets == octets.size() && imprimable(c.point)
                ? toucheDe(genreTouche::caractere, octets)
                : toucheDe(genreTouche::autre);
 }
 
-// Whether the key begun takes this byte; `finie` gets the key when the byte ends it. When the
-// key begun ends before the byte (a byte it cannot hold), it is dropped and the byte starts a
+// Whether the key begun takes this byte; the key ends when the state is back between two
+// keys. When it ends before the byte (a byte it cannot hold), it is dropped and the byte is a
 // key of its own. Keys send CSI (arrows, Home, End, function keys, the paste markers) or SS3
 // (the keypad, F1 to F4); Alt with a key sends ESC before it, and Alt with ], P, X, ^ or _ is
 // such a key too, not the start of a string.
-bool prolongerTouche(etatTouches& t, unsigned char c, std::optional<touche>& finie) {
+bool prolongerTouche(etatTouches& t, unsigned char c) {
     switch (t.en) {
         case sorte::touche: return false;
         case sorte::caractere:
@@ -60,7 +59,7 @@ bool prolongerTouche(etatTouches& t, unsigned char c, std::optional<touche>& fin
             }
             t.caractere[t.recus++] = static_cast<char>(c);
             if (t.recus == t.attendus) {
-                finie = finirCaractere(t);
+                t.en = sorte::touche;
             }
             return true;
         case sorte::echap:
@@ -69,13 +68,7 @@ bool prolongerTouche(etatTouches& t, unsigned char c, std::optional<touche>& fin
             t.apresPremier = false;
             t.en = c == '[' ? sorte::csi : c == 'O' ? sorte::ss3 : sorte::touche;
             // Before anything but a printable key, the ESC is dropped.
-            if (!asciiImprimable(c)) {
-                return false;
-            }
-            if (t.en == sorte::touche) {
-                finie = toucheDe(genreTouche::autre);
-            }
-            return true;
+            return asciiImprimable(c);
         case sorte::csi:
             // The Linux console sends F1 to F5 as ESC [ [ and a letter from A to E.
             if (c == '[' && t.recus == 0) {
@@ -104,29 +97,16 @@ bool prolongerTouche(etatTouches& t, unsigned char c, std::optional<touche>& fin
                 return true;
             }
             t.en = sorte::touche;
-            if (c < 0x40 || c >= 0x7F) {
-                return false;
-            }
-            finie = toucheDe((c == 'P' && t.premierParametre <= 1) ||
-                                     (c == '~' && t.premierParametre == 11)
-                                 ? genreTouche::f1
-                                 : genreTouche::autre);
-            return true;
+            t.f1 = (c == 'P' && t.premierParametre <= 1) || (c == '~' && t.premierParametre == 11);
+            return c >= 0x40 && c < 0x7F;
         case sorte::consoleLinux:
-        case sorte::ss3: {
-            const bool f1 =
-                (t.en == sorte::ss3 && c == 'P') || (t.en == sorte::consoleLinux && c == 'A');
+        case sorte::ss3:
+            t.f1 = (t.en == sorte::ss3 && c == 'P') || (t.en == sorte::consoleLinux && c == 'A');
             t.en = sorte::touche;
-            if (!asciiImprimable(c)) {
-                return false;
-            }
-            finie = toucheDe(f1 ? genreTouche::f1 : genreTouche::autre);
-            return true;
-        }
+            return asciiImprimable(c);
         case sorte::souris:
             if (--t.recus == 0) {
                 t.en = sorte::touche;
-                finie = toucheDe(genreTouche::autre);
             }
             return true;
     }
@@ -171,9 +151,14 @@ decodage decoderTouche(etatTouches& touches, std::string& saisie, touche& lue) {
     while (!finie && touches.pris < saisie.size()) {
         const auto c = static_cast<unsigned char>(saisie[touches.pris]);
         ++touches.examines;
-        if (!prolongerTouche(touches, c, finie)) {
+        const bool caractere = touches.en == sorte::caractere;
+        if (!prolongerTouche(touches, c)) {
             ++touches.examines;
             finie = commencerTouche(touches, c);
+        } else if (touches.en == sorte::touche) {
+            finie = caractere ? finirCaractere(touches)
+                              : toucheDe(std::exchange(touches.f1, false) ? genreTouche::f1
+                                                                          : genreTouche::autre);
         }
         ++touches.pris;
     }

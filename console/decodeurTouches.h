@@ -54,6 +54,7 @@ struct etatTouches {
     std::uint64_t examines = 0;       // bytes looked at since the start, each counted once a look
     std::uint16_t premierParametre = 0;  // a CSI's first number, which tells its function key
     bool apresPremier = false;           // past that number's ';'
+    bool f1 = false;                     // the sequence just ended is F1
 };
 
 // Why the input gave no key, or that it gave one.
