@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
-#include "console/editeur.h"
+#include "console/decodeurTouches.h"
 #include "console/etatConsole.h"
 #include "console/evenements.h"
 #include "console/plateforme.h"
@@ -27,10 +27,10 @@ constexpr std::int32_t premiereLigne = 4;
 constexpr std::int32_t ligneDesTouches = 29;
 constexpr std::size_t largeurTitre = 96;
 
-// At most `n` characters of a text.
-std::string_view debut(std::string_view texte, std::size_t n) {
+// At most `maximum` characters of a text.
+std::string_view debut(std::string_view texte, std::size_t maximum) {
     std::size_t i = 0;
-    for (std::size_t k = 0; k < n && i < texte.size(); ++k) {
+    for (std::size_t k = 0; k < maximum && i < texte.size(); ++k) {
         i += longueurCaractere(static_cast<unsigned char>(texte[i]));
     }
     return texte.substr(0, std::min(i, texte.size()));
@@ -64,28 +64,32 @@ void dessinerPage(const pageAide& page, std::size_t numero, std::size_t nombre) 
 
 enum class touchePage : std::uint8_t { suivante, retour, fin };
 
-// The next key, taken by the line editor's rules from the keys not yet taken: "0" and a lone
-// Escape go back, Ctrl-D ends the input as on an empty line, any other key turns the page.
+// What a key does to the pages: "0" and a lone Escape go back, Ctrl-D ends the input as on an
+// empty line, any other key turns the page.
+touchePage effetDe(const touche& lue) {
+    if (lue.genre == genreTouche::echap ||
+        (lue.genre == genreTouche::caractere && lue.texte() == "0")) {
+        return touchePage::retour;
+    }
+    if (lue.genre == genreTouche::controle && lue.octets[0] == toucheCtrlD) {
+        return touchePage::fin;
+    }
+    return touchePage::suivante;
+}
+
+// The next key from the keys not yet taken, waiting for it as the line input does.
 touchePage lireTouche() {
     etatConsole& e = console();
-    ligneEditee touche;
     for (;;) {
-        switch (editer(e.saisie, e.touches, touche, portee::uneTouche)) {
-            case issueEdition::finEntree: return touchePage::fin;
-            case issueEdition::touche:
-                return touche.octets == "0" ? touchePage::retour : touchePage::suivante;
-            case issueEdition::finie:
-            case issueEdition::aide: return touchePage::suivante;
-            case issueEdition::sequence:
+        touche lue;
+        switch (decoderTouche(e.touches, e.saisie, lue)) {
+            case decodage::touche: return effetDe(lue);
+            case decodage::sequence:
                 if (!e.finDeLEntree && lireEncore(delaiSuiteDeTouche)) {
                     break;
                 }
-                {
-                    const bool echapSeul = e.touches.en == etatTouches::sorte::echap;
-                    abandonnerSequence(e.touches);
-                    return echapSeul ? touchePage::retour : touchePage::suivante;
-                }
-            case issueEdition::aSuivre:
+                return effetDe(finirTouche(e.touches));
+            case decodage::aSuivre:
                 if (e.finDeLEntree) {
                     return touchePage::fin;
                 }
