@@ -426,4 +426,95 @@ TEST(Lignes, UneColonneEstDiteEntiereAvantLaSuivante) {
     }
 }
 
+// The rows of one sentence are one line: a row that goes on in lower case after a row without
+// a sentence's end, or a list of figures after a ";". A row after a sentence's end, one that
+// starts in upper case, or one under another column, is a line of its own.
+TEST(Lignes, LesRangeesDUnePhraseSontUneLigne) {
+    Session s({""}, sortieConsole::lignes);
+    effacerEcran();
+    const texteA textes[] = {
+        {2, 3, "Vous voyez votre reflet dans la rivière,"},
+        {10, 4, "vous êtes un chat !"},
+        {2, 6, "Il vaut (total : compte) :"},
+        {4, 7, "1 : 100 ; 2 : 200 ;"},
+        {4, 8, "3 : 250."},
+        {4, 9, "Sous 0 : la partie est perdue."},
+        {4, 10, "et ceci une autre"},
+        {2, 12, "Ville : V"},
+        {2, 13, "Population : 1"},
+        {2, 15, "à gauche"},
+        {60, 16, "à droite"},
+    };
+    for (const texteA& t : textes) {
+        deplacerCurseurXY(t.x, t.y);
+        ecrire(t.texte);
+    }
+    invite(29);
+    lireLigne();
+    EXPECT_EQ(s.sortie,
+              "Vous voyez votre reflet dans la rivière, vous êtes un chat !\n"
+              "Il vaut (total : compte) :\npour 1 : 100 ; pour 2 : 200 ; pour 3 : 250.\n"
+              "Sous 0 : la partie est perdue.\net ceci une autre\nVille : V\nPopulation : 1\n"
+              "à gauche\nà droite\nChoix :\n> \n");
+}
+
+// A changed phrase whose words another phrase of the screen shares (the player's troops and
+// the enemy's) is told after the heading it stands under, once; one that says alone what it is
+// needs none.
+TEST(Lignes, UnePhraseAmbigueEstDiteAvecSonTitre) {
+    Session s({"", "x", ""}, sortieConsole::lignes);
+    const auto combat = [](const std::string& tour, const std::string& ennemis) {
+        effacerEcran();
+        deplacerCurseurXY(100, 1);
+        ecrire("Tour : " + tour);
+        deplacerCurseurXY(1, 6);
+        ecrire("Listes de vos troupes diponibles :");
+        deplacerCurseurXY(8, 10);
+        ecrire("- Chats combattants disponibles : 1");
+        deplacerCurseurXY(8, 11);
+        ecrire("- Chavaliers disponibles : 0");
+        deplacerCurseurXY(3, 15);
+        ecrire("Listes des troupes adverses :");
+        deplacerCurseurXY(6, 19);
+        ecrire("- Chats combattants disponibles : " + ennemis);
+        deplacerCurseurXY(6, 20);
+        ecrire("- Chavaliers disponibles : " + ennemis);
+        deplacerCurseurXY(2, 25);
+        ecrire("1 - Combattre");
+        invite(29);
+        return lireLigne();
+    };
+    combat("6", "1");
+    std::size_t avant = s.sortie.size();
+    combat("6", "2");
+    EXPECT_EQ(s.sortie.substr(avant),
+              "Listes des troupes adverses :\n- Chats combattants disponibles : 2\n"
+              "- Chavaliers disponibles : 2\nChoix :\n> x\n");
+    avant = s.sortie.size();
+    combat("7", "2");
+    EXPECT_EQ(s.sortie.substr(avant), "Tour : 7\nChoix :\n> \n");
+}
+
+// A page of help is told whole each time it is shown, though it was told before; the screen
+// it leaves comes back as it was: its prompt alone is told.
+TEST(Lignes, UnePageDAideEstDiteEntiereChaqueFois) {
+    Session s({}, sortieConsole::lignes);
+    s.ajouterOctets("?");
+    s.ajouterOctets("0");
+    s.ajouterOctets("?");
+    s.ajouterOctets("0");
+    s.ajouterOctets("\r");
+    effacerEcran();
+    deplacerCurseurXY(2, 4);
+    ecrire("1 - Combattre");
+    invite(29);
+    proposerAide([] { return std::vector<pageAide>{{"Aide : le combat", {"1 - Combattre : un tirage."}}}; });
+    EXPECT_EQ(lireLigne(), "");
+    const std::string page =
+        "Aide : le combat\nPage 1 sur 1\n1 - Combattre : un tirage.\n"
+        "Entrée, 0 ou Échap : retour au jeu";
+    EXPECT_EQ(s.sortie, "1 - Combattre\nChoix :\n> \n" + page + "\n" + "Choix :\n> \n" + page +
+                            "\nChoix :\n> \n");
+}
+
 }  // namespace
