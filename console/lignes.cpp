@@ -370,8 +370,7 @@ std::vector<phrase> avecLeursTitres(const std::vector<phrase>& corps,
         if (!nouvelle[i]) {
             continue;
         }
-        const bool ambigue =
-            std::count(libelles.begin(), libelles.end(), libelles[i]) > 1;
+        const bool ambigue = std::count(libelles.begin(), libelles.end(), libelles[i]) > 1;
         if (ambigue && titre < i && !titreDit) {
             dites.push_back(corps[titre]);
             titreDit = true;
@@ -389,12 +388,12 @@ std::string coderLignes(const grilleEcran& jeu, recitLignes& r, bool lecture) {
     if (lecture && !r.dessins.empty()) {
         r.ecrans.clear();
     }
-    const std::string cle = !lecture ? std::string()
+    const std::string cle = !lecture     ? std::string()
                             : r.pageAide ? std::string(cleDePage)
                                          : cleDe(maintenant.corps);
-    const auto meme =
-        std::find_if(r.ecrans.begin(), r.ecrans.end(),
-                     [&cle](const ecranDit& e) { return !cle.empty() && e.cle == cle; });
+    const auto meme = std::find_if(r.ecrans.begin(), r.ecrans.end(), [&cle](const ecranDit& e) {
+        return !cle.empty() && e.cle == cle;
+    });
     const bool connu = meme != r.ecrans.end() && !r.pageAide;
     const std::vector<phrase> avant = phrasesDites(r.dit, r.dessinsDits);
     const std::vector<phrase> avantLuiMeme =
@@ -403,9 +402,9 @@ std::string coderLignes(const grilleEcran& jeu, recitLignes& r, bool lecture) {
     bool rienDeNouveau = true;
     std::size_t connues = 0;
     for (const phrase& p : maintenant.corps) {
-        const bool dite = std::find(avant.begin(), avant.end(), p) != avant.end() ||
-                          std::find(avantLuiMeme.begin(), avantLuiMeme.end(), p) !=
-                              avantLuiMeme.end();
+        const bool dite =
+            std::find(avant.begin(), avant.end(), p) != avant.end() ||
+            std::find(avantLuiMeme.begin(), avantLuiMeme.end(), p) != avantLuiMeme.end();
         nouvelle.push_back(!dite);
         rienDeNouveau = rienDeNouveau && dite;
         connues += std::any_of(avant.begin(), avant.end(),
@@ -417,11 +416,11 @@ std::string coderLignes(const grilleEcran& jeu, recitLignes& r, bool lecture) {
     // brought it back.
     const bool autreEcran =
         lecture && (r.pageAide || (!connu && 2 * connues < maintenant.corps.size()));
-    const bool redire = lecture && rienDeNouveau && !f.surSaLigne && !r.apresMessage &&
-                        cle == r.cleDite;
+    const bool redire =
+        lecture && rienDeNouveau && !f.surSaLigne && !r.apresMessage && cle == r.cleDite;
     std::string sortie;
-    dire(sortie, autreEcran || redire ? maintenant.corps
-                                      : avecLeursTitres(maintenant.corps, nouvelle));
+    dire(sortie,
+         autreEcran || redire ? maintenant.corps : avecLeursTitres(maintenant.corps, nouvelle));
     if (lecture) {
         direFin(sortie, maintenant.fin, f);
         r.cleDite = cle;
@@ -465,7 +464,8 @@ std::size_t placeDeLEcho(const recitLignes& r) {
 }
 
 std::string annonceDeLAide() {
-    return enMotsParles("Aide : « ? » au début d'une ligne, sur chaque écran qui attend un choix.") +
+    return enMotsParles(
+               "Aide : « ? » au début d'une ligne, sur chaque écran qui attend un choix.") +
            "\n";
 }
 

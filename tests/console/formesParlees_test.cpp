@@ -1,11 +1,11 @@
 // The spoken forms of the lines: screens' lines with their told form, and what is left as it
 // is written.
+#include "console/formesParlees.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-
-#include "console/formesParlees.h"
 
 namespace {
 

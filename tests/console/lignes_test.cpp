@@ -508,7 +508,9 @@ TEST(Lignes, UnePageDAideEstDiteEntiereChaqueFois) {
     deplacerCurseurXY(2, 4);
     ecrire("1 - Combattre");
     invite(29);
-    proposerAide([] { return std::vector<pageAide>{{"Aide : le combat", {"1 - Combattre : un tirage."}}}; });
+    proposerAide([] {
+        return std::vector<pageAide>{{"Aide : le combat", {"1 - Combattre : un tirage."}}};
+    });
     EXPECT_EQ(lireLigne(), "");
     const std::string page =
         "Aide : le combat\nPage 1 sur 1\n1 - Combattre : un tirage.\n"

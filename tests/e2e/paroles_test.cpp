@@ -58,7 +58,8 @@ std::vector<std::string> touchesDUnePartie() {
         ligne(l);
     }
     aide(3);
-    for (const char* l : {"2", "", "0", "9", "9", "1", "8", "", "0", "9", "9", "9", "9", "9", "3"}) {
+    for (const char* l :
+         {"2", "", "0", "9", "9", "1", "8", "", "0", "9", "9", "9", "9", "9", "3"}) {
         ligne(l);
     }
     aide(2);
@@ -85,8 +86,9 @@ std::vector<std::string> lignesDites(const std::string& sortie) {
 // espeak-ng's phonemes of a text, its pauses and stresses left out: what is heard.
 class Espeak {
 public:
-    Espeak() : dossier_(std::filesystem::temp_directory_path() /
-                        ("orvo-paroles-" + std::to_string(::getpid()))) {
+    Espeak()
+        : dossier_(std::filesystem::temp_directory_path() /
+                   ("orvo-paroles-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dossier_);
     }
     ~Espeak() { std::filesystem::remove_all(dossier_); }
@@ -103,8 +105,8 @@ public:
         const std::filesystem::path in = dossier_ / "texte";
         const std::filesystem::path out = dossier_ / "phonemes";
         std::ofstream(in) << texte << '\n';
-        const std::string commande = "espeak-ng -v fr -q -x -f '" + in.string() + "' > '" +
-                                     out.string() + "' 2>/dev/null";
+        const std::string commande =
+            "espeak-ng -v fr -q -x -f '" + in.string() + "' > '" + out.string() + "' 2>/dev/null";
         EXPECT_EQ(std::system(commande.c_str()), 0) << texte;
         std::string entendu;
         for (const char c : lireFichier(out)) {
@@ -130,10 +132,8 @@ private:
 
 // A sign that carries a figure, as a screen writes it: the sign's place is the first group.
 const std::vector<std::pair<const char*, std::regex>> signesEcrits = {
-    {"moins", std::regex("(?:^|[ (=])(-)[0-9]")},
-    {"barre", std::regex("[0-9](/)[0-9]")},
-    {"flèche", std::regex("[0-9] (->) [0-9]")},
-    {"équivalence", std::regex("(<=>)")},
+    {"moins", std::regex("(?:^|[ (=])(-)[0-9]")},  {"barre", std::regex("[0-9](/)[0-9]")},
+    {"flèche", std::regex("[0-9] (->) [0-9]")},    {"équivalence", std::regex("(<=>)")},
     {"touche de l'aide", std::regex("« (\\?) »")},
 };
 
@@ -229,8 +229,8 @@ TEST(Paroles, UnePartieEntiereNePerdAucunSigneEtSeDitAvecLesMotsChoisis) {
                 ++entendus[nom];
                 const std::string seuls = espeak.phonemes(m->str());
                 EXPECT_TRUE(entenduDans(seuls, ligneEntendue))
-                    << nom << " : « " << m->str() << " » se dit « " << seuls
-                    << " », la ligne « " << ligneEntendue << " »";
+                    << nom << " : « " << m->str() << " » se dit « " << seuls << " », la ligne « "
+                    << ligneEntendue << " »";
             }
         }
     }
