@@ -120,7 +120,9 @@ bool montrerAide(const std::vector<pageAide>& pages) {
     for (std::size_t k = 0; k < pages.size(); ++k) {
         dessinerPage(pages[k], k, pages.size());
         e.jeu.curseurVisible = true;
+        e.recit.pageAide = true;
         envoyerEcran(genreEnvoi::lecture);
+        e.recit.pageAide = false;
         const touchePage touche = lireTouche();
         changerDeLigne();
         if (touche == touchePage::fin) {

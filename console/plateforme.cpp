@@ -11,6 +11,7 @@
 #include "console/GestionEcran.h"
 #include "console/etatConsole.h"
 #include "console/evenements.h"
+#include "console/lignes.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ void ouvrirConsole(bool lecteurEcran) {
     const plateformeConsole& p = plateforme();
     if (p.sortie == sortieConsole::lignes && p.clavier) {
         envoiConsole envoi;
-        envoi.octets = "Aide : « ? » au début d'une ligne, sur chaque écran qui attend un choix.\n";
+        const std::string annonce = annonceDeLAide();
+        envoi.octets = annonce;
         if (!p.envoyer(envoi)) {
             terminerConsole(messageEcritureImpossible);
         }

@@ -81,9 +81,7 @@ void afficherMessageTaille() {
 // that its line stays within the screen's width and every Backspace takes one cell back.
 void direSaisie(std::string_view ligne) {
     etatConsole& e = console();
-    const std::int32_t invite = largeurInvite(e.recit);
-    const std::string echo =
-        echoEnTexte(ligne, static_cast<std::size_t>(largeurEcran - 1 - invite));
+    const std::string echo = echoEnTexte(ligne, placeDeLEcho(e.recit));
     envoyerOuTerminer(coderEchoEnLignes(e.echoMontre, echo));
     e.echoMontre = echo;
 }
