@@ -618,11 +618,9 @@ const std::vector<chiffre> chiffres = {
          EXPECT_EQ(haut.charbon, haut.bois);
          return "valent chacun de " + n(bas.bois) + " à " + n(haut.bois) + " au départ";
      }},
-    {"les trois premiers bâtiments", ecranAide::race, pPremiersPas,
+    {"le prix d'un premier niveau", ecranAide::race, pPremiersPas,
      [] {
-         return "Un niveau 1 coûte " + n(coutMesure(0)) +
-                " de chacun : ces trois bâtiments coûtent " + n(3 * coutMesure(0)) +
-                " de chaque ressource.";
+         return "au départ, et un niveau 1 coûte " + n(coutMesure(0)) + " de chacun.";
      }},
     {"le bonheur au plus, sur le menu principal", ecranAide::principal, pPrincipal,
      [] {
