@@ -272,7 +272,8 @@ TEST(SauvegardeReelle, ChaqueEtapeDeLEcritureQuiEchoueLaisseLAncienneEntiere) {
         for (const casEchec& c : std::vector<casEchec>{
                  {"-P " + cite(nouvelle) + " -e inject=write:error=" + e, false},
                  {"-P " + cite(nouvelle) + " -e inject=fsync:error=" + e, false},
-                 {"-P " + cite(nouvelle) + " -e inject=rename:error=" + e, false},
+                 // Renamed at the folder's descriptor: the folder is the path that strace sees.
+                 {"-P " + cite(dossier) + " -e inject=renameat,renameat2:error=" + e, false},
                  {"-P " + cite(dossier) + " -e inject=fsync:error=" + e, true},
              }) {
             const std::int32_t tourAvant = partieSurLeDisque(d)->tour;

@@ -59,7 +59,7 @@ TEST(LecteurEcran, UneDefaiteEstSaTranscription) {
     endettee.ferme = 1;
     endettee.foodMax = t.foodMaxList[1];
     endettee.caserne = 1;
-    s.disque.dernier = texteSauvegarde(endettee);
+    s.disque.entrees["partie"] = texteSauvegarde(endettee);
     ouvrirStockage(true);
     recommencerPartieGardee();
     EXPECT_EQ(jouerJusquaLaFin([&t] {
@@ -71,7 +71,7 @@ TEST(LecteurEcran, UneDefaiteEstSaTranscription) {
               "");
     recommencerPartieGardee();
     EXPECT_EQ(s.lignesRestantes(), 0U);
-    EXPECT_FALSE(s.disque.dernier) << "a defeat removes the kept game";
+    EXPECT_FALSE(s.disque.fichier("partie")) << "a defeat removes the kept game";
     verifierGolden("lecteur_ecran_defaite", s.sortie);
 }
 

@@ -55,9 +55,9 @@ const std::vector<std::string> quatreTours = {"1", "1", "", "9", "1", "1", "", "
 TEST(PartieGardee, EcriteApresChaqueEcranDUnePartieEnCoursEtJamaisDeuxFoisLaMeme) {
     Partie p(quatreTours);
     p.jouer();
-    ASSERT_TRUE(p.s.disque.dernier);
+    ASSERT_TRUE(p.s.disque.fichier("partie"));
     etatPartie lu = auTitre();
-    ASSERT_EQ(lireTexteSauvegarde(*p.s.disque.dernier, lu).refus, refusSauvegarde::aucun);
+    ASSERT_EQ(lireTexteSauvegarde(*p.s.disque.fichier("partie"), lu).refus, refusSauvegarde::aucun);
     EXPECT_EQ(lu.tour, 5);  // the program died on the menu of turn 5
     EXPECT_EQ(lu.qConstruction, "Construction : ");
     EXPECT_EQ(lu.bConstruction, "Ferme");
@@ -103,13 +103,13 @@ TEST(PartieGardee, UnDemandeAvantDAbandonnerEtZeroOuToutAutreChoseLaGarde) {
         ASSERT_EQ(p.s.ecrans.size(), 2U) << refus;
         verifierGolden("titre_abandon_demande", p.s.ecrans[1]);
         EXPECT_EQ(p.s.ecran.texte(), lireGolden("titre_partie_gardee")) << refus;
-        EXPECT_EQ(p.s.disque.dernier, avant.s.disque.dernier) << refus;
+        EXPECT_EQ(p.s.disque.fichier("partie"), avant.s.disque.fichier("partie")) << refus;
     }
     Partie p({"1", "1"});
     p.s.disque = avant.s.disque;
     p.jouer();
-    EXPECT_FALSE(p.s.disque.dernier);
-    EXPECT_FALSE(p.s.disque.precedent);
+    EXPECT_FALSE(p.s.disque.fichier("partie"));
+    EXPECT_FALSE(p.s.disque.fichier("partie.precedente"));
     // Then the choice of breed of a new game.
     EXPECT_NE(p.s.ecran.texte().find("Vous êtes un chat, mais lequel ?"), std::string::npos);
 }
@@ -117,8 +117,8 @@ TEST(PartieGardee, UnDemandeAvantDAbandonnerEtZeroOuToutAutreChoseLaGarde) {
 TEST(PartieGardee, ZeroSurLeMenuPrincipalLEfface) {
     Partie p({"1", "1", "", "9", "0", "x"});
     p.jouer();
-    EXPECT_FALSE(p.s.disque.dernier);
-    EXPECT_FALSE(p.s.disque.precedent);
+    EXPECT_FALSE(p.s.disque.fichier("partie"));
+    EXPECT_FALSE(p.s.disque.fichier("partie.precedente"));
     EXPECT_EQ(p.s.ecrans.back(), lireGolden("titre"));
 }
 
@@ -132,8 +132,8 @@ TEST(PartieGardee, UneDefaiteLEffaceDesQueLEcranDeDefaiteSAffiche) {
         return e.find("Motif de la défaite") != std::string::npos;
     }));
     // The program killed on the defeat screen leaves nothing to resume.
-    EXPECT_FALSE(p.s.disque.dernier);
-    EXPECT_FALSE(p.s.disque.precedent);
+    EXPECT_FALSE(p.s.disque.fichier("partie"));
+    EXPECT_FALSE(p.s.disque.fichier("partie.precedente"));
 }
 
 TEST(PartieGardee, UneSauvegardeIllisibleEstMiseDeCoteEtLaPrecedenteReprise) {
@@ -141,10 +141,11 @@ TEST(PartieGardee, UneSauvegardeIllisibleEstMiseDeCoteEtLaPrecedenteReprise) {
     avant.jouer();
     Partie p({"3"});
     p.s.disque = avant.s.disque;
-    p.s.disque.dernier = "Orvonia 0, partie sauvegardée, version 1\ncivil = \"";
+    p.s.disque.entrees["partie"] = "Orvonia 0, partie sauvegardée, version 1\ncivil = \"";
     p.jouer();
-    ASSERT_EQ(p.s.disque.misDeCote.size(), 1U);
-    EXPECT_EQ(p.s.disque.misDeCote[0], "Orvonia 0, partie sauvegardée, version 1\ncivil = \"");
+    EXPECT_EQ(p.s.disque.fichier("partie.illisible"),
+              "Orvonia 0, partie sauvegardée, version 1\ncivil = \"");
+    EXPECT_FALSE(p.s.disque.entrees.contains("partie.illisible.2"));
     ASSERT_EQ(p.s.ecrans.size(), 1U);
     EXPECT_NE(p.s.ecrans[0].find("3 - Reprendre la partie"), std::string::npos);
     // The save before the last: the menu of turn 4.
@@ -155,10 +156,10 @@ TEST(PartieGardee, SiAucuneNePeutEtreLueLeTitreLeDitEtOffreUneNouvellePartie) {
     for (const std::string& abime :
          {std::string(), std::string(std::size_t{100} * 1024 * 1024, 'x'), std::string("\r\n")}) {
         Partie p({"x"});
-        p.s.disque.dernier = abime;
-        p.s.disque.precedent = "Orvonia 0, partie sauvegardée, version 9\n";
+        p.s.disque.entrees["partie"] = abime;
+        p.s.disque.entrees["partie.precedente"] = "Orvonia 0, partie sauvegardée, version 9\n";
         p.jouer();
-        EXPECT_EQ(p.s.disque.misDeCote.size(), 2U);
+        EXPECT_TRUE(p.s.disque.entrees.contains("partie.illisible.2"));
         ASSERT_EQ(p.s.ecrans.size(), 1U);
         std::string avecLaPremiere;
         for (const std::string& r :
@@ -176,12 +177,12 @@ TEST(PartieGardee, SiAucuneNePeutEtreLueLeTitreLeDitEtOffreUneNouvellePartie) {
 TEST(PartieGardee, OuverteDansUneAutreFenetreLaPartieSeJoueSansRienEcrire) {
     Partie p({"1", "1", "", "9", "0", "x"});
     p.s.disque.ouverture = etatStockage::ailleurs;
-    p.s.disque.dernier = "d'un autre programme";
+    p.s.disque.entrees["partie"] = "d'un autre programme";
     ouvrirStockage(true);
     p.jouer();
     EXPECT_EQ(p.s.disque.ecritures, 0);
-    EXPECT_EQ(p.s.disque.dernier, "d'un autre programme");
-    EXPECT_TRUE(p.s.disque.misDeCote.empty());
+    EXPECT_EQ(p.s.disque.fichier("partie"), "d'un autre programme");
+    EXPECT_FALSE(p.s.disque.entrees.contains("partie.illisible"));
     const std::string message =
         "La partie sauvegardée est ouverte dans une autre fenêtre : celle-ci se joue sans "
         "sauvegarde.";
