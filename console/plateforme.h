@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/grille.h"
 #include "console/dossier.h"
+#include "console/grille.h"
 
 // The window's size in cells; 0 when it cannot be read.
 struct tailleConsole {

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/ecritureComplete.h"
 #include "console/dossier.h"
+#include "console/ecritureComplete.h"
 
 namespace {
 
@@ -66,10 +66,10 @@ sorteEntree sorte(std::string_view nom) {
     if (a == INVALID_FILE_ATTRIBUTES) {
         const DWORD e = GetLastError();
         return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND ? sorteEntree::aucune
-                                                                       : sorteEntree::autre;
+                                                                      : sorteEntree::autre;
     }
-    return (a & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) ==
-                   0
+    return (a &
+            (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0
                ? sorteEntree::fichier
                : sorteEntree::autre;
 }

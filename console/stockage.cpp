@@ -27,7 +27,9 @@ std::string_view nomDe(exemplaireSauvegarde quel) {
 constexpr std::string_view nouvelle = "partie.nouvelle";
 constexpr std::string_view verrou = "partie.verrou";
 
-bool lisible() { return enCours() == etatStockage::pret || enCours() == etatStockage::lectureSeule; }
+bool lisible() {
+    return enCours() == etatStockage::pret || enCours() == etatStockage::lectureSeule;
+}
 
 }  // namespace
 
@@ -61,11 +63,10 @@ bool ecrireStockage(std::string_view octets) {
     }
     const operationsDossier& d = dossier();
     const std::string_view derniere = nomDe(exemplaireSauvegarde::dernier);
-    const bool ecrite =
-        d.creer(nouvelle, octets) &&
-        (d.sorte(derniere) == sorteEntree::aucune ||
-         d.deplacer(derniere, nomDe(exemplaireSauvegarde::precedent), false)) &&
-        d.deplacer(nouvelle, derniere, true);
+    const bool ecrite = d.creer(nouvelle, octets) &&
+                        (d.sorte(derniere) == sorteEntree::aucune ||
+                         d.deplacer(derniere, nomDe(exemplaireSauvegarde::precedent), false)) &&
+                        d.deplacer(nouvelle, derniere, true);
     if (!ecrite) {
         d.effacer(nouvelle);
     }

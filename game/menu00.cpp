@@ -55,9 +55,9 @@ void dessinerAvis(bool gardee) {
     const std::int32_t y = dessous ? 26 : 22;
     const std::size_t place = dessous ? 108 : 71;
     for (std::size_t k = 0; k < avis.size(); ++k) {
-        texteA(x, y + static_cast<std::int32_t>(k),
-               avis[k].texte +
-                   finDuChemin(avis[k].chemin, place - nombreCaracteres(avis[k].texte)));
+        texteA(
+            x, y + static_cast<std::int32_t>(k),
+            avis[k].texte + finDuChemin(avis[k].chemin, place - nombreCaracteres(avis[k].texte)));
     }
 }
 

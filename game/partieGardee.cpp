@@ -107,9 +107,10 @@ std::vector<ligneAvis> avisDesIllisibles(const illisibles& r, const etatPartie* 
 std::vector<ligneAvis> avisDuDossier(etatStockage ouvert) {
     switch (ouvert) {
         case etatStockage::ailleurs:
-            return {{"La partie sauvegardée est ouverte dans une autre fenêtre : celle-ci se joue "
-                     "sans sauvegarde.",
-                     {}}};
+            return {
+                {"La partie sauvegardée est ouverte dans une autre fenêtre : celle-ci se joue "
+                 "sans sauvegarde.",
+                 {}}};
         case etatStockage::pasAVous:
             return {{"La partie se joue sans sauvegarde, car un autre utilisateur possède le "
                      "dossier",

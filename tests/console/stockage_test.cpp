@@ -21,10 +21,6 @@
 #include "fichiers.h"
 #include "session.h"
 
-#ifndef _WIN32
-#include <stdlib.h>
-#endif
-
 namespace {
 
 // What a test sees of a name: nothing, something that is no file, or a file's bytes.
@@ -107,7 +103,8 @@ protected:
     void SetUp() override {
 #ifdef _WIN32
         if (GetParam()) {
-            GTEST_SKIP() << "le dossier réel de Windows est celui du joueur : la mémoire tient lieu";
+            GTEST_SKIP()
+                << "le dossier réel de Windows est celui du joueur : la mémoire tient lieu";
         }
 #else
         if (GetParam()) {
@@ -198,8 +195,7 @@ TEST_P(Rotation, UnResteALaNouvelleCopieEstRemplace) {
 
 INSTANTIATE_TEST_SUITE_P(Dossiers, Rotation, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) {
-                             return i.param ? std::string("SurLeDisque")
-                                            : std::string("EnMemoire");
+                             return i.param ? std::string("SurLeDisque") : std::string("EnMemoire");
                          });
 
 }  // namespace

@@ -2,8 +2,7 @@
 // data folder is its `orvo`.
 #pragma once
 
-#include <stdlib.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -44,9 +46,9 @@ std::map<std::string, std::string> dehors(const Dossier& d) {
     std::error_code ec;
     for (const auto& f : fs::directory_iterator(d.chemin, ec)) {
         if (f.path() != d.orvo()) {
-            e[f.path().filename().string()] =
-                f.is_symlink() ? "-> " + fs::read_symlink(f.path()).string()
-                               : lireFichier(f.path());
+            e[f.path().filename().string()] = f.is_symlink()
+                                                  ? "-> " + fs::read_symlink(f.path()).string()
+                                                  : lireFichier(f.path());
         }
     }
     return e;
@@ -108,7 +110,8 @@ void jouerLeCas(const casHostile& c) {
     EXPECT_EQ(lireFichier(d.chemin / "victime"), precieux);
     for (const std::string& dit : c.dits) {
         EXPECT_NE(r.sortie.find(remplacer(dit, d.orvo().string())), std::string::npos)
-            << remplacer(dit, d.orvo().string()) << "\n" << r.sortie.substr(0, 3000);
+            << remplacer(dit, d.orvo().string()) << "\n"
+            << r.sortie.substr(0, 3000);
     }
     EXPECT_EQ(r.sortie.find("3 - Reprendre la partie") != std::string::npos, c.reprise);
     if (c.verifier) {
@@ -116,7 +119,8 @@ void jouerLeCas(const casHostile& c) {
     }
 }
 
-const std::string miseDeCote = "La partie gardée n'a pu être lue : elle est mise de côté sous le nom";
+const std::string miseDeCote =
+    "La partie gardée n'a pu être lue : elle est mise de côté sous le nom";
 
 // The game saved as ever: its save of turn 3 in place, nothing left at the new copy's name.
 void sauveCommeToujours(const Dossier& d) {
@@ -126,17 +130,25 @@ void sauveCommeToujours(const Dossier& d) {
 
 TEST(DossierHostile, LeJeuNeBloqueNiNEcritHorsDeSonDossierEtLeTitreLeDit) {
     const std::vector<casHostile> cas = {
-        {"un lien à partie.nouvelle", false,
+        {"un lien à partie.nouvelle",
+         false,
          [](const Dossier& d) { lienVers(d, "partie.nouvelle", d.chemin / "victime"); },
-         nouvellePartie, {}, false, sauveCommeToujours},
-        {"un lien à partie", false,
-         [](const Dossier& d) { lienVers(d, "partie", d.chemin / "victime"); }, nouvellePartie,
-         {miseDeCote, "@/partie.illisible"}, false,
+         nouvellePartie,
+         {},
+         false,
+         sauveCommeToujours},
+        {"un lien à partie",
+         false,
+         [](const Dossier& d) { lienVers(d, "partie", d.chemin / "victime"); },
+         nouvellePartie,
+         {miseDeCote, "@/partie.illisible"},
+         false,
          [](const Dossier& d) {
              sauveCommeToujours(d);
              EXPECT_TRUE(fs::is_symlink(d.orvo() / "partie.illisible"));
          }},
-        {"un lien à partie.precedente", true,
+        {"un lien à partie.precedente",
+         true,
          [](const Dossier& d) {
              fs::remove(d.precedente());
              lienVers(d, "partie.precedente", d.chemin / "victime");
@@ -148,41 +160,54 @@ TEST(DossierHostile, LeJeuNeBloqueNiNEcritHorsDeSonDossierEtLeTitreLeDit) {
              EXPECT_EQ(tourGarde(d.partie()), 4);
              EXPECT_EQ(tourGarde(d.precedente()), 3);
          }},
-        {"un lien pendant à partie.verrou", false,
+        {"un lien pendant à partie.verrou",
+         false,
          [](const Dossier& d) { lienVers(d, "partie.verrou", d.chemin / "cible-du-verrou"); },
-         nouvellePartie, {}, false,
+         nouvellePartie,
+         {},
+         false,
          [](const Dossier& d) {
              sauveCommeToujours(d);
              EXPECT_FALSE(fs::exists(d.chemin / "cible-du-verrou"));
          }},
-        {"un lien à partie.illisible", false,
+        {"un lien à partie.illisible",
+         false,
          [](const Dossier& d) {
              lienVers(d, "partie.illisible", d.chemin / "victime");
              std::FILE* f = std::fopen(d.partie().c_str(), "wb");
              std::fputs("pas une partie\n", f);
              std::fclose(f);
          },
-         nouvellePartie, {miseDeCote, "@/partie.illisible.2"}, false,
+         nouvellePartie,
+         {miseDeCote, "@/partie.illisible.2"},
+         false,
          [](const Dossier& d) {
              EXPECT_EQ(lireFichier(d.orvo() / "partie.illisible.2"), "pas une partie\n");
          }},
-        {"une FIFO à partie", false,
+        {"une FIFO à partie",
+         false,
          [](const Dossier& d) { ASSERT_EQ(::mkfifo(d.partie().c_str(), 0600), 0); },
-         nouvellePartie, {miseDeCote, "@/partie.illisible"}, false,
+         nouvellePartie,
+         {miseDeCote, "@/partie.illisible"},
+         false,
          [](const Dossier& d) {
              sauveCommeToujours(d);
              EXPECT_TRUE(fs::is_fifo(d.orvo() / "partie.illisible"));
          }},
-        {"un dossier à partie", false,
-         [](const Dossier& d) { fs::create_directories(d.partie() / "dedans"); }, nouvellePartie,
-         {miseDeCote, "@/partie.illisible"}, false,
+        {"un dossier à partie",
+         false,
+         [](const Dossier& d) { fs::create_directories(d.partie() / "dedans"); },
+         nouvellePartie,
+         {miseDeCote, "@/partie.illisible"},
+         false,
          [](const Dossier& d) {
              // Saved at each turn, not once: the folder no longer stands in the way.
              sauveCommeToujours(d);
              EXPECT_EQ(tourGarde(d.precedente()), 2);
              EXPECT_TRUE(fs::is_directory(d.orvo() / "partie.illisible" / "dedans"));
          }},
-        {"une partie abîmée et la précédente bonne", true,
+        {"une partie abîmée et la précédente bonne",
+         true,
          [](const Dossier& d) {
              fs::copy_file(d.partie(), d.precedente(), fs::copy_options::overwrite_existing);
              fs::resize_file(d.partie(), 100);
@@ -190,8 +215,10 @@ TEST(DossierHostile, LeJeuNeBloqueNiNEcritHorsDeSonDossierEtLeTitreLeDit) {
          "x\n",
          {"La dernière partie gardée, illisible, est mise de côté sous le nom",
           "@/partie.illisible", "Voici la précédente, au tour 3."},
-         true, nullptr},
-        {"les deux abîmées", true,
+         true,
+         nullptr},
+        {"les deux abîmées",
+         true,
          [](const Dossier& d) {
              fs::copy_file(d.partie(), d.precedente(), fs::copy_options::overwrite_existing);
              fs::resize_file(d.partie(), 100);
@@ -200,20 +227,25 @@ TEST(DossierHostile, LeJeuNeBloqueNiNEcritHorsDeSonDossierEtLeTitreLeDit) {
          "x\n",
          {"Les deux parties gardées, illisibles, sont mises de côté sous les noms",
           "@/partie.illisible", "et @/partie.illisible.2"},
-         false, nullptr},
-        {"un dossier de mode 0777", true,
-         [](const Dossier& d) { fs::permissions(d.orvo(), fs::perms::all); }, nouvellePartie,
+         false,
+         nullptr},
+        {"un dossier de mode 0777",
+         true,
+         [](const Dossier& d) { fs::permissions(d.orvo(), fs::perms::all); },
+         nouvellePartie,
          {"La partie se joue sans sauvegarde, car d'autres utilisateurs peuvent écrire dans le "
           "dossier",
           "@"},
          false,
          [](const Dossier& d) { EXPECT_EQ(tourGarde(d.precedente()), 2); }},
-        {"un dossier en lecture seule", true,
+        {"un dossier en lecture seule",
+         true,
          [](const Dossier& d) {
              fs::permissions(d.orvo(), fs::perms::owner_read | fs::perms::owner_exec);
          },
          "3\n9\n9\n",
-         {"La partie se joue sans sauvegarde, car rien ne peut être écrit dans", "@"}, true,
+         {"La partie se joue sans sauvegarde, car rien ne peut être écrit dans", "@"},
+         true,
          [](const Dossier& d) { EXPECT_EQ(tourGarde(d.partie()), 3); }},
     };
     for (const casHostile& c : cas) {
@@ -228,11 +260,15 @@ TEST(DossierHostile, UnPeripheriqueAPartieEstMisDeCote) {
         GTEST_SKIP() << "pas de nœud de périphérique ici (" << std::strerror(errno)
                      << ") : les autres cas tiennent lieu";
     }
-    jouerLeCas({"un périphérique à partie", false,
+    jouerLeCas({"un périphérique à partie",
+                false,
                 [](const Dossier& d) {
                     ASSERT_EQ(::mknod(d.partie().c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
                 },
-                nouvellePartie, {miseDeCote, "@/partie.illisible"}, false, sauveCommeToujours});
+                nouvellePartie,
+                {miseDeCote, "@/partie.illisible"},
+                false,
+                sauveCommeToujours});
 }
 
 // Another user's folder: made so only where the test may give it away.
@@ -240,15 +276,17 @@ TEST(DossierHostile, LeDossierDUnAutreNEstNiLuNiEcrit) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "il faut être root pour donner le dossier à un autre utilisateur";
     }
-    jouerLeCas({"un dossier à nobody", true,
-                [](const Dossier& d) { ASSERT_EQ(::chown(d.orvo().c_str(), 65534, 65534), 0); },
-                nouvellePartie,
-                {"La partie se joue sans sauvegarde, car un autre utilisateur possède le dossier",
-                 "@"},
-                false, [](const Dossier& d) {
-                    EXPECT_EQ(tourGarde(d.partie()), 3);
-                    EXPECT_EQ(tourGarde(d.precedente()), 2);
-                }});
+    jouerLeCas(
+        {"un dossier à nobody",
+         true,
+         [](const Dossier& d) { ASSERT_EQ(::chown(d.orvo().c_str(), 65534, 65534), 0); },
+         nouvellePartie,
+         {"La partie se joue sans sauvegarde, car un autre utilisateur possède le dossier", "@"},
+         false,
+         [](const Dossier& d) {
+             EXPECT_EQ(tourGarde(d.partie()), 3);
+             EXPECT_EQ(tourGarde(d.precedente()), 2);
+         }});
 }
 
 }  // namespace

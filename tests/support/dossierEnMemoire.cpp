@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 std::optional<std::string> dossierEnMemoire::fichier(std::string_view nom) const {
     const auto e = entrees.find(nom);
