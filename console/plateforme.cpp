@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "console/GestionEcran.h"
+#include "console/dossier.h"
 #include "console/etatConsole.h"
 #include "console/evenements.h"
 #include "console/lignes.h"
@@ -19,8 +20,9 @@ namespace {
 // the first time it is installed rather than in the middle of a game.
 bool complete(const plateformeConsole& p) {
     return p.envoyer && p.guetter && p.lire && p.taille && p.evenements && p.suspendre &&
-           p.graine && p.fermer && p.terminer && p.ouvrirSauvegarde && p.lireSauvegarde &&
-           p.ecrireSauvegarde && p.effacerSauvegarde && p.mettreDeCoteSauvegarde;
+           p.graine && p.fermer && p.terminer && p.dossier.ouvrir && p.dossier.sorte &&
+           p.dossier.lire && p.dossier.creer && p.dossier.deplacer && p.dossier.mettreDeCote &&
+           p.dossier.effacer && p.dossier.ou;
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.graine = s.graine;
     p.fermer = fermerSysteme;
     p.terminer = terminerSysteme;
-    remplirSauvegardeSysteme(p);
+    p.dossier = dossierSysteme();
     return p;
 }
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/dossier.h"
 #include "console/grille.h"
-#include "console/stockage.h"
 
 // The window's size in cells; 0 when it cannot be read.
 struct tailleConsole {
@@ -112,15 +112,9 @@ struct plateformeConsole {
     // Ends the program after a failure, the console given back, with that message on standard
     // error and status 1; it never returns.
     std::function<void(std::string_view)> terminer;
-    // The kept game's storage (stockage.h says what each operation keeps): opaque bytes where
-    // the system keeps a player's data. `ouvrirSauvegarde`, once at start, makes the place and
-    // takes a lock held for the whole run; the others are called only once it said `pret`,
-    // and never from a signal handler.
-    std::function<etatStockage()> ouvrirSauvegarde;
-    std::function<bool(exemplaireSauvegarde, std::string&, std::size_t maximum)> lireSauvegarde;
-    std::function<bool(std::string_view)> ecrireSauvegarde;
-    std::function<void()> effacerSauvegarde;
-    std::function<std::string(exemplaireSauvegarde)> mettreDeCoteSauvegarde;
+    // The data folder, where the game keeps what outlives a run (dossier.h says what each
+    // operation keeps); called from the main thread only, never from a signal handler.
+    operationsDossier dossier;
 };
 
 // The platform in force: none until the program opens its console or a test installs one.
@@ -150,9 +144,6 @@ inline constexpr std::string_view messageEcritureImpossible =
 // Puts a platform in force and starts the console afresh (nothing known of the terminal).
 // A platform without every operation is a fault of the program: it stops there.
 void installerPlateforme(plateformeConsole p);
-
-// A storage that has no place: every run plays without saving.
-void remplirSansSauvegarde(plateformeConsole& p);
 
 // The storage of a platform just installed is not open yet: the program opens it at start.
 void oublierStockage();
@@ -191,28 +182,10 @@ tailleConsole tailleSysteme();
 void fermerSysteme();
 [[noreturn]] void terminerSysteme(std::string_view message);
 
-// The kept game on a system: entries of a folder of the system's own, named by the storage
-// that `remplirSauvegardeSysteme` makes of them.
-void remplirSauvegardeSysteme(plateformeConsole& p);
-etatStockage ouvrirSauvegardeSysteme();
-// At most `taille` bytes from the start of the entry, in place of `octets`; false when there
-// is none or it cannot be read.
-bool lireEntreeSysteme(std::string_view nom, std::string& octets, std::size_t taille);
-// The entry made anew with these bytes, all of them on the disk when it says true.
-bool ecrireEntreeSysteme(std::string_view nom, std::string_view octets);
-// Renamed over `vers` in one step: whenever the program dies, one name or the other holds the
-// entry whole. `durable`: this and the moves before it made to last on the disk before it
-// says true; else they may wait for the next durable one.
-bool deplacerEntreeSysteme(std::string_view de, std::string_view vers, bool durable);
-bool existeEntreeSysteme(std::string_view nom);
-void effacerEntreeSysteme(std::string_view nom);
-// Where the player finds the entry: a path, a key of the page's storage.
-std::string ouEstEntreeSysteme(std::string_view nom);
-
 // A text on standard output, or on standard error, outside the game's screens: all of it
 // gets there, or it says false. It needs no console taken, since the command line is answered
 // before one is.
 bool ecrireHorsJeu(std::string_view texte, bool surErreur);
 
-// The program's platform: the system's console, real waits, its seed, and its storage.
+// The program's platform: the system's console, real waits, its seed, and its data folder.
 plateformeConsole plateformeSysteme(bool enLignes);

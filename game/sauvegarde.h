@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/principal.h"
 
@@ -57,10 +58,14 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat);
 void recommencerPartieGardee();
 // The kept game, read once from the storage at the first title: null when there is none.
 const etatPartie* partieGardee();
-// What the title tells about the storage (a save set aside, a save open elsewhere): empty,
-// one or two lines.
-std::string_view avisDuTitre();
-std::string_view avisDuTitreSuite();
+// A row of what the title tells about the storage (a save set aside, the folder not used, a
+// save open elsewhere): its words, then a path, which the title shortens from its start to fit.
+struct ligneAvis {
+    std::string texte;
+    std::string chemin;
+};
+// Each row, in order; none when there is nothing to tell.
+const std::vector<ligneAvis>& avisDuTitre();
 // After each screen: the game written while in progress; its end (back to the title)
 // removes it.
 void suivreLaPartie(const etatPartie& etat, const tablesJeu& tables);

@@ -69,7 +69,7 @@ TEST(LecteurEcran, UneDefaiteEstSaTranscription) {
     endettee.foodPT = 5;
     endettee.orPT = 1 * 3 - 20;
     endettee.workPT_bonheur = 5;
-    s.disque.dernier = texteSauvegarde(endettee);
+    s.disque.entrees["partie"] = texteSauvegarde(endettee);
     ouvrirStockage(true);
     recommencerPartieGardee();
     EXPECT_EQ(jouerJusquaLaFin([&t] {
@@ -81,7 +81,7 @@ TEST(LecteurEcran, UneDefaiteEstSaTranscription) {
               "");
     recommencerPartieGardee();
     EXPECT_EQ(s.lignesRestantes(), 0U);
-    EXPECT_FALSE(s.disque.dernier) << "a defeat removes the kept game";
+    EXPECT_FALSE(s.disque.fichier("partie")) << "a defeat removes the kept game";
     verifierGolden("lecteur_ecran_defaite", s.sortie);
 }
 

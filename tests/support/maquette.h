@@ -49,6 +49,10 @@ std::vector<std::string> rangees(const std::string& ecran);
 // written on a row that was blank.
 std::vector<std::string> avecMessage(const std::string& ecran, int x, int y,
                                      const std::string& texte);
+// The rows of `ecran` with each text written from its cell where the screen was blank: the
+// test fails when a text would cover anything drawn there, or run past the last column.
+std::vector<std::string> avecTextesSurLeBlanc(const std::string& ecran,
+                                              const std::vector<TexteEnPlace>& textes);
 // The rows with what the player typed echoed after the prompt (the last row that holds just
 // ">"): the console's editor leaves it there until the game draws over it.
 std::vector<std::string> avecSaisie(std::vector<std::string> r, const std::string& tape);
