@@ -26,10 +26,11 @@ EM_JS(void, pageLigneLue, (const char* ligne, std::size_t n),
 EM_JS(int, pageSansPause, (), { return Module.orvoSansPause() ? 1 : 0; });
 // The waits: the page wakes the game itself (`reveil`), where it catches the game's errors.
 EM_JS(void, pagePause, (std::int32_t ms),
-      { Asyncify.handleSleep((reveil) => Module.orvoPause(ms, reveil)); });
+      { Asyncify.handleSleep(function(reveil) { Module.orvoPause(ms, reveil); }); });
 EM_JS(int, pageOctetsEnAttente, (), { return Module.orvoOctetsEnAttente(); });
-EM_JS(int, pageAttendreOctets, (std::int32_t ms),
-      { return Asyncify.handleSleep((reveil) => Module.orvoAttendreOctets(ms, reveil)); });
+EM_JS(int, pageAttendreOctets, (std::int32_t ms), {
+    return Asyncify.handleSleep(function(reveil) { Module.orvoAttendreOctets(ms, reveil); });
+});
 EM_JS(int, pagePrendreOctets, (char* tampon, int max),
       { return Module.orvoPrendreOctets(HEAPU8, tampon, max); });
 EM_JS(std::uint32_t, pageGraine, (), { return Module.orvoGraine(); });
