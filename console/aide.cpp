@@ -23,6 +23,9 @@ namespace {
 
 constexpr std::string_view pageSuivante = "Entrée : page suivante - 0 ou Échap : retour au jeu";
 constexpr std::string_view derniereTouche = "Entrée, 0 ou Échap : retour au jeu";
+// Where the keys have no Escape (a touch screen).
+constexpr std::string_view pageSuivanteSansEchap = "Entrée : page suivante - 0 : retour au jeu";
+constexpr std::string_view derniereToucheSansEchap = "Entrée ou 0 : retour au jeu";
 constexpr std::int32_t premiereLigne = 4;
 constexpr std::int32_t ligneDesTouches = 29;
 constexpr std::size_t largeurTitre = 96;
@@ -59,7 +62,12 @@ void dessinerPage(const pageAide& page, std::size_t numero, std::size_t nombre) 
         ecrireA(2, premiereLigne + static_cast<std::int32_t>(i),
                 debut(page.lignes[i], largeurPageAide));
     }
-    ecrireA(0, ligneDesTouches, numero + 1 < nombre ? pageSuivante : derniereTouche);
+    const bool sansEchap = plateforme().sansEchap;
+    if (numero + 1 < nombre) {
+        ecrireA(0, ligneDesTouches, sansEchap ? pageSuivanteSansEchap : pageSuivante);
+    } else {
+        ecrireA(0, ligneDesTouches, sansEchap ? derniereToucheSansEchap : derniereTouche);
+    }
 }
 
 enum class touchePage : std::uint8_t { suivante, retour, fin };

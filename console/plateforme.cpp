@@ -44,6 +44,7 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.sortie = s.sortie;
     p.clavier = s.clavier;
     p.aussiEnLignes = s.aussiEnLignes;
+    p.sansEchap = s.sansEchap;
     p.messageFinDeLEntree = s.messageFinDeLEntree;
     p.envoyer = envoyerSysteme;
     p.guetter = guetterSysteme;

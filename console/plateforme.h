@@ -81,6 +81,8 @@ struct plateformeConsole {
     // The game also told in lines beside its screen (a page's text view): each read's lines
     // and the line it read come in the flushes, as the screen-reader mode tells them.
     bool aussiEnLignes = false;
+    // Keys with no Escape among them (a touch screen's): the help names only "0" to go back.
+    bool sansEchap = false;
     // The words for the end of the input, as the player gave it on this platform.
     std::string_view messageFinDeLEntree = finDeLEntreeStandard;
     // One flush, as `envoiConsole` holds it for each output: all of it gets there, or it says
@@ -168,6 +170,7 @@ struct consoleSysteme {
     sortieConsole sortie = sortieConsole::texte;
     bool clavier = false;
     bool aussiEnLignes = false;
+    bool sansEchap = false;
     std::string_view messageFinDeLEntree = finDeLEntreeStandard;
     void (*suspendre)() = sansSuspension;
     std::uint32_t (*evenements)() = sansEvenement;

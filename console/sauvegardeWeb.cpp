@@ -10,7 +10,9 @@
 #include "console/dossier.h"
 
 // clang-format off
-EM_ASYNC_JS(int, pageOuvrirSauvegarde, (), { return await Module.orvoOuvrirSauvegarde(); });
+EM_JS(int, pageOuvrirSauvegarde, (), {
+    return Asyncify.handleSleep(function(reveil) { Module.orvoOuvrirSauvegarde(reveil); });
+});
 EM_JS(int, pageLireEntree, (const char* nom, std::size_t n, char* tampon, std::size_t max),
       { return Module.orvoLireEntree(HEAPU8, nom, n, tampon, max); });
 EM_JS(int, pageEcrireEntree, (const char* nom, std::size_t n, const char* octets, std::size_t m),
