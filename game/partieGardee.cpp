@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "console/GestionEcran.h"
 #include "console/stockage.h"
 #include "display/supplements.h"
 #include "game/principal.h"
@@ -17,6 +18,7 @@ namespace {
 struct memoire {
     bool cherchee = false;
     std::optional<etatPartie> gardee;
+    std::optional<positionTirages> tiragesGardes;  // none in a save of version 1
     bool enCours = false;       // the last screen was one of a game in progress
     std::string derniere;       // the last save written, not to be written again
     bool echecSignale = false;  // a failed write, told once until one succeeds
@@ -41,7 +43,8 @@ bool enCours(const etatPartie& e, const tablesJeu& t) {
 // The latest save, or when it cannot be read the one before it; each that cannot be read set
 // aside. Nothing when none was set aside; else where the last one went (empty when it could
 // not be moved).
-std::optional<std::string> lireGardee(std::optional<etatPartie>& gardee) {
+std::optional<std::string> lireGardee(std::optional<etatPartie>& gardee,
+                                      std::optional<positionTirages>& tirages) {
     std::optional<std::string> ou;
     for (const exemplaireSauvegarde quel :
          {exemplaireSauvegarde::dernier, exemplaireSauvegarde::precedent}) {
@@ -50,7 +53,7 @@ std::optional<std::string> lireGardee(std::optional<etatPartie>& gardee) {
             continue;
         }
         etatPartie e;
-        if (lireTexteSauvegarde(octets, e).refus == refusSauvegarde::aucun) {
+        if (lireTexteSauvegarde(octets, e, tirages).refus == refusSauvegarde::aucun) {
             gardee = e;
             return {};
         }
@@ -71,7 +74,7 @@ const etatPartie* partieGardee() {
     memoire& s = m();
     if (!s.cherchee) {
         s.cherchee = true;
-        const std::optional<std::string> ou = lireGardee(s.gardee);
+        const std::optional<std::string> ou = lireGardee(s.gardee, s.tiragesGardes);
         if (!s.gardee && ou) {
             s.avis = ou->empty()
                          ? "La partie sauvegardée n'a pas pu être lue : une nouvelle partie "
@@ -104,7 +107,7 @@ void suivreLaPartie(const etatPartie& etat, const tablesJeu& tables) {
         return;
     }
     s.enCours = true;
-    std::string texte = texteSauvegarde(etat);
+    std::string texte = texteSauvegarde(etat, positionDesTirages());
     if (texte == s.derniere) {
         return;
     }
@@ -124,6 +127,7 @@ void oublierLaPartie() {
     s.enCours = false;
     s.derniere.clear();
     s.gardee.reset();
+    s.tiragesGardes.reset();
     s.avis.clear();
     s.avisSuite.clear();
     effacerStockage();
@@ -138,7 +142,13 @@ void reprendreLaPartie(etatPartie& etat, const tablesJeu& tables) {
     etat = *s.gardee;
     etat.jouer = jouer;
     etat.menu = tables.menuList[menuPrincipal];
-    s.derniere = texteSauvegarde(etat);
+    // Its draws go on where they stood; a save of version 1 has none, and the game draws on
+    // from the seed of this title.
+    if (s.tiragesGardes) {
+        reprendreTirages(*s.tiragesGardes);
+    }
+    s.derniere = texteSauvegarde(etat, positionDesTirages());
     s.enCours = true;
     s.gardee.reset();
+    s.tiragesGardes.reset();
 }

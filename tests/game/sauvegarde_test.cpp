@@ -216,7 +216,8 @@ std::vector<casRefus> fichiersRefuses() {
         {"sans fin de ligne", bon.substr(0, bon.size() - 1), coupe},
         {"controle faux", corps + "contrôle = 12 octets, CRC-32 00000000\n", controle},
         {"version plus récente",
-         scelle("Orvonia 0, partie sauvegardée, version 2\n" + corps.substr(finEntete)),
+         scelle("Orvonia 0, partie sauvegardée, version " +
+                std::to_string(versionSauvegarde + 1) + "\n" + corps.substr(finEntete)),
          plusRecente},
         {"version 0",
          scelle("Orvonia 0, partie sauvegardée, version 0\n" + corps.substr(finEntete)), entete},
