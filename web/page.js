@@ -499,6 +499,16 @@ window.addEventListener('unhandledrejection', (evenement) => {
   }
 });
 
+// The seed the address asks for, given to the game as its command line: #graine=N, or
+// #graine-du-jour for the day's.
+function argumentsDeLAdresse() {
+  const demande = decodeURIComponent(location.hash.slice(1));
+  if (demande === 'graine-du-jour') {
+    return ['--graine-du-jour'];
+  }
+  return demande.startsWith('graine=') ? [`--${demande}`] : [];
+}
+
 function lancer() {
   const s = nouvelleSession();
   partie = s;
@@ -512,17 +522,24 @@ function lancer() {
       plantage(raison);
     }
   };
+  const ecrituresAvant = orvo.ecritures;
   try {
     // Compiled at once, the module runs the game up to its first wait within this call.
     globalThis.creerOrvo({
       ...fonctionsDuModule(s),
       ...fonctionsDeSauvegarde(),
+      arguments: argumentsDeLAdresse(),
       print: (texte) => console.log(texte),
       printErr: (texte) => console.error(texte),
       onAbort: echec,
     });
   } catch (raison) {
     echec(raison);
+  }
+  // A seed the game refused (its sentence is on the console): it never started.
+  if (partie === s && orvo.etat === 'jeu' && orvo.ecritures === ecrituresAvant) {
+    finir('fin', 'La graine de l\'adresse est refusée : il faut un nombre de 0 à 4294967295.',
+      location.hash);
   }
 }
 
