@@ -4,13 +4,13 @@
 #include "ligneDeCommande.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 
 #include "console/GestionEcran.h"
 
@@ -130,8 +130,9 @@ demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments) {
         const std::string_view a = arguments[i];
         if (a == optionGraine || a.starts_with("--graine=") || a == optionGraineDuJour) {
             if (demande.graine) {
-                return refusee("une seule graine à la fois, « --graine N » ou "
-                               "« --graine-du-jour »");
+                return refusee(
+                    "une seule graine à la fois, « --graine N » ou "
+                    "« --graine-du-jour »");
             }
             if (a == optionGraineDuJour) {
                 demande.graine = graineDuJour();
@@ -140,8 +141,8 @@ demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments) {
             if (a == optionGraine && i + 1 == arguments.size()) {
                 return refusee("« --graine » attend une graine, un nombre de 0 à 4294967295");
             }
-            const std::string_view n =
-                a == optionGraine ? std::string_view(arguments[++i]) : a.substr(optionGraine.size() + 1);
+            const std::string_view n = a == optionGraine ? std::string_view(arguments[++i])
+                                                         : a.substr(optionGraine.size() + 1);
             demande.graine = graineLue(n);
             if (!demande.graine) {
                 return refusee("graine invalide « " + lisible(n) +

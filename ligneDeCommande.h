@@ -14,7 +14,8 @@ struct demandeDuJoueur {
     int statut = 0;  // once answered: 0, 1 when the answer could not be written, 2 refused
     bool lecteurEcran = false;
     bool sansSauvegarde = false;  // --sans-sauvegarde: no kept game read or written
-    std::optional<std::uint32_t> graine;  // --graine N, --graine-du-jour: every game from it
+    // --graine N, --graine-du-jour: every game of the run drawn from it.
+    std::optional<std::uint32_t> graine;
 };
 
 // Reads the arguments that follow the program's name, and answers those that answer.

@@ -16,7 +16,7 @@ namespace {
 struct etatHasard {
     std::mt19937 generateur;
     positionTirages position;
-    bool commencee = false;                   // a game's draws have started
+    bool commencee = false;                    // a game's draws have started
     std::optional<std::uint32_t> graineFixee;  // --graine: every game of the run from it
     std::function<void()> observateur;
 };

@@ -18,7 +18,8 @@ namespace {
 struct memoire {
     bool cherchee = false;
     std::optional<etatPartie> gardee;
-    std::optional<positionTirages> tiragesGardes;  // none in a save of version 1
+    // Where its draws stood: none in a save of version 1.
+    std::optional<positionTirages> tiragesGardes;
     bool enCours = false;       // the last screen was one of a game in progress
     std::string derniere;       // the last save written, not to be written again
     bool echecSignale = false;  // a failed write, told once until one succeeds

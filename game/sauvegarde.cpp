@@ -201,14 +201,14 @@ lectureSauvegarde lireTirages(std::string_view corps, std::string_view& avant,
         std::uint64_t max;
         std::uint64_t valeur = 0;
     };
-    std::array<ligneTirages, 3> lignes = {{{nomGraine, 0xFFFFFFFFU},
-                                           {nomReseeds, 0xFFFFFFFFU},
-                                           {nomMots, motsMax}}};
+    std::array<ligneTirages, 3> lignes = {
+        {{nomGraine, 0xFFFFFFFFU}, {nomReseeds, 0xFFFFFFFFU}, {nomMots, motsMax}}};
     std::size_t fin = corps.size();
     for (std::size_t i = lignes.size(); i-- > 0;) {
         const std::size_t debut = fin < 2 ? std::string_view::npos : corps.rfind('\n', fin - 2);
-        const std::string_view ligne =
-            debut == std::string_view::npos ? std::string_view() : corps.substr(debut + 1, fin - debut - 2);
+        const std::string_view ligne = debut == std::string_view::npos
+                                           ? std::string_view()
+                                           : corps.substr(debut + 1, fin - debut - 2);
         const std::string prefixe = std::string(lignes[i].nom) + std::string(egal);
         if (debut == std::string_view::npos || !ligne.starts_with(prefixe)) {
             return {refusSauvegarde::nomManquant, std::string(lignes[i].nom)};
@@ -355,7 +355,7 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat,
     std::string_view lignesChamps = corps;
     positionTirages tirages{};
     if (version >= versionSauvegarde) {
-        const lectureSauvegarde l = lireTirages(corps, lignesChamps, tirages);
+        lectureSauvegarde l = lireTirages(corps, lignesChamps, tirages);
         if (l.refus != aucun) {
             return l;
         }

@@ -78,8 +78,8 @@ TEST_F(Generateur, ChaqueCombatTireDeLaGraineEtDeSonNumeroLesMemesChiffresPartou
 }
 
 // A game's draws as steps: the title's reseed, draws among n, a combat's reseed (0).
-const std::vector<std::int32_t> etapes = {40, 40, 40, 0, 100, 23, 100, 0, 0, 2, 100, 150,
-                                          0, 1000000, 7, 23, 8, 100, 100, 0, 19, 20};
+const std::vector<std::int32_t> etapes = {40,  40, 40,      0, 100, 23, 100, 0,   0, 2,  100,
+                                          150, 0,  1000000, 7, 23,  8,  100, 100, 0, 19, 20};
 
 // The draws of the steps from `debut`, after the title's reseed when it starts there.
 std::vector<std::int32_t> jouerEtapes(std::size_t debut, std::size_t fin) {

@@ -21,6 +21,7 @@ namespace {
 
 // A Munchkin capital with barracks, eight ends of turn, a cat recruited and a fight on a small
 // camp, refusals, then back on the main menu.
+// clang-format off
 const std::vector<std::string> avantLArret = {
     "1", "2", "",  "1", "4", "",  "0", "9", "9", "9", "9", "9", "9", "9", "9", "2", "1", "",
     "4", "",  "1", "",  "5", "",  "2", "",  "3", "",  "0"};
@@ -29,6 +30,7 @@ const std::vector<std::string> avantLArret = {
 const std::vector<std::string> apresLArret = {
     "9", "9", "9", "2", "1", "", "4", "", "x", "1", "", "0", "9", "9", "9", "9",
     "2", "1", "", "1", "", "4", "", "1", "", "4", "", "1", "", "4", "", "1", "", "0"};
+// clang-format on
 
 std::string lignes(const std::vector<std::vector<std::string>>& morceaux) {
     std::string texte;
@@ -46,7 +48,7 @@ Resultat partie(const std::vector<std::string>& arguments) {
     l.arguments = arguments;
     l.debut = lignes({avantLArret, apresLArret});
     l.environnement = {"ORVO_LECTEUR_ECRAN=1"};
-    const Resultat r = lancer(l);
+    Resultat r = lancer(l);
     EXPECT_FALSE(r.tue) << r.rapport();
     EXPECT_EQ(r.statut, 1) << r.rapport();
     EXPECT_EQ(r.erreurs, phraseEntreeFermee);

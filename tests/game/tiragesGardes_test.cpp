@@ -55,6 +55,7 @@ std::vector<std::string> concatener(std::vector<std::string> a, const std::vecto
 
 // A Munchkin capital with barracks, eight ends of turn, a cat recruited and a fight on a small
 // camp, refusals, then back on the main menu.
+// clang-format off
 const std::vector<std::string> avantLArret = {
     "1", "2", "",  "1", "4", "",  "0", "9", "9", "9", "9", "9", "9", "9", "9", "2", "1", "",
     "4", "",  "1", "",  "5", "",  "2", "",  "3", "",  "0"};
@@ -63,10 +64,11 @@ const std::vector<std::string> avantLArret = {
 const std::vector<std::string> apresLArret = {
     "9", "9", "9", "2", "1", "", "4", "", "x", "1", "", "0", "9", "9", "9", "9",
     "2", "1", "", "1", "", "4", "", "1", "", "4", "", "1", "", "4", "", "1", "", "0"};
+// clang-format on
 
 TEST(TiragesGardes, UnePartieArreteeApresUnCombatPuisRepriseMontreLesMemesEcrans) {
-    for (const std::optional<std::uint32_t> graine : {std::optional<std::uint32_t>(31337),
-                                                      std::optional<std::uint32_t>()}) {
+    for (const std::optional<std::uint32_t> graine :
+         {std::optional<std::uint32_t>(31337), std::optional<std::uint32_t>()}) {
         SCOPED_TRACE(graine ? "graine 31337" : "graine de la plateforme");
         Partie entiere(concatener(avantLArret, apresLArret), graine);
         entiere.jouer();
@@ -121,8 +123,7 @@ TEST(TiragesGardes, UneSauvegardeDeVersionUnReprendSesTiragesRepartentDeLaGraine
     EXPECT_TRUE(p.s.disque.dernier->starts_with("Orvonia 0, partie sauvegardée, version 2\n"));
     etatPartie lu;
     std::optional<positionTirages> tirages;
-    ASSERT_EQ(lireTexteSauvegarde(*p.s.disque.dernier, lu, tirages).refus,
-              refusSauvegarde::aucun);
+    ASSERT_EQ(lireTexteSauvegarde(*p.s.disque.dernier, lu, tirages).refus, refusSauvegarde::aucun);
     EXPECT_EQ(tirages, positionDesTirages());
     fixerGraine(std::nullopt);
 }

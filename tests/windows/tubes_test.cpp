@@ -106,7 +106,8 @@ TEST(TubesSousWine, UneGraineDonneeDonneLaMemePartieQueSousLinux) {
         "wine " + cite(programmeWindows("ORVO_WINDOWS_EXE")) + " --sans-sauvegarde";
     const std::string reelLinux = cite(ORVO_BINAIRE) + " --sans-sauvegarde";
     const std::string bataille = lireFichier(corpus / "bataille");
-    auto reelW = std::async(std::launch::async, executer, reelWindows + " --graine 31337", bataille);
+    auto reelW =
+        std::async(std::launch::async, executer, reelWindows + " --graine 31337", bataille);
     auto reelL = std::async(std::launch::async, executer, reelLinux + " --graine 31337", bataille);
     for (const char* nom : {"bataille", "victoire"}) {
         const std::string lignes = lireFichier(corpus / nom);
