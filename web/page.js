@@ -522,7 +522,16 @@ function lancer() {
       plantage(raison);
     }
   };
-  const ecrituresAvant = orvo.ecritures;
+  // The seed of the address is the game's command line: refused, its sentence comes before
+  // the game opens its console, within this call, and ends the page.
+  let refus = null;
+  const erreur = console.error;
+  console.error = (texte, ...reste) => {
+    if (refus === null && String(texte).startsWith('orvo : ')) {
+      refus = String(texte).trim();
+    }
+    erreur(texte, ...reste);
+  };
   try {
     // Compiled at once, the module runs the game up to its first wait within this call.
     globalThis.creerOrvo({
@@ -535,11 +544,12 @@ function lancer() {
     });
   } catch (raison) {
     echec(raison);
+  } finally {
+    console.error = erreur;
   }
-  // A seed the game refused (its sentence is on the console): it never started.
-  if (partie === s && orvo.etat === 'jeu' && orvo.ecritures === ecrituresAvant) {
-    finir('fin', 'La graine de l\'adresse est refusée : il faut un nombre de 0 à 4294967295.',
-      location.hash);
+  if (refus !== null && enJeu(s)) {
+    s.finie = true;
+    finir('fin', 'La graine de l\'adresse est refusée.', refus);
   }
 }
 

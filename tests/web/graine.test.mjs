@@ -68,7 +68,10 @@ describe('la graine dans l’adresse', { concurrency: true, timeout: 300_000 }, 
     await page.waitForFunction(() => globalThis.orvo?.etat === 'fin', null, { timeout: 90_000 });
     assert.equal(await page.evaluate(() => globalThis.orvo.etat), 'fin');
     assert.equal(await page.locator('#fin-texte').textContent(),
-      'La graine de l\'adresse est refusée : il faut un nombre de 0 à 4294967295.');
+      'La graine de l\'adresse est refusée.');
+    assert.equal(await page.locator('#fin-detail').textContent(),
+      'orvo : graine invalide « 4294967296 » : il faut un nombre de 0 à 4294967295 ; '
+      + 'essayez « orvo --help ».');
     assert.deepEqual(erreurs, []);
     await contexte.close();
   });
