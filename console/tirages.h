@@ -14,3 +14,7 @@ void remplacerTirages(sourceDeTirages source);
 // The generator's next draw from 0 to n - 1, mapped by the game's own arithmetic so that one
 // seed gives the same game under every standard library.
 std::int32_t tirageDuGenerateur(std::int32_t n);
+
+// Told of each reseed (Randomize), whatever the source: a test counts them. An empty one
+// stops telling.
+void observerReseeds(std::function<void()> observateur);

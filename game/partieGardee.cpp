@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/GestionEcran.h"
 #include "console/stockage.h"
 #include "display/supplements.h"
 #include "game/principal.h"
@@ -18,6 +19,8 @@ namespace {
 struct memoire {
     bool cherchee = false;
     std::optional<etatPartie> gardee;
+    // Where its draws stood: none in a save of version 1.
+    std::optional<positionTirages> tiragesGardes;
     bool enCours = false;       // the last screen was one of a game in progress
     std::string derniere;       // the last save written, not to be written again
     bool echecSignale = false;  // a failed write, told once until one succeeds
@@ -48,7 +51,8 @@ struct illisibles {
 // The latest save, or when it cannot be read the one before it. Each that cannot be read is
 // set aside, and so is anything that is no file at the name of the one before a save read, so
 // that the next save finds its place; a readable one before it is left as it is.
-illisibles lireGardee(std::optional<etatPartie>& gardee) {
+illisibles lireGardee(std::optional<etatPartie>& gardee,
+                      std::optional<positionTirages>& tirages) {
     illisibles r;
     const bool deplacable = stockage() == etatStockage::pret;
     for (const exemplaireSauvegarde quel :
@@ -60,7 +64,7 @@ illisibles lireGardee(std::optional<etatPartie>& gardee) {
         }
         etatPartie e;
         if (lu == lectureStockage::lue &&
-            lireTexteSauvegarde(octets, e).refus == refusSauvegarde::aucun) {
+            lireTexteSauvegarde(octets, e, tirages).refus == refusSauvegarde::aucun) {
             gardee = e;
             continue;
         }
@@ -139,7 +143,7 @@ const etatPartie* partieGardee() {
     if (!s.cherchee) {
         s.cherchee = true;
         const etatStockage ouvert = stockage();
-        const illisibles r = lireGardee(s.gardee);
+        const illisibles r = lireGardee(s.gardee, s.tiragesGardes);
         s.avis = avisDesIllisibles(r, s.gardee ? &*s.gardee : nullptr);
         for (ligneAvis& l : avisDuDossier(ouvert)) {
             s.avis.push_back(std::move(l));
@@ -163,7 +167,7 @@ void suivreLaPartie(const etatPartie& etat, const tablesJeu& tables) {
         return;
     }
     s.enCours = true;
-    std::string texte = texteSauvegarde(etat);
+    std::string texte = texteSauvegarde(etat, positionDesTirages());
     if (texte == s.derniere) {
         return;
     }
@@ -183,6 +187,7 @@ void oublierLaPartie() {
     s.enCours = false;
     s.derniere.clear();
     s.gardee.reset();
+    s.tiragesGardes.reset();
     s.avis.clear();
     effacerStockage();
 }
@@ -196,7 +201,13 @@ void reprendreLaPartie(etatPartie& etat, const tablesJeu& tables) {
     etat = *s.gardee;
     etat.jouer = jouer;
     etat.menu = tables.menuList[menuPrincipal];
-    s.derniere = texteSauvegarde(etat);
+    // Its draws go on where they stood; a save of version 1 has none, and the game draws on
+    // from the seed of this title.
+    if (s.tiragesGardes) {
+        reprendreTirages(*s.tiragesGardes);
+    }
+    s.derniere = texteSauvegarde(etat, positionDesTirages());
     s.enCours = true;
     s.gardee.reset();
+    s.tiragesGardes.reset();
 }

@@ -7,10 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "display/nomsBatiments.h"
 #include "display/supplements.h"
@@ -138,6 +140,14 @@ const std::array<champSauve, 54> champs = {{
     entier("bonheurTaxe", &etatPartie::bonheurTaxe, -3, 3),
 }};
 
+// Where the draws stand, after the fields: the seed, the reseeds since the title's, the words
+// drawn since the last one. A screen draws a few dozen words; a million is beyond any game,
+// and replaying them on resume stays quick.
+constexpr std::string_view nomGraine = "graine";
+constexpr std::string_view nomReseeds = "reensemencements";
+constexpr std::string_view nomMots = "motsTires";
+constexpr std::uint64_t motsMax = 1000000;
+
 constexpr std::string_view vrai = "vrai";
 constexpr std::string_view faux = "faux";
 constexpr std::string_view egal = " = ";
@@ -174,6 +184,47 @@ bool nombre(std::string_view t, std::int64_t& v) {
     }
     const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
     return erreur == std::errc{} && fin == t.data() + t.size() && v >= plusPetit && v <= plusGrand;
+}
+
+// A whole number as the game writes it: digits, no leading zero, at most `max`.
+bool naturel(std::string_view t, std::uint64_t max, std::uint64_t& v) {
+    if (t.empty() || t.size() > 20 || (t.size() > 1 && t.front() == '0') ||
+        t.find_first_not_of("0123456789") != std::string_view::npos) {
+        return false;
+    }
+    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return erreur == std::errc{} && fin == t.data() + t.size() && v <= max;
+}
+
+// The three lines of the draws that end `corps`, into `tirages`; `champs` is what they leave.
+lectureSauvegarde lireTirages(std::string_view corps, std::string_view& avant,
+                              positionTirages& tirages) {
+    struct ligneTirages {
+        std::string_view nom;
+        std::uint64_t max;
+        std::uint64_t valeur = 0;
+    };
+    std::array<ligneTirages, 3> lignes = {
+        {{nomGraine, 0xFFFFFFFFU}, {nomReseeds, 0xFFFFFFFFU}, {nomMots, motsMax}}};
+    std::size_t fin = corps.size();
+    for (std::size_t i = lignes.size(); i-- > 0;) {
+        const std::size_t debut = fin < 2 ? std::string_view::npos : corps.rfind('\n', fin - 2);
+        const std::string_view ligne = debut == std::string_view::npos
+                                           ? std::string_view()
+                                           : corps.substr(debut + 1, fin - debut - 2);
+        const std::string prefixe = std::string(lignes[i].nom) + std::string(egal);
+        if (debut == std::string_view::npos || !ligne.starts_with(prefixe)) {
+            return {refusSauvegarde::nomManquant, std::string(lignes[i].nom)};
+        }
+        if (!naturel(ligne.substr(prefixe.size()), lignes[i].max, lignes[i].valeur)) {
+            return {refusSauvegarde::valeur, std::string(lignes[i].nom)};
+        }
+        fin = debut + 1;
+    }
+    avant = corps.substr(0, fin);
+    tirages = {static_cast<std::uint32_t>(lignes[0].valeur),
+               static_cast<std::uint32_t>(lignes[1].valeur), lignes[2].valeur};
+    return {refusSauvegarde::aucun, {}};
 }
 
 bool parmi(std::string_view v, std::span<const std::string_view> permis) {
@@ -233,8 +284,9 @@ std::uint32_t crc32(std::string_view octets, std::uint32_t suite) {
     return ~c;
 }
 
-std::string texteSauvegarde(const etatPartie& e) {
-    std::string t = std::string(enteteSauvegarde) + std::to_string(versionSauvegarde) + "\n";
+std::string texteSauvegarde(const etatPartie& e, const std::optional<positionTirages>& tirages) {
+    std::string t = std::string(enteteSauvegarde) +
+                    std::to_string(tirages ? versionSauvegarde : versionSansTirages) + "\n";
     for (const champSauve& c : champs) {
         t += c.nom;
         t += egal;
@@ -249,11 +301,24 @@ std::string texteSauvegarde(const etatPartie& e) {
         }
         t += '\n';
     }
+    if (tirages) {
+        for (const auto& [nom, valeur] : {std::pair{nomGraine, std::uint64_t{tirages->graine}},
+                                          std::pair{nomReseeds, std::uint64_t{tirages->reseeds}},
+                                          std::pair{nomMots, tirages->mots}}) {
+            t += std::string(nom) + std::string(egal) + std::to_string(valeur) + "\n";
+        }
+    }
     t += ligneControle(t);
     return t;
 }
 
 lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat) {
+    std::optional<positionTirages> tirages;
+    return lireTexteSauvegarde(texte, etat, tirages);
+}
+
+lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat,
+                                      std::optional<positionTirages>& tiragesLus) {
     using enum refusSauvegarde;
     if (texte.empty()) {
         return {vide, {}};
@@ -289,11 +354,20 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat) 
     if (version > versionSauvegarde) {
         return {plusRecente, {}};
     }
+    // From version 2 on, where the draws stand closes the fields.
+    std::string_view lignesChamps = corps;
+    positionTirages tirages{};
+    if (version >= versionSauvegarde) {
+        lectureSauvegarde l = lireTirages(corps, lignesChamps, tirages);
+        if (l.refus != aucun) {
+            return l;
+        }
+    }
     // Then each field, in the record's order, each once.
     etatPartie lu = etat;
     std::size_t attendu = 0;
     std::array<bool, champs.size()> vus{};
-    for (std::size_t debut = fin + 1; debut < corps.size(); debut = fin + 1) {
+    for (std::size_t debut = fin + 1; debut < lignesChamps.size(); debut = fin + 1) {
         fin = corps.find('\n', debut);
         const std::string_view ligne = corps.substr(debut, fin - debut);
         const std::size_t signe = ligne.find(egal);
@@ -338,5 +412,9 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat) 
     etat = lu;
     etat.menu = menu;
     etat.jouer = jouer;
+    tiragesLus.reset();
+    if (version >= versionSauvegarde) {
+        tiragesLus = tirages;
+    }
     return {aucun, {}};
 }

@@ -543,6 +543,16 @@ function estSortie(raison) {
 // logs them, and the game plays on. Only its module's hooks and the page's calls into it
 // end a game.
 
+// The seed the address asks for, given to the game as its command line: #graine=N, or
+// #graine-du-jour for the day's.
+function argumentsDeLAdresse() {
+  const demande = decodeURIComponent(location.hash.slice(1));
+  if (demande === 'graine-du-jour') {
+    return ['--graine-du-jour'];
+  }
+  return demande.startsWith('graine=') ? [`--${demande}`] : [];
+}
+
 function lancer() {
   const s = nouvelleSession();
   partie = s;
@@ -556,21 +566,40 @@ function lancer() {
       plantage(raison);
     }
   };
-  // Compiled at once, the module runs the game up to its first wait within this call.
-  appeler(s, () => globalThis.creerOrvo({
-    ...fonctionsDuModule(s),
-    ...fonctionsDeSauvegarde(),
-    wasmBinary: wasm,
-    print: (texte) => console.log(texte),
-    printErr: (texte) => console.error(texte),
-    onAbort: echec,
-    // The module's way out, for its exit and for an error it caught in a callback of its own
-    // (its timers): the error ends the game; either goes on up as the module expects.
-    quit: (statut, raison) => {
-      echec(raison);
-      throw raison;
-    },
-  }));
+  // The seed of the address is the game's command line: refused, its sentence comes before
+  // the game opens its console, within this call, and ends the page.
+  let refus = null;
+  const erreur = console.error;
+  console.error = (texte, ...reste) => {
+    if (refus === null && String(texte).startsWith('orvo : ')) {
+      refus = String(texte).trim();
+    }
+    erreur(texte, ...reste);
+  };
+  try {
+    // Compiled at once, the module runs the game up to its first wait within this call.
+    appeler(s, () => globalThis.creerOrvo({
+      ...fonctionsDuModule(s),
+      ...fonctionsDeSauvegarde(),
+      arguments: argumentsDeLAdresse(),
+      wasmBinary: wasm,
+      print: (texte) => console.log(texte),
+      printErr: (texte) => console.error(texte),
+      onAbort: echec,
+      // The module's way out, for its exit and for an error it caught in a callback of its
+      // own (its timers): the error ends the game; either goes on up as the module expects.
+      quit: (statut, raison) => {
+        echec(raison);
+        throw raison;
+      },
+    }));
+  } finally {
+    console.error = erreur;
+  }
+  if (refus !== null && enJeu(s)) {
+    s.finie = true;
+    finir('fin', 'La graine de l\'adresse est refusée.', refus);
+  }
 }
 
 // A new game from a clean module and terminal: what the old game wrote before its end is

@@ -133,19 +133,87 @@ TEST(Sauvegarde, LeCrc32EstCeluiDeZipEtDePng) {
     EXPECT_EQ(crc32("6789", crc32("12345")), 0xCBF43926U);
 }
 
+struct casRefus {
+    std::string nom;
+    std::string texte;
+    refusSauvegarde refus;
+};
+
+// Where the fixed game's draws stand: its seed, four reseeds, nine words since the last.
+constexpr positionTirages tiragesFixes{20261222, 4, 9};
+
 TEST(Sauvegarde, UnePartieFixeDonneSonFichierDeReference) {
-    verifierGolden("sauvegarde_partie", texteSauvegarde(partieFixe()));
+    verifierGolden("sauvegarde_partie", texteSauvegarde(partieFixe(), tiragesFixes));
 }
 
+// The file of version 2, and the one the game wrote before the draws were kept (version 1):
+// both give the same game, and only the first where its draws stood.
 TEST(Sauvegarde, LeFichierDeReferenceSeRelitEnLaMemePartie) {
-    etatPartie e;
-    e.menu = t.menuList[menuInitial];
-    e.jouer = true;
-    ASSERT_EQ(lireTexteSauvegarde(lireGolden("sauvegarde_partie"), e).refus,
-              refusSauvegarde::aucun);
-    etatPartie attendu = partieFixe();
-    attendu.menu = t.menuList[menuInitial];  // menu and jouer are never in the file
-    EXPECT_EQ(differences(e, attendu), "");
+    for (const auto& [golden, tirages] :
+         {std::pair{"sauvegarde_partie", std::optional<positionTirages>(tiragesFixes)},
+          std::pair{"sauvegarde_partie_version1", std::optional<positionTirages>()}}) {
+        SCOPED_TRACE(golden);
+        etatPartie e;
+        e.menu = t.menuList[menuInitial];
+        e.jouer = true;
+        std::optional<positionTirages> lus = positionTirages{1, 2, 3};
+        ASSERT_EQ(lireTexteSauvegarde(lireGolden(golden), e, lus).refus, refusSauvegarde::aucun);
+        etatPartie attendu = partieFixe();
+        attendu.menu = t.menuList[menuInitial];  // menu and jouer are never in the file
+        EXPECT_EQ(differences(e, attendu), "");
+        EXPECT_EQ(lus, tirages);
+        // Written again, the same bytes.
+        EXPECT_EQ(texteSauvegarde(e, lus), lireGolden(golden));
+    }
+}
+
+// The three lines of the draws, each damaged in turn: the file is refused, the game untouched.
+TEST(Sauvegarde, LesLignesDesTiragesAbimeesSontRefusees) {
+    using enum refusSauvegarde;
+    const std::string bon = texteSauvegarde(partieFixe(), tiragesFixes);
+    const std::string corps = corpsDe(bon);
+    const auto remplace = [&](const std::string& de, const std::string& par) {
+        std::string c = corps;
+        c.replace(c.find(de), de.size(), par);
+        return scelle(c);
+    };
+    const std::string sansTirages = corpsDe(texteSauvegarde(partieFixe()));
+    const std::string tirages = corps.substr(corps.find("graine = "));
+    const std::vector<casRefus> cas = {
+        {"version 2 sans ses tirages",
+         scelle("Orvonia 0, partie sauvegardée, version 2\n" +
+                sansTirages.substr(sansTirages.find('\n') + 1)),
+         nomManquant},
+        {"version 1 avec des tirages", scelle(sansTirages + tirages), nomInconnu},
+        {"graine manquante", remplace("graine = 20261222\n", ""), nomManquant},
+        {"mots manquants", remplace("motsTires = 9\n", ""), nomManquant},
+        {"hors d'ordre",
+         remplace("graine = 20261222\nreensemencements = 4\n",
+                  "reensemencements = 4\ngraine = 20261222\n"),
+         nomManquant},
+        {"graine au-delà de 32 bits", remplace("graine = 20261222", "graine = 4294967296"), valeur},
+        {"graine négative", remplace("graine = 20261222", "graine = -1"), valeur},
+        {"graine à zéro en tête", remplace("graine = 20261222", "graine = 020261222"), valeur},
+        {"graine vide", remplace("graine = 20261222", "graine = "), valeur},
+        {"reensemencements au-delà de 32 bits",
+         remplace("reensemencements = 4", "reensemencements = 4294967296"), valeur},
+        {"plus d'un million de mots", remplace("motsTires = 9", "motsTires = 1000001"), valeur},
+        {"tirages avant les champs",
+         scelle(corps.substr(0, corps.find('\n') + 1) + tirages +
+                corps.substr(corps.find('\n') + 1, corps.find("graine = ") - corps.find('\n') - 1)),
+         nomManquant},
+    };
+    for (const casRefus& c : cas) {
+        EXPECT_EQ(refusDe(c.texte), c.refus) << c.nom;
+    }
+    // The bounds themselves are read.
+    for (const auto& [de, par] : std::vector<std::pair<std::string, std::string>>{
+             {"graine = 20261222", "graine = 4294967295"},
+             {"graine = 20261222", "graine = 0"},
+             {"reensemencements = 4", "reensemencements = 4294967295"},
+             {"motsTires = 9", "motsTires = 1000000"}}) {
+        EXPECT_EQ(refusDe(remplace(de, par)), aucun) << par;
+    }
 }
 
 // Random games through the real screens: after each screen of a game in progress, its save
@@ -194,12 +262,6 @@ TEST(Sauvegarde, DesPartiesAuHasardEnCoursSeRelisentALIdentique) {
     EXPECT_TRUE(recherche);
 }
 
-struct casRefus {
-    std::string nom;
-    std::string texte;
-    refusSauvegarde refus;
-};
-
 std::vector<casRefus> fichiersRefuses() {
     using enum refusSauvegarde;
     const std::string bon = texteSauvegarde(partieFixe());
@@ -220,7 +282,8 @@ std::vector<casRefus> fichiersRefuses() {
         {"sans fin de ligne", bon.substr(0, bon.size() - 1), coupe},
         {"controle faux", corps + "contrôle = 12 octets, CRC-32 00000000\n", controle},
         {"version plus récente",
-         scelle("Orvonia 0, partie sauvegardée, version 2\n" + corps.substr(finEntete)),
+         scelle("Orvonia 0, partie sauvegardée, version " + std::to_string(versionSauvegarde + 1) +
+                "\n" + corps.substr(finEntete)),
          plusRecente},
         {"version 0",
          scelle("Orvonia 0, partie sauvegardée, version 0\n" + corps.substr(finEntete)), entete},

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "console/GestionEcran.h"
 #include "console/tirages.h"
 
 Session::Session(const std::vector<std::string>& lignes, bool terminal)
@@ -71,15 +72,14 @@ Session::Session(const std::vector<std::string>& lignes, sortieConsole facon) {
         lignes_.pop_front();
         return lecture::octets;
     };
-    p.graine = [this] {
-        ++reseeds;
-        return 42U;
-    };
+    p.graine = [] { return 42U; };
     p.taille = [this] { return taille_; };
     p.evenements = [this] { return std::exchange(evenements_, 0U); };
     p.suspendre = [this] { ++suspensions; };
     p.dossier = operationsSur(disque);
     installerPlateforme(std::move(p));
+    fixerGraine(std::nullopt);
+    observerReseeds([this] { ++reseeds; });
     remplacerTirages([this](std::int32_t n) {
         tiragesDemandes.push_back(n);
         if (tirages_.empty()) {
@@ -113,6 +113,8 @@ plateformeConsole plateformeMuette() {
 
 Session::~Session() {
     remplacerTirages({});
+    observerReseeds({});
+    fixerGraine(std::nullopt);
     installerPlateforme(plateformeMuette());
 }
 
