@@ -210,8 +210,9 @@ describe('la page pour chaque joueur', { concurrency: true, timeout: 300_000 }, 
 
   test('chaque chose est dite une fois : la fin, l’attente d’Entrée ; la ligne du joueur n’est pas redite', async () => {
     // In the text view: the title, the story and the breeds, the breed's message and its wait,
-    // the main menu, an end of turn, back to the title, and « 2 - Quitter ».
-    const lignes = ['1', '1', '', '9', '0', '2'];
+    // the main menu, the research refused and its wait, an end of turn, back to the title,
+    // and « 2 - Quitter ».
+    const lignes = ['1', '1', '', '3', '', '9', '0', '2'];
     const texte = await ouvrir(navigateur, {
       graine: graineFixe,
       avant: (p) => p.addInitScript(() => localStorage.setItem('orvo.vue', 'texte')),
@@ -231,9 +232,11 @@ describe('la page pour chaque joueur', { concurrency: true, timeout: 300_000 }, 
     const dites = await annonces(texte.page);
     const journal = await lireJournal(texte.page);
     const fois = (liste, mot) => liste.filter((l) => l.includes(mot)).length;
-    const attente = '(Entrée pour continuer)';
-    assert.ok(fois(journal, attente) >= 1, JSON.stringify(journal));
-    assert.equal(fois(dites, attente), fois(journal, attente), JSON.stringify(dites));
+    // A wait's cue: the console's own, or the message's where it asks for Enter itself.
+    for (const attente of ['(Entrée pour continuer)', 'Taper entrer pour continuer']) {
+      assert.ok(fois(journal, attente) >= 1, `${attente} : ${JSON.stringify(journal)}`);
+      assert.equal(fois(dites, attente), fois(journal, attente), JSON.stringify(dites));
+    }
     assert.equal(fois(dites, 'La partie est terminée.'), 1, JSON.stringify(dites));
     // The player's lines are in the log, after their prompts, and never told as news.
     assert.ok(journal.includes('> 9'), JSON.stringify(journal));
