@@ -25,6 +25,6 @@ struct bilanPartie {
     std::string fin;
     // The measure of a game: the largest population its capital reached.
     std::int32_t popAtteinte = 0;
-    std::string date;  // its end, in UTC: "AAAA-MM-JJ HH:MM"
+    std::string date;                 // its end, in UTC: "AAAA-MM-JJ HH:MM"
     std::vector<pointDuBilan> tours;  // one point a turn, in order
 };
