@@ -3,7 +3,6 @@
 #include "game/sauvegarde.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -11,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "display/nomsBatiments.h"
@@ -20,23 +18,12 @@
 #include "game/finDeTour.h"
 #include "game/principal.h"
 #include "game/races.h"
+#include "game/texteControle.h"
 
 namespace {
 
 constexpr std::int32_t plusPetit = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t plusGrand = std::numeric_limits<std::int32_t>::max();
-
-constexpr std::array<std::uint32_t, 256> tableCrc = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t c = i;
-        for (int k = 0; k < 8; ++k) {
-            c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1U) : c >> 1U;
-        }
-        t[i] = c;
-    }
-    return t;
-}();
 
 constexpr std::array<std::string_view, 5> civils = {races[0].civil, races[1].civil, races[2].civil,
                                                     races[3].civil, races[4].civil};
@@ -152,50 +139,6 @@ constexpr std::string_view vrai = "vrai";
 constexpr std::string_view faux = "faux";
 constexpr std::string_view egal = " = ";
 
-std::string hexa(std::uint32_t v) {
-    constexpr std::string_view chiffres = "0123456789abcdef";
-    std::string h(8, '0');
-    for (std::size_t i = 0; i < 8; ++i) {
-        h[7 - i] = chiffres[(v >> (4U * i)) & 0xFU];
-    }
-    return h;
-}
-
-// The last line for the text before it.
-std::string ligneControle(std::string_view corps) {
-    return std::string(nomControle) + std::string(egal) + std::to_string(corps.size()) +
-           " octets, CRC-32 " + hexa(crc32(corps)) + "\n";
-}
-
-// A decimal number as the game writes it: an optional minus, no leading zero, 32 bits.
-bool nombre(std::string_view t, std::int64_t& v) {
-    if (t.empty() || t.size() > 11) {
-        return false;
-    }
-    const std::string_view chiffres = t.front() == '-' ? t.substr(1) : t;
-    if (chiffres.empty() || (chiffres.size() > 1 && chiffres.front() == '0') ||
-        (chiffres == "0" && t.front() == '-')) {
-        return false;
-    }
-    for (const char c : chiffres) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return erreur == std::errc{} && fin == t.data() + t.size() && v >= plusPetit && v <= plusGrand;
-}
-
-// A whole number as the game writes it: digits, no leading zero, at most `max`.
-bool naturel(std::string_view t, std::uint64_t max, std::uint64_t& v) {
-    if (t.empty() || t.size() > 20 || (t.size() > 1 && t.front() == '0') ||
-        t.find_first_not_of("0123456789") != std::string_view::npos) {
-        return false;
-    }
-    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return erreur == std::errc{} && fin == t.data() + t.size() && v <= max;
-}
-
 // The three lines of the draws that end `corps`, into `tirages`; `champs` is what they leave.
 lectureSauvegarde lireTirages(std::string_view corps, std::string_view& avant,
                               positionTirages& tirages) {
@@ -216,7 +159,7 @@ lectureSauvegarde lireTirages(std::string_view corps, std::string_view& avant,
         if (debut == std::string_view::npos || !ligne.starts_with(prefixe)) {
             return {refusSauvegarde::nomManquant, std::string(lignes[i].nom)};
         }
-        if (!naturel(ligne.substr(prefixe.size()), lignes[i].max, lignes[i].valeur)) {
+        if (!naturelEcrit(ligne.substr(prefixe.size()), lignes[i].max, lignes[i].valeur)) {
             return {refusSauvegarde::valeur, std::string(lignes[i].nom)};
         }
         fin = debut + 1;
@@ -249,7 +192,7 @@ const champSauve* champNomme(std::string_view nom) {
 refusSauvegarde lireValeur(const champSauve& c, std::string_view v, etatPartie& e) {
     if (c.entier != nullptr) {
         std::int64_t x = 0;
-        if (!nombre(v, x)) {
+        if (!nombreEcrit(v, x)) {
             return refusSauvegarde::valeur;
         }
         if (x < c.min || x > c.max) {
@@ -275,14 +218,6 @@ refusSauvegarde lireValeur(const champSauve& c, std::string_view v, etatPartie& 
 }
 
 }  // namespace
-
-std::uint32_t crc32(std::string_view octets, std::uint32_t suite) {
-    std::uint32_t c = ~suite;
-    for (const char o : octets) {
-        c = tableCrc[(c ^ static_cast<unsigned char>(o)) & 0xFFU] ^ (c >> 8U);
-    }
-    return ~c;
-}
 
 std::string texteSauvegarde(const etatPartie& e, const std::optional<positionTirages>& tirages) {
     std::string t = std::string(enteteSauvegarde) +
@@ -327,19 +262,11 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat,
         return {tropGrand, {}};
     }
     // The last line checks all the others, before any of them is looked at.
-    if (texte.back() != '\n') {
-        return {coupe, {}};
-    }
-    const std::size_t debutDerniere = texte.rfind('\n', texte.size() - 2);
-    if (debutDerniere == std::string_view::npos) {
-        return {coupe, {}};
-    }
-    const std::string_view corps = texte.substr(0, debutDerniere + 1);
-    if (texte.substr(debutDerniere + 1) != ligneControle(corps)) {
-        return {texte.substr(debutDerniere + 1).starts_with(std::string(nomControle) + " = ")
-                    ? controle
-                    : coupe,
-                {}};
+    std::string_view corps;
+    switch (verifierControle(texte, corps)) {
+        case verificationControle::bonne: break;
+        case verificationControle::coupe: return {coupe, {}};
+        case verificationControle::controle: return {controle, {}};
     }
     // The first line: our game, a version we know.
     std::size_t fin = corps.find('\n');
@@ -348,7 +275,7 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat,
         return {entete, {}};
     }
     std::int64_t version = 0;
-    if (!nombre(premiere.substr(enteteSauvegarde.size()), version) || version < 1) {
+    if (!nombreEcrit(premiere.substr(enteteSauvegarde.size()), version) || version < 1) {
         return {entete, {}};
     }
     if (version > versionSauvegarde) {

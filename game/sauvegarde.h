@@ -11,6 +11,7 @@
 
 #include "console/GestionEcran.h"
 #include "game/principal.h"
+#include "game/texteControle.h"
 
 // ----------------------------------------------------------------------------------------
 // The format. UTF-8 text a player can read: a first line with the game and the version, one
@@ -21,7 +22,6 @@
 inline constexpr std::int32_t versionSauvegarde = 2;
 inline constexpr std::int32_t versionSansTirages = 1;
 inline constexpr std::string_view enteteSauvegarde = "Orvonia 0, partie sauvegardée, version ";
-inline constexpr std::string_view nomControle = "contrôle";
 // A save is a few kilobytes at most: anything longer is no save of ours, read no further.
 inline constexpr std::size_t tailleMaxSauvegarde = 65536;
 
@@ -46,9 +46,6 @@ struct lectureSauvegarde {
     refusSauvegarde refus = refusSauvegarde::aucun;
     std::string champ;  // the field it is about, when there is one
 };
-
-// The CRC-32 of zip and PNG (reflected, polynomial 0xEDB88320).
-std::uint32_t crc32(std::string_view octets, std::uint32_t suite = 0);
 
 // The save of the game: every field but `menu` and `jouer`, and where its draws stand; without
 // them, the text of version 1.
