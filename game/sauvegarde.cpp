@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr std::int32_t plusPetit = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t plusGrand = std::numeric_limits<std::int32_t>::max();
 
 constexpr std::array<std::string_view, 5> civils = {races[0].civil, races[1].civil, races[2].civil,
