@@ -1,12 +1,14 @@
 // The kept game's storage over the data folder's entries, the same code on every system and
-// in the tests. As git replaces a file: the whole save written to a new entry beside it, the
-// old save moved aside as the previous one, the new one moved in its place, then made to
-// last. At any moment the folder holds the old save or the new one, whole.
+// in the tests, and the folder's other files by name. As git replaces a file: the whole save
+// written to a new entry beside it, the old save moved aside as the previous one, the new one
+// moved in its place, then made to last. At any moment the folder holds the old save or the
+// new one, whole.
 #include "console/stockage.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/dossier.h"
 #include "console/plateforme.h"
@@ -42,19 +44,39 @@ void oublierStockage() { enCours() = etatStockage::sans; }
 
 etatStockage stockage() { return enCours(); }
 
-lectureStockage lireStockage(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum) {
+namespace {
+
+// One byte more than the game takes says that the file is too long, never read whole.
+lectureStockage lireDans(const operationsDossier& d, std::string_view nom, std::string& octets,
+                         std::size_t maximum) {
     octets.clear();
-    if (!lisible()) {
-        return lectureStockage::aucune;
-    }
-    switch (dossier().sorte(nomDe(quel))) {
+    switch (d.sorte(nom)) {
         case sorteEntree::aucune: return lectureStockage::aucune;
         case sorteEntree::autre: return lectureStockage::illisible;
         case sorteEntree::fichier: break;
     }
-    // One byte more than the game takes says that the save is too long, never read whole.
-    return dossier().lire(nomDe(quel), octets, maximum + 1) ? lectureStockage::lue
-                                                            : lectureStockage::illisible;
+    return d.lire(nom, octets, maximum + 1) ? lectureStockage::lue : lectureStockage::illisible;
+}
+
+// `nom.illisible`, or `nom.illisible.2`, .3, ... when one is there already; where it went, or
+// empty when it could not be moved.
+std::string mettreDeCoteSous(std::string_view nom) {
+    const operationsDossier& d = dossier();
+    for (int k = 1; k < 1000; ++k) {
+        const std::string cible =
+            std::string(nom) + ".illisible" + (k > 1 ? "." + std::to_string(k) : std::string());
+        if (d.sorte(cible) == sorteEntree::aucune) {
+            return d.mettreDeCote(nom, cible) ? d.ou(cible) : std::string();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+lectureStockage lireStockage(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum) {
+    octets.clear();
+    return lisible() ? lireDans(dossier(), nomDe(quel), octets, maximum) : lectureStockage::aucune;
 }
 
 bool ecrireStockage(std::string_view octets) {
@@ -80,27 +102,63 @@ void effacerStockage() {
     }
 }
 
-// partie.illisible, or partie.illisible.2, .3, ... when one is there already. What cannot be
-// moved is never written over: the run goes on without saving.
+// What cannot be moved is never written over: the run goes on without saving.
 miseDeCote mettreDeCoteStockage(exemplaireSauvegarde quel) {
-    const operationsDossier& d = dossier();
     if (enCours() == etatStockage::pret) {
-        for (int k = 1; k < 1000; ++k) {
-            const std::string cible =
-                "partie.illisible" + (k > 1 ? "." + std::to_string(k) : std::string());
-            if (d.sorte(cible) == sorteEntree::aucune) {
-                if (d.mettreDeCote(nomDe(quel), cible)) {
-                    return {true, d.ou(cible)};
-                }
-                break;
-            }
+        const std::string ou = mettreDeCoteSous(nomDe(quel));
+        if (!ou.empty()) {
+            return {true, ou};
         }
         enCours() = etatStockage::lectureSeule;
     }
-    return {false, lisible() ? d.ou(nomDe(quel)) : std::string()};
+    return {false, lisible() ? dossier().ou(nomDe(quel)) : std::string()};
 }
 
 std::string ouEstLeStockage() { return dossier().ou({}); }
+
+lectureStockage lireEntree(std::string_view nom, std::string& octets, std::size_t maximum) {
+    octets.clear();
+    return lisible() ? lireDans(dossier(), nom, octets, maximum) : lectureStockage::aucune;
+}
+
+bool ecrireEntree(std::string_view nom, std::string_view octets) {
+    if (enCours() != etatStockage::pret) {
+        return false;
+    }
+    const operationsDossier& d = dossier();
+    const std::string neuve = std::string(nom) + ".nouveau";
+    const bool ecrite = d.creer(neuve, octets) && d.deplacer(neuve, nom, true);
+    if (!ecrite) {
+        d.effacer(neuve);
+    }
+    return ecrite;
+}
+
+miseDeCote mettreDeCoteEntree(std::string_view nom) {
+    if (enCours() == etatStockage::pret) {
+        std::string ou = mettreDeCoteSous(nom);
+        if (!ou.empty()) {
+            return {true, std::move(ou)};
+        }
+    }
+    return {false, lisible() ? dossier().ou(nom) : std::string()};
+}
+
+lectureStockage lireEntreeHorsJeu(std::string_view nom, std::string& octets, std::size_t maximum,
+                                  std::string& ou) {
+    octets.clear();
+    const operationsDossier d = dossierSysteme();
+    switch (d.ouvrir(verrou)) {
+        case etatStockage::sans: ou.clear(); return lectureStockage::aucune;
+        case etatStockage::pasAVous:
+        case etatStockage::ouvertAAutrui: ou = d.ou({}); return lectureStockage::illisible;
+        case etatStockage::pret:
+        case etatStockage::ailleurs:
+        case etatStockage::lectureSeule: break;
+    }
+    ou = d.ou(nom);
+    return lireDans(d, nom, octets, maximum);
+}
 
 operationsDossier dossierAbsent() {
     operationsDossier d;

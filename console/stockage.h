@@ -48,3 +48,17 @@ struct miseDeCote {
 miseDeCote mettreDeCoteStockage(exemplaireSauvegarde quel);
 // Where the folder is, for the player.
 std::string ouEstLeStockage();
+
+// The other files of the folder, by name (the records), kept as the save is: read as it is
+// read, written whole beside and renamed over, set aside under `nom.illisible` (then .2,
+// .3...) when damaged. Setting one aside that cannot be moved changes nothing of what the run
+// may write: the caller never writes over it.
+lectureStockage lireEntree(std::string_view nom, std::string& octets, std::size_t maximum);
+bool ecrireEntree(std::string_view nom, std::string_view octets);
+miseDeCote mettreDeCoteEntree(std::string_view nom);
+
+// Before any console is opened (the command line's answers): a file of the system's data folder
+// read, never written, whoever plays meanwhile. `ou` tells where it is looked for: the file,
+// or the folder when the folder is not to be trusted (then the read says illisible).
+lectureStockage lireEntreeHorsJeu(std::string_view nom, std::string& octets, std::size_t maximum,
+                                  std::string& ou);
