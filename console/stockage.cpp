@@ -58,13 +58,13 @@ lectureStockage lireDans(const operationsDossier& d, std::string_view nom, std::
     return d.lire(nom, octets, maximum + 1) ? lectureStockage::lue : lectureStockage::illisible;
 }
 
-// `nom.illisible`, or `nom.illisible.2`, .3, ... when one is there already; where it went, or
-// empty when it could not be moved.
-std::string mettreDeCoteSous(std::string_view nom) {
+// `base.illisible`, or `base.illisible.2`, .3, ... when one is there already; where it went,
+// or empty when it could not be moved.
+std::string mettreDeCoteSous(std::string_view nom, std::string_view base) {
     const operationsDossier& d = dossier();
     for (int k = 1; k < 1000; ++k) {
         const std::string cible =
-            std::string(nom) + ".illisible" + (k > 1 ? "." + std::to_string(k) : std::string());
+            std::string(base) + ".illisible" + (k > 1 ? "." + std::to_string(k) : std::string());
         if (d.sorte(cible) == sorteEntree::aucune) {
             return d.mettreDeCote(nom, cible) ? d.ou(cible) : std::string();
         }
@@ -105,7 +105,7 @@ void effacerStockage() {
 // What cannot be moved is never written over: the run goes on without saving.
 miseDeCote mettreDeCoteStockage(exemplaireSauvegarde quel) {
     if (enCours() == etatStockage::pret) {
-        const std::string ou = mettreDeCoteSous(nomDe(quel));
+        const std::string ou = mettreDeCoteSous(nomDe(quel), nomDe(exemplaireSauvegarde::dernier));
         if (!ou.empty()) {
             return {true, ou};
         }
@@ -136,7 +136,7 @@ bool ecrireEntree(std::string_view nom, std::string_view octets) {
 
 miseDeCote mettreDeCoteEntree(std::string_view nom) {
     if (enCours() == etatStockage::pret) {
-        std::string ou = mettreDeCoteSous(nom);
+        std::string ou = mettreDeCoteSous(nom, nom);
         if (!ou.empty()) {
             return {true, std::move(ou)};
         }

@@ -21,6 +21,7 @@
 #include "game/principal.h"
 #include "game/races.h"
 #include "game/recherches.h"
+#include "game/records.h"
 #include "game/recrutement.h"
 #include "game/taxes.h"
 
@@ -154,6 +155,7 @@ Les choix de cet écran :
   2 - Quitter : le jeu s'arrête.
   3 - Reprendre la partie : celle que le jeu a gardée en s'arrêtant en pleine partie, reprise à son menu principal ;
       ce choix n'apparaît que si une partie est gardée.
+  4 - Les meilleures parties : le classement des parties finies et leurs courbes, dès qu'une partie y est.
 
 Le but : faire grandir la plus grande capitale possible (sa population) avant qu'elle ne tombe.
 Chaque niveau de bâtiment ajoute {} habitant à chaque tour, pour toujours, et la population retire du bonheur :
@@ -752,6 +754,32 @@ de dépression entre les tours {} et {}.)",
     return p;
 }
 
+pageAide pageRecords() {
+    return {"Aide : les meilleures parties",
+            lignes(R"(
+Cet écran montre les {} meilleures parties finies : une défaite, « 0 - Quitter la partie » au menu principal, ou une
+partie gardée abandonnée à l'écran titre. La population atteinte les classe ; à population égale, la partie finie
+en moins de tours passe devant, puis la plus ancienne. Une partie qui ne bat pas la {}e n'y entre pas.
+
+Le tableau : le rang, la race, la capitale, la population atteinte, le dernier tour, la fin de la partie (endettée,
+sans travailleurs, morte de dépression, ou abandonnée), la date de sa fin en temps universel, et sa graine :
+« orvo --graine N » rejoue le même départ.
+
+Les choix de cet écran :
+  1 à {} - Les courbes de la partie de ce rang (la 1re au début) : sa population, son or et son bonheur au fil des
+      tours, chacun sur {} colonnes et {} lignes ; une longue partie est résumée, chaque colonne montrant le dernier
+      tour de sa part de la partie. Sous les courbes, le plus bas et le plus haut de chacune, et le premier tour
+      qui les a atteints.
+  0 - Retour à l'écran titre.
+
+Elles sont gardées dans le fichier records, à côté de la partie gardée ; « orvo --records » affiche le tableau.
+Un fichier illisible est mis de côté (records.illisible) et n'est jamais lu ; sans sauvegarde, rien n'est gardé.)",
+                   {n(static_cast<std::int64_t>(recordsGardes)),
+                    n(static_cast<std::int64_t>(recordsGardes)),
+                    n(static_cast<std::int64_t>(recordsGardes)),
+                    n(static_cast<std::int64_t>(pointsParCourbe)), n(hauteurCourbe)})};
+}
+
 std::vector<pageAide> pagesAide(ecranAide ecran, const tablesJeu& tables) {
     switch (ecran) {
         case ecranAide::titre:
@@ -766,6 +794,7 @@ std::vector<pageAide> pagesAide(ecranAide ecran, const tablesJeu& tables) {
         case ecranAide::combat: return {pageCombat(), pageCamps()};
         case ecranAide::recherches: return {pageRecherches()};
         case ecranAide::finances: return {pageFinances(tables), pageDefaites()};
+        case ecranAide::records: return {pageRecords()};
     }
     return {};
 }

@@ -21,6 +21,7 @@ enum class ecranAide : std::uint8_t {
     combat,
     recherches,
     finances,
+    records,
 };
 
 // The pages of a screen's help: its own first, then the rules it leads to.

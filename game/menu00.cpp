@@ -11,6 +11,7 @@
 #include "display/supplements.h"
 #include "game/aide.h"
 #include "game/principal.h"
+#include "game/records.h"
 #include "game/sauvegarde.h"
 
 namespace {
@@ -26,6 +27,10 @@ constexpr std::array<std::string_view, 8> banniere = {
     R"(|  $$$$$$/ | $$          \  $$/   |  $$$$$$/ | $$  | $$ | $$  |  $$$$$$$      |  $$$$$$/)",
     R"( \______/  |__/           \__/     \______/  |__/  |__/ |__/   \_______/       \______/ )",
 };
+
+// The rows of the kept game's choice, and of the question before it is given up.
+constexpr std::int32_t ligneReprendre = 25;
+constexpr std::int32_t ligneQuestion = 27;
 
 // The kept game, as the title names it.
 std::string partieDe(const etatPartie& g) {
@@ -45,25 +50,35 @@ std::string finDuChemin(const std::string& c, std::size_t place) {
     return "..." + c.substr(debut);
 }
 
-// What the title tells about the storage: under the choices when they leave it room (no
-// kept game, two rows), else beside their frame, where the rows of the described screen
-// leave 71 columns up to the story's frame's edge. A path too long for its place keeps its end.
-void dessinerAvis(bool gardee) {
-    const std::vector<ligneAvis>& avis = avisDuTitre();
-    const bool dessous = !gardee && avis.size() <= 2;
+// What the title tells about the storage and the records: under the choices when they leave
+// it room (neither a kept game nor the records, two rows), else beside their frame, where the
+// rows of the described screen leave 71 columns up to the story's frame's edge, on the rows
+// the kept game's own words beside its choice leave free. A path too long for its place keeps
+// its end. `question`: the row under the frame is the question's, no notice goes there.
+void dessinerAvis(bool gardee, bool records, bool question) {
+    std::vector<ligneAvis> avis = avisDuTitre();
+    for (const ligneAvis& l : avisDesRecords()) {
+        avis.push_back(l);
+    }
+    const bool dessous = !gardee && !records && avis.size() <= 2;
     const std::int32_t x = dessous ? 10 : 47;
-    const std::int32_t y = dessous ? 26 : 22;
     const std::size_t place = dessous ? 108 : 71;
-    for (std::size_t k = 0; k < avis.size(); ++k) {
-        texteA(
-            x, y + static_cast<std::int32_t>(k),
-            avis[k].texte + finDuChemin(avis[k].chemin, place - nombreCaracteres(avis[k].texte)));
+    std::int32_t y = dessous ? 26 : 22;
+    for (const ligneAvis& l : avis) {
+        if (gardee && y == ligneReprendre) {
+            ++y;
+        }
+        if (question && y == ligneQuestion) {
+            break;
+        }
+        texteA(x, y, l.texte + finDuChemin(l.chemin, place - nombreCaracteres(l.texte)));
+        ++y;
     }
 }
 
 // The screen as described; with a kept game, its choice in the frame made one row taller,
-// and what it is beside the frame.
-void dessinerTitre(const etatPartie* gardee) {
+// and what it is beside the frame; with the records, their choice under it, one row more.
+void dessinerTitre(const etatPartie* gardee, bool records, bool question = false) {
     effacerEcran();
     Randomize();
     deplacerCurseurXY(5, 1);
@@ -84,28 +99,36 @@ void dessinerTitre(const etatPartie* gardee) {
     texteA(7, 19,
            "Choisissez votre civilisation de chat et combattez ces chiens tout en prenant soin "
            "de votre civilisation.");
-    dessinerCadreXY(8, 22, 44, gardee != nullptr ? 26 : 25, double_, White, Black);
+    const std::int32_t bas = 25 + (gardee != nullptr ? 1 : 0) + (records ? 1 : 0);
+    dessinerCadreXY(8, 22, 44, bas, double_, White, Black);
     texteA(10, 23, "1 - Débuter une nouvelle partie");
     texteA(10, 24, "2 - Quitter");
     if (gardee != nullptr) {
-        texteA(10, 25, "3 - Reprendre la partie");
-        texteA(47, 25, "(" + partieDe(*gardee) + ")");
+        texteA(10, ligneReprendre, "3 - Reprendre la partie");
+        texteA(47, ligneReprendre, "(" + partieDe(*gardee) + ")");
     }
-    dessinerAvis(gardee != nullptr);
+    if (records) {
+        texteA(10, bas - 1, "4 - Les meilleures parties");
+    }
+    dessinerAvis(gardee != nullptr, records, question);
 }
 
 }  // namespace
 
 void menu00(etatPartie& etat, const tablesJeu& tables) {
     const etatPartie* gardee = partieGardee();
-    dessinerTitre(gardee);
+    // After the kept game, whose reading may leave the folder read-only for the run.
+    const bool records = !lesRecords().empty();
+    dessinerTitre(gardee, records);
     offrirAide(ecranAide::titre, tables);
     const std::string choix = demanderChoix(28);
     if (choix == "1") {
         if (gardee != nullptr) {
-            // A kept game is given up only when the player says so.
-            dessinerTitre(gardee);
-            texteA(10, 27, "Abandonner la partie de " + partieDe(*gardee) + " ? 1 - Oui, 0 - Non");
+            // A kept game is given up only when the player says so, under the title as it is
+            // with that game alone: the row under its frame is the question's.
+            dessinerTitre(gardee, false, true);
+            texteA(10, ligneQuestion,
+                   "Abandonner la partie de " + partieDe(*gardee) + " ? 1 - Oui, 0 - Non");
             if (demanderChoix(28) != "1") {
                 return;
             }
@@ -116,5 +139,7 @@ void menu00(etatPartie& etat, const tablesJeu& tables) {
         etat.jouer = false;
     } else if (choix == "3" && gardee != nullptr) {
         reprendreLaPartie(etat, tables);
+    } else if (choix == "4" && records) {
+        menuRecords(tables);
     }
 }

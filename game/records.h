@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "game/bilan.h"
+#include "game/principal.h"
 #include "game/sauvegarde.h"
 
 // How many are kept: the table of the records' screen has a row for each.
 inline constexpr std::size_t recordsGardes = 10;
 // The columns of one chart on the records' screen: a longer game is sampled down to them.
 inline constexpr std::size_t pointsParCourbe = 36;
+// The rows of bars of each chart, two steps each (▄ and █).
+inline constexpr std::int32_t hauteurCourbe = 7;
 // The file of the data folder.
 inline constexpr std::string_view nomRecords = "records";
 // A file of ten games is some twenty kilobytes: anything longer is no records file of ours.
@@ -84,3 +87,11 @@ std::string finEnMots(const std::string& fin);
 // The table: its head, then a row for each game, in rank order.
 std::string enteteDuTableau();
 std::string ligneDuTableau(std::size_t rang, const partieRecord& p);
+
+// ----------------------------------------------------------------------------------------
+// The records' screen, from the title's "4" until "0": the table, and the charts of the game
+// whose rank is typed (the first one's at the start), each with its lowest and highest in words.
+void menuRecords(const tablesJeu& tables);
+void dessinerRecords(const std::vector<partieRecord>& liste, std::size_t choisie);
+// The figures of a chart, as a sentence: its lowest and highest, and at which turn.
+std::string chiffresDeLaCourbe(const partieRecord& p, std::size_t serie);
