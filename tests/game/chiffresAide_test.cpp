@@ -619,9 +619,7 @@ const std::vector<chiffre> chiffres = {
          return "valent chacun de " + n(bas.bois) + " à " + n(haut.bois) + " au départ";
      }},
     {"le prix d'un premier niveau", ecranAide::race, pPremiersPas,
-     [] {
-         return "au départ, et un niveau 1 coûte " + n(coutMesure(0)) + " de chacun.";
-     }},
+     [] { return "au départ, et un niveau 1 coûte " + n(coutMesure(0)) + " de chacun."; }},
     {"le seuil d'où le bonheur baisse quoi qu'on fasse", ecranAide::titre, "Aide : l'écran titre",
      [] {
          // Every park level, rate 1 and the whole research: the first population that loses.

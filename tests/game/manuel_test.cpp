@@ -752,8 +752,8 @@ TEST(ManuelEtAide, LesPremiersPasSontCeuxDeLAide) {
 
 // The English page gives the same figures of the first steps.
 TEST(ManuelEtAide, LaPageAnglaiseDonneLesChiffresDesPremiersPas) {
-    const std::string page = mots(lireFichier(std::filesystem::path(ORVO_DOSSIER_TESTS) / ".." /
-                                              "doc" / "orvo.6"));
+    const std::string page =
+        mots(lireFichier(std::filesystem::path(ORVO_DOSSIER_TESTS) / ".." / "doc" / "orvo.6"));
     const std::string attendu =
         "it grows the capital to " + std::to_string(premiersPasPopulation.de) + " to " +
         std::to_string(premiersPasPopulation.a) + " inhabitants, and it falls between turns " +
