@@ -330,7 +330,7 @@ TEST(SauvegardeReelle, UnFichierIllisibleEstMisDeCoteEtLeTitreLeDit) {
     EXPECT_EQ(std::filesystem::file_size(illisible), std::uintmax_t{100} * 1024 * 1024);
     EXPECT_FALSE(std::filesystem::exists(d.partie()));
     // Against what the program takes to play a game at all (far more under the sanitizers).
-    EXPECT_LT(r.rssMaxKo, premiere.rssMaxKo + 50 * 1024) << "le fichier a été lu en entier";
+    EXPECT_LT(r.rssMaxKo, premiere.rssMaxKo + 50L * 1024L) << "le fichier a été lu en entier";
 
     // A second one beside the first, which stays as it was.
     std::FILE* f = std::fopen(d.partie().c_str(), "wb");
