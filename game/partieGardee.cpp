@@ -51,8 +51,7 @@ struct illisibles {
 // The latest save, or when it cannot be read the one before it. Each that cannot be read is
 // set aside, and so is anything that is no file at the name of the one before a save read, so
 // that the next save finds its place; a readable one before it is left as it is.
-illisibles lireGardee(std::optional<etatPartie>& gardee,
-                      std::optional<positionTirages>& tirages) {
+illisibles lireGardee(std::optional<etatPartie>& gardee, std::optional<positionTirages>& tirages) {
     illisibles r;
     const bool deplacable = stockage() == etatStockage::pret;
     for (const exemplaireSauvegarde quel :
