@@ -140,6 +140,9 @@ void menu00(etatPartie& etat, const tablesJeu& tables) {
     } else if (choix == "3" && gardee != nullptr) {
         reprendreLaPartie(etat, tables);
     } else if (choix == "4" && records) {
-        menuRecords(tables);
+        // The first game's charts at first; "0" comes back to this title.
+        std::size_t choisie = 1;
+        while (menuRecords(choisie, tables)) {
+        }
     }
 }

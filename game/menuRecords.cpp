@@ -1,5 +1,5 @@
 // The records' screen, from the title's "4": the table of the best games, and the charts of
-// the one chosen by its rank (the first at the start), until "0" goes back to the title.
+// the one chosen by its rank, drawn again after each line until "0" goes back to the title.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -105,20 +105,18 @@ void dessinerRecords(const std::vector<partieRecord>& liste, std::size_t choisie
     texteA(62, 28, "0 - Retour à l'écran titre");
 }
 
-void menuRecords(const tablesJeu& tables) {
+bool menuRecords(std::size_t& choisie, const tablesJeu& tables) {
     const std::vector<partieRecord>& liste = lesRecords();
-    std::size_t choisie = 1;
-    for (;;) {
-        dessinerRecords(liste, choisie);
-        offrirAide(ecranAide::records, tables);
-        const std::string choix = demanderChoix(29);
-        if (choix == "0") {
-            return;
-        }
-        for (std::size_t k = 1; k <= liste.size(); ++k) {
-            if (choix == n(static_cast<std::int64_t>(k))) {
-                choisie = k;
-            }
+    dessinerRecords(liste, choisie);
+    offrirAide(ecranAide::records, tables);
+    const std::string choix = demanderChoix(29);
+    if (choix == "0") {
+        return false;
+    }
+    for (std::size_t k = 1; k <= liste.size(); ++k) {
+        if (choix == n(static_cast<std::int64_t>(k))) {
+            choisie = k;
         }
     }
+    return true;
 }

@@ -12,6 +12,7 @@
 #include "console/stockage.h"
 #include "display/supplements.h"
 #include "game/principal.h"
+#include "game/records.h"
 #include "game/sauvegarde.h"
 
 namespace {
@@ -135,7 +136,11 @@ std::vector<ligneAvis> avisDuDossier(etatStockage ouvert) {
 
 }  // namespace
 
-void recommencerPartieGardee() { m() = memoire{}; }
+// The start of a run: the records are read afresh with the kept game.
+void recommencerPartieGardee() {
+    m() = memoire{};
+    recommencerRecords();
+}
 
 const etatPartie* partieGardee() {
     memoire& s = m();

@@ -89,9 +89,10 @@ std::string enteteDuTableau();
 std::string ligneDuTableau(std::size_t rang, const partieRecord& p);
 
 // ----------------------------------------------------------------------------------------
-// The records' screen, from the title's "4" until "0": the table, and the charts of the game
-// whose rank is typed (the first one's at the start), each with its lowest and highest in words.
-void menuRecords(const tablesJeu& tables);
+// The records' screen, as the others: drawn, one line read, false after "0" (back to the
+// title). The table, and the charts of the game `choisie` (from 1), each with its lowest and
+// highest in words; a rank typed chooses its game, any other line draws the screen again.
+bool menuRecords(std::size_t& choisie, const tablesJeu& tables);
 void dessinerRecords(const std::vector<partieRecord>& liste, std::size_t choisie);
 // The figures of a chart, as a sentence: its lowest and highest, and at which turn.
 std::string chiffresDeLaCourbe(const partieRecord& p, std::size_t serie);
