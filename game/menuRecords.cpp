@@ -74,11 +74,11 @@ void dessinerRecords(const std::vector<partieRecord>& liste, std::size_t choisie
     effacerEcran();
     dessinerCadreXY(1, 1, 117, 13, simple, White, Black);
     texteA(47, 1, " Les meilleures parties ");
-    texteA(colonneTableau, ligneEntete, enteteDuTableau());
+    texteA(colonneTableau, ligneEntete, enteteDuTableau(blancInsecable));
     for (std::size_t k = 0; k < liste.size(); ++k) {
         couleurs(k + 1 == choisie ? Yellow : White, Black);
         texteA(colonneTableau, ligneEntete + 1 + static_cast<std::int32_t>(k),
-               ligneDuTableau(k + 1, liste[k]));
+               ligneDuTableau(k + 1, liste[k], blancInsecable));
     }
     couleurs(White, Black);
     dessinerCadreXY(1, 14, 117, 27, simple, White, Black);
@@ -99,9 +99,11 @@ void dessinerRecords(const std::vector<partieRecord>& liste, std::size_t choisie
             }
         }
     }
-    const std::string rangs = liste.size() > 1 ? "1 à " + n(static_cast<std::int64_t>(liste.size()))
-                                               : std::string("1");
-    texteA(2, 28, rangs + " - Les courbes de la partie de ce rang");
+    if (!liste.empty()) {
+        const std::string rangs =
+            liste.size() > 1 ? "1 à " + n(static_cast<std::int64_t>(liste.size())) : "1";
+        texteA(2, 28, rangs + " - Les courbes de la partie de ce rang");
+    }
     texteA(62, 28, "0 - Retour à l'écran titre");
 }
 

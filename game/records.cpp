@@ -2,9 +2,11 @@
 #include "game/records.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,14 +48,20 @@ extremesSerie extremesDe(const std::vector<pointDuBilan>& points, std::size_t se
     return x;
 }
 
-// The text padded with blanks to `largeur` characters, on its right or on its left.
-std::string aGauche(const std::string& t, std::size_t largeur) {
-    const std::size_t c = nombreCaracteres(t);
-    return c >= largeur ? t : t + std::string(largeur - c, ' ');
+// The text padded to `largeur` characters, on its right or on its left.
+std::string aGauche(const std::string& t, std::size_t largeur, std::string_view blanc) {
+    std::string r = t;
+    for (std::size_t c = nombreCaracteres(t); c < largeur; ++c) {
+        r += blanc;
+    }
+    return r;
 }
-std::string aDroite(const std::string& t, std::size_t largeur) {
-    const std::size_t c = nombreCaracteres(t);
-    return c >= largeur ? t : std::string(largeur - c, ' ') + t;
+std::string aDroite(const std::string& t, std::size_t largeur, std::string_view blanc) {
+    std::string r;
+    for (std::size_t c = nombreCaracteres(t); c < largeur; ++c) {
+        r += blanc;
+    }
+    return r + t;
 }
 
 // The columns of the table: the widest value of each, the breeds' and capitals' names included.
@@ -65,7 +73,15 @@ constexpr std::size_t lTours = 6;
 constexpr std::size_t lFin = 19;
 constexpr std::size_t lDate = 16;
 constexpr std::size_t lGraine = 10;
-const std::string entre = "  ";
+
+// The table's head, or one game's row, from its cells.
+std::string rangee(const std::array<std::string, 8>& c, std::string_view blanc) {
+    const std::string entre = std::string(blanc) + std::string(blanc);
+    return aDroite(c[0], lRang, blanc) + entre + aGauche(c[1], lRace, blanc) + entre +
+           aGauche(c[2], lVille, blanc) + entre + aDroite(c[3], lPop, blanc) + entre +
+           aDroite(c[4], lTours, blanc) + entre + aGauche(c[5], lFin, blanc) + entre +
+           aGauche(c[6], lDate, blanc) + entre + aDroite(c[7], lGraine, blanc);
+}
 
 }  // namespace
 
@@ -186,17 +202,14 @@ std::string finEnMots(const std::string& fin) {
     return "abandonnée";
 }
 
-std::string enteteDuTableau() {
-    return aDroite("Rang", lRang) + entre + aGauche("Race", lRace) + entre +
-           aGauche("Capitale", lVille) + entre + aDroite("Population", lPop) + entre +
-           aDroite("Tours", lTours) + entre + aGauche("Fin", lFin) + entre +
-           aGauche("Date (UTC)", lDate) + entre + aDroite("Graine", lGraine);
+std::string enteteDuTableau(std::string_view blanc) {
+    return rangee({"Rang", "Race", "Capitale", "Population", "Tours", "Fin", "Date (UTC)", "Graine"},
+                  blanc);
 }
 
-std::string ligneDuTableau(std::size_t rang, const partieRecord& p) {
+std::string ligneDuTableau(std::size_t rang, const partieRecord& p, std::string_view blanc) {
     const bilanPartie& b = p.partie;
-    return aDroite(std::to_string(rang), lRang) + entre + aGauche(b.civil, lRace) + entre +
-           aGauche(b.ville, lVille) + entre + aDroite(n(b.popAtteinte), lPop) + entre +
-           aDroite(n(b.dernierTour), lTours) + entre + aGauche(finEnMots(b.fin), lFin) + entre +
-           aGauche(b.date, lDate) + entre + aDroite(std::to_string(b.graine), lGraine);
+    return rangee({std::to_string(rang), b.civil, b.ville, n(b.popAtteinte), n(b.dernierTour),
+                   finEnMots(b.fin), b.date, std::to_string(b.graine)},
+                  blanc);
 }

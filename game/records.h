@@ -84,9 +84,14 @@ void enregistrerRecord(const bilanPartie& bilan);
 
 // How a game ended, in the table's words.
 std::string finEnMots(const std::string& fin);
-// The table: its head, then a row for each game, in rank order.
-std::string enteteDuTableau();
-std::string ligneDuTableau(std::size_t rang, const partieRecord& p);
+// The table: its head, then a row for each game, in rank order, its columns aligned with
+// `blanc`. On the screen it is a no-break space, so that each row stays one phrase for the
+// lines mode, which tells the row whole where three blanks would cut it into cells.
+inline constexpr std::string_view blancSimple = " ";
+inline constexpr std::string_view blancInsecable = "\u00A0";
+std::string enteteDuTableau(std::string_view blanc = blancSimple);
+std::string ligneDuTableau(std::size_t rang, const partieRecord& p,
+                           std::string_view blanc = blancSimple);
 
 // ----------------------------------------------------------------------------------------
 // The records' screen, as the others: drawn, one line read, false after "0" (back to the

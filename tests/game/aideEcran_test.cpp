@@ -14,6 +14,7 @@
 #include "etatTest.h"
 #include "game/aide.h"
 #include "game/principal.h"
+#include "game/records.h"
 #include "golden.h"
 #include "session.h"
 
@@ -60,6 +61,11 @@ const std::vector<ecranJeu> ecransJeu = {
      [](etatPartie& e, const tablesJeu& t) { menu04(1, e, t); }},
     {"recherches", ecranAide::recherches, menuRecherches, menu06},
     {"finances", ecranAide::finances, menuFinances, menu07},
+    {"records", ecranAide::records, menuInitial,
+     [](etatPartie&, const tablesJeu& t) {
+         std::size_t choisie = 1;
+         static_cast<void>(menuRecords(choisie, t));
+     }},
 };
 
 // A game of the screen's, with troops for the combat and a library for the research.
@@ -103,7 +109,7 @@ issue jouer(const ecranJeu& ecran, const std::vector<std::string>& morceaux,
     return r;
 }
 
-// A line that changes nothing on any of the eight screens.
+// A line that changes nothing on any of the screens.
 const std::string ligneInconnue = "x\n";
 
 class AideDesEcrans : public ::testing::TestWithParam<ecranJeu> {};

@@ -13,7 +13,8 @@ namespace {
 
 const std::vector<ecranAide> lesEcrans = {
     ecranAide::titre,     ecranAide::race,   ecranAide::principal,  ecranAide::batiments,
-    ecranAide::militaire, ecranAide::combat, ecranAide::recherches, ecranAide::finances};
+    ecranAide::militaire, ecranAide::combat, ecranAide::recherches, ecranAide::finances,
+    ecranAide::records};
 
 TEST(Aide, ChaquePageTientDansSonCadre) {
     const tablesJeu t = construireTables();

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <string>
@@ -176,7 +177,9 @@ TEST(Records, LeTexteSeRelitEtRienDAutre) {
 
 // A session with its storage open, as the program's is after start-up.
 struct Disque {
-    explicit Disque(const std::vector<std::string>& lignes = {}) : s(lignes) {
+    explicit Disque(const std::vector<std::string>& lignes = {},
+                    sortieConsole sortie = sortieConsole::sequences)
+        : s(lignes, sortie) {
         recommencerPartieGardee();
         couleurTexte(White);
     }
@@ -260,6 +263,240 @@ TEST(Records, UnFichierAbimeEstMisDeCoteJamaisCruEtLeSuivantLeRemplace) {
         EXPECT_EQ(pops(lu), (std::vector<std::int32_t>{50})) << c.quoi;
         EXPECT_TRUE(avisDesRecords().empty()) << c.quoi;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The title of a run whose folder holds `entrees`, with the lines given, played by the
+// dispatcher until they run out.
+std::vector<std::string> titres(const std::map<std::string, std::optional<std::string>, std::less<>>& entrees,
+                                const std::vector<std::string>& lignes, bool sansSauvegarde = false) {
+    Disque d(lignes);
+    d.s.disque.entrees = entrees;
+    if (!sansSauvegarde) {
+        d.ouvrir();
+    }
+    etatPartie e;
+    e.menu = t.menuList[menuInitial];
+    e.jouer = true;
+    static_cast<void>(jouerJusquaLaFin([&] { play(e, t); }));
+    return d.s.ecrans;
+}
+
+// The described choice frame, with one more choice in it: its last row moved one down.
+std::vector<std::string> avecLesRecords(const std::string& golden) {
+    std::vector<std::string> r = rangees(lireGolden(golden));
+    std::size_t bas = 22;
+    while (!r[bas].starts_with("        ╙")) {
+        ++bas;
+    }
+    r[bas + 1] = r[bas];
+    r[bas] = "        ║ 4 - Les meilleures parties        ║";
+    return r;
+}
+
+TEST(TitreDesRecords, QuatreNApparaitQuUneFoisUnePartieEnregistree) {
+    const std::string fichier = texteRecords(troisParties());
+    // None, or a folder not read: the described title, "4" an unknown line.
+    for (const bool sans : {false, true}) {
+        const std::vector<std::string> e =
+            titres(sans ? decltype(Disque::s.disque.entrees){{"records", fichier}}
+                        : decltype(Disque::s.disque.entrees){},
+                   {"4", "x"}, sans);
+        ASSERT_EQ(e.size(), 2U);
+        EXPECT_EQ(e[0], lireGolden("titre"));
+        EXPECT_EQ(e[1], lireGolden("titre"));
+    }
+    const std::vector<std::string> e = titres({{"records", fichier}}, {"x"});
+    ASSERT_EQ(e.size(), 1U);
+    EXPECT_TRUE(rangeesEgales(avecLesRecords("titre"), rangees(e[0])));
+    verifierGolden("titre_records", e[0]);
+}
+
+TEST(TitreDesRecords, AvecLaPartieGardeeLesDeuxChoixTiennentDansLeCadre) {
+    // A game of four turns, killed on its main menu.
+    std::string gardee;
+    {
+        Disque d({"1", "1", "", "9", "1", "1", "", "0", "9", "9", "9"});
+        d.ouvrir();
+        etatPartie e;
+        e.menu = t.menuList[menuInitial];
+        e.jouer = true;
+        static_cast<void>(jouerJusquaLaFin([&] { play(e, t); }));
+        ASSERT_TRUE(d.s.disque.fichier("partie"));
+        gardee = *d.s.disque.fichier("partie");
+    }
+    const std::vector<std::string> e =
+        titres({{"partie", gardee}, {"records", texteRecords(troisParties())}}, {"x", "1", "0"});
+    ASSERT_EQ(e.size(), 3U);
+    EXPECT_TRUE(rangeesEgales(avecLesRecords("titre_partie_gardee"), rangees(e[0])));
+    verifierGolden("titre_partie_gardee_records", e[0]);
+    // The question before the kept game is given up: the title with that game alone, as it was.
+    EXPECT_EQ(e[2], lireGolden("titre_abandon_demande"));
+}
+
+TEST(TitreDesRecords, QuatreMeneAuxMeilleuresPartiesEtZeroRevientAuTitre) {
+    const std::vector<std::string> e =
+        titres({{"records", texteRecords(troisParties())}}, {"4", "2", "9", "0", "x"});
+    ASSERT_EQ(e.size(), 5U);
+    EXPECT_NE(e[1].find("Les meilleures parties"), std::string::npos);
+    EXPECT_NE(e[1].find(" Partie 1 : Donskoi, Donskoier"), std::string::npos) << e[1];
+    EXPECT_NE(e[2].find(" Partie 2 : Munchkin, Munchkinois"), std::string::npos) << e[2];
+    // A rank with no game is a line like any other: the same screen again.
+    EXPECT_EQ(e[3], e[2]);
+    EXPECT_EQ(e[4], e[0]);
+}
+
+}  // namespace
+
+namespace {
+
+// The records' screen of three games, drawn for the game of rank `choisie`, then again after
+// each line given.
+struct Ecran : Disque {
+    Ecran(std::size_t choisie, const std::vector<std::string>& lignes,
+          sortieConsole sortie = sortieConsole::sequences)
+        : Disque(lignes, sortie), rang(choisie) {
+        s.disque.entrees["records"] = texteRecords(troisParties());
+        ouvrir();
+        for (std::size_t k = 0; k < lignes.size(); ++k) {
+            jouerExactementUne();
+        }
+    }
+    void jouerExactementUne() {
+        static_cast<void>(jouerJusquaLaFin([this] { menuRecords(rang, t); }));
+    }
+    std::size_t rang;
+};
+
+// The screen as laid out: the table's frame with its title on its top edge, its head and a row
+// for each game; the charts' frame with the chosen game on its top edge, the three names over
+// their charts, the axes, the three sentences of figures; the choices; the prompt. The rows of
+// bars are the screen's own, checked apart.
+std::vector<std::string> maquetteDesRecords(const std::vector<partieRecord>& l, std::size_t choisie,
+                                            const std::vector<std::string>& vues) {
+    Maquette m;
+    m.cadre(1, 1, 117, 13, glyphesSimples);
+    m.texte(47, 1, " Les meilleures parties ");
+    m.texte(9, 2, enteteDuTableau(blancInsecable));
+    for (std::size_t k = 0; k < l.size(); ++k) {
+        m.texte(9, 3 + static_cast<int>(k), ligneDuTableau(k + 1, l[k], blancInsecable));
+    }
+    m.cadre(1, 14, 117, 27, glyphesSimples);
+    const bilanPartie& b = l[choisie - 1].partie;
+    m.texte(3, 14,
+            " Partie " + std::to_string(choisie) + " : " + b.civil + ", " + b.ville + ", du tour " +
+                std::to_string(b.premierTour) + " au tour " + std::to_string(b.dernierTour) + ", " +
+                finEnMots(b.fin) + " ");
+    const std::vector<std::string> noms = {"Population", "Or", "Bonheur"};
+    std::string axe;
+    for (std::size_t c = 0; c < pointsParCourbe; ++c) {
+        axe += "─";
+    }
+    for (int s = 0; s < 3; ++s) {
+        m.texte(3 + 38 * s, 15, noms[static_cast<std::size_t>(s)]);
+        m.texte(3 + 38 * s, 23, axe);
+        m.texte(3, 24 + s, chiffresDeLaCourbe(l[choisie - 1], static_cast<std::size_t>(s)));
+    }
+    m.texte(2, 28, "1 à 3 - Les courbes de la partie de ce rang");
+    m.texte(62, 28, "0 - Retour à l'écran titre");
+    m.texte(0, 29, "Choix :");
+    m.texte(0, 30, ">");
+    std::vector<std::string> r = rangees(m.rendu());
+    for (std::size_t y = 16; y < 23; ++y) {
+        r[y] = vues[y];
+    }
+    return r;
+}
+
+// The glyphs of one column of a chart, top to bottom, as its height in half rows: blanks above,
+// one ▄ at most, then █ to the axis.
+int hauteurDeLaColonne(const EcranVirtuel& e, int x) {
+    int h = 0;
+    bool plein = false;
+    for (int y = 16; y < 23; ++y) {
+        const std::string g = e.caractere(x, y);
+        if (g == "█") {
+            h += 2;
+            plein = true;
+        } else if (g == "▄" && !plein) {
+            h += 1;
+            plein = true;
+        } else {
+            EXPECT_TRUE(g == " " && !plein) << "colonne " << x << ", rangée " << y << " : " << g;
+        }
+    }
+    return h;
+}
+
+TEST(EcranDesRecords, LeTableauEtLesCourbesDeLaPartieChoisie) {
+    const std::vector<partieRecord> l = troisParties();
+    Ecran e(1, {"3", "x"});
+    ASSERT_EQ(e.s.ecrans.size(), 2U);
+    for (const std::size_t rang : {std::size_t{1}, std::size_t{3}}) {
+        const std::vector<std::string> vues = rangees(e.s.ecrans[rang == 1 ? 0 : 1]);
+        EXPECT_TRUE(rangeesEgales(maquetteDesRecords(l, rang, vues), vues)) << rang;
+    }
+    verifierGolden("records_partie1", e.s.ecrans[0]);
+    verifierGolden("records_partie3", e.s.ecrans[1]);
+
+    // The charts of the third game (30 turns over 36 columns): the population only grows, up to
+    // a full column on its last turn; the gold is at its lowest, nothing, on turn 3, and the
+    // happiness falls to nothing on the last; each in its colour, the chosen row in yellow.
+    const EcranVirtuel& v = e.s.ecran;
+    int avant = 0;
+    for (int c = 0; c < 36; ++c) {
+        const int h = hauteurDeLaColonne(v, 3 + c);
+        EXPECT_GE(h, avant) << c;
+        EXPECT_GT(h, 0) << c;
+        avant = h;
+        hauteurDeLaColonne(v, 41 + c);
+        hauteurDeLaColonne(v, 79 + c);
+    }
+    EXPECT_EQ(avant, 14);
+    // Turn 3 of 30 over 36 columns: columns 3 and 4.
+    EXPECT_EQ(hauteurDeLaColonne(v, 41 + 3), 0);
+    EXPECT_EQ(hauteurDeLaColonne(v, 41 + 35), 14);
+    EXPECT_EQ(hauteurDeLaColonne(v, 79 + 35), 0);
+    EXPECT_EQ(hauteurDeLaColonne(v, 79), 14);
+    EXPECT_EQ(v.couleurTexte(3 + 35, 16), LightGreen);
+    EXPECT_EQ(v.couleurTexte(41 + 35, 16), Yellow);
+    EXPECT_EQ(v.couleurTexte(79, 16), LightCyan);
+    EXPECT_EQ(v.couleurTexte(3 + 35, 23), White);
+    EXPECT_EQ(v.couleurTexte(12, 5), Yellow);  // the third game's row
+    EXPECT_EQ(v.couleurTexte(12, 3), White);
+}
+
+// Told in lines: the head and each game's row as one line each, the charts by their figures.
+TEST(EcranDesRecords, EnLignesLeTableauParRangeesEtLesCourbesParLeursChiffres) {
+    Ecran e(1, {"3", "x"}, sortieConsole::lignes);
+    std::string dit = e.s.sortie;
+    for (std::size_t i = dit.find("\u00A0"); i != std::string::npos; i = dit.find("\u00A0")) {
+        dit.replace(i, 2, " ");
+    }
+    const std::vector<partieRecord> l = troisParties();
+    std::string attendu = "Les meilleures parties\n" + enteteDuTableau() + "\n";
+    for (std::size_t k = 0; k < l.size(); ++k) {
+        attendu += ligneDuTableau(k + 1, l[k]) + "\n";
+    }
+    attendu +=
+        "Partie 1 : Donskoi, Donskoier, du tour 1 au tour 283, morte de dépression\n"
+        "Population\nOr\nBonheur\n"
+        "Population : au plus bas 9 au tour 1, au plus haut 2327 au tour 283.\n"
+        "Or : au plus bas moins 5 au tour 3, au plus haut 383 au tour 283.\n"
+        "Bonheur : au plus bas 0 au tour 283, au plus haut 100 au tour 1.\n";
+    EXPECT_NE(dit.find(attendu), std::string::npos) << dit;
+    // Another game chosen: only what changed, its name and its figures.
+    EXPECT_NE(dit.find("> 3\n"
+                       "Partie 3 : Main Coon, MainCooner, du tour 1 au tour 30, abandonnée\n"
+                       "Population : au plus bas 2 au tour 1, au plus haut 41 au tour 30.\n"
+                       "Or : au plus bas moins 5 au tour 3, au plus haut 130 au tour 30.\n"
+                       "Bonheur : au plus bas 0 au tour 30, au plus haut 97 au tour 1.\n"
+                       "Choix :\n> "),
+              std::string::npos)
+        << dit;
 }
 
 }  // namespace
