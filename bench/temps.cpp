@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "console/GestionEcran.h"
+#include "console/ouverture.h"
 #include "console/plateforme.h"
 #include "game/principal.h"
 
@@ -37,7 +38,7 @@ struct consoleMuette {
         };
         p.taille = [] { return tailleConsole{largeurEcran, hauteurEcran}; };
         p.evenements = [] { return 0U; };
-        p.suspendre = sansSuspension;
+        p.suspendre = [] {};
         p.graine = [] { return 1U; };
         p.fermer = [] {};
         p.terminer = [](std::string_view m) {

@@ -3,7 +3,28 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
+
+#include "console/plateforme.h"
+
+inline constexpr std::string_view messageEcritureImpossible =
+    "Impossible d'écrire sur la console : la partie s'arrête.";
+
+// Whether the console keeps the game's grid (all but plain text): the lines are told from it.
+inline bool grilleTenue() { return plateforme().sortie != sortieConsole::texte; }
+// Whether the game's grid is shown, as a window of 120 x 31 cells.
+inline bool grilleAffichee() {
+    return plateforme().sortie == sortieConsole::sequences ||
+           plateforme().sortie == sortieConsole::cellules;
+}
+
+// Ends the program through the platform; never returns.
+[[noreturn]] inline void terminerConsole(std::string_view message) {
+    plateforme().terminer(message);
+    // A platform's terminer never comes back; if one did, stop here all the same.
+    std::abort();
+}
 
 // What a paint sends.
 enum class genreEnvoi : std::uint8_t {

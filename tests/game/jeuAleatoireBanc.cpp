@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "console/GestionEcran.h"
+#include "console/ouverture.h"
 #include "console/plateforme.h"
 #include "jeuAleatoireChamps.h"
 #include "session.h"

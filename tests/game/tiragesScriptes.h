@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/ouverture.h"
 #include "console/plateforme.h"
 #include "console/tirages.h"
 #include "session.h"

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "console/ouverture.h"
 #include "console/tirages.h"
 
 Session::Session(const std::vector<std::string>& lignes, bool terminal)

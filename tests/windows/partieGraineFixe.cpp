@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "console/ouverture.h"
 #include "console/plateforme.h"
 #include "game/principal.h"
 

@@ -1,16 +1,16 @@
-// A platform put in force, and the console started on it.
-#include "console/plateforme.h"
+// Opening the console: the system's platform, or a test's, put in force, and the session
+// started on it. Nothing below calls this file.
+#include "console/ouverture.h"
 
-#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <string_view>
 #include <utility>
 
 #include "console/GestionEcran.h"
 #include "console/etatConsole.h"
 #include "console/evenements.h"
+#include "console/plateforme.h"
+#include "console/sortie.h"
 
 namespace {
 
@@ -33,26 +33,6 @@ void installerPlateforme(plateformeConsole p) {
     console() = etatConsole{};
     oublierStockage();
     lireTaille();
-}
-
-plateformeConsole plateformeSysteme(bool enLignes) {
-    const consoleSysteme s = prendreConsoleSysteme(enLignes);
-    plateformeConsole p;
-    p.sortie = s.sortie;
-    p.clavier = s.clavier;
-    p.aussiEnLignes = s.aussiEnLignes;
-    p.messageFinDeLEntree = s.messageFinDeLEntree;
-    p.envoyer = envoyerSysteme;
-    p.guetter = guetterSysteme;
-    p.lire = lireSysteme;
-    p.taille = tailleSysteme;
-    p.evenements = s.evenements;
-    p.suspendre = s.suspendre;
-    p.graine = s.graine;
-    p.fermer = fermerSysteme;
-    p.terminer = terminerSysteme;
-    remplirSauvegardeSysteme(p);
-    return p;
 }
 
 void ouvrirConsole(bool lecteurEcran) {
