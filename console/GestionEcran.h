@@ -48,7 +48,8 @@ void ecrire(std::string_view texte);
 void ecrireLigne(std::string_view texte);
 // One character of typewriter text: sent to the console at once, on its own.
 void ecrireCaractere(std::string_view caractere);
-void viderSortie();
+// The grid out now, as it stands.
+void envoyerEcran();
 
 // One typed line without its terminator. At the end of input, or when the console fails,
 // the terminal is restored and the program ends with status 1.

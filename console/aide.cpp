@@ -13,10 +13,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/editeur.h"
-#include "console/etatConsole.h"
-#include "console/evenements.h"
-#include "console/plateforme.h"
-#include "console/sortie.h"
+#include "console/session.h"
 #include "console/utf8.h"
 
 namespace {
@@ -77,7 +74,7 @@ touchePage lireTouche() {
             case issueEdition::finie:
             case issueEdition::aide: return touchePage::suivante;
             case issueEdition::sequence:
-                if (!e.finDeLEntree && lireEncore(delaiSuiteDeTouche)) {
+                if (!e.finDeLEntree && attendreSaisie(delaiSuiteDeTouche)) {
                     break;
                 }
                 {
@@ -89,7 +86,7 @@ touchePage lireTouche() {
                 if (e.finDeLEntree) {
                     return touchePage::fin;
                 }
-                lireEncore(-1);
+                attendreSaisie(-1);
                 break;
         }
     }
@@ -97,10 +94,8 @@ touchePage lireTouche() {
 
 // Told in lines, what follows starts on a line of its own: the echo taken back, the line ended.
 void changerDeLigne() {
-    if (plateforme().sortie == sortieConsole::lignes) {
-        direSaisie({});
-        finirLaLigne();
-    }
+    direSaisie({});
+    finirLaLigne();
 }
 
 }  // namespace

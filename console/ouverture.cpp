@@ -7,19 +7,19 @@
 #include <utility>
 
 #include "console/GestionEcran.h"
-#include "console/etatConsole.h"
-#include "console/evenements.h"
 #include "console/plateforme.h"
-#include "console/sortie.h"
+#include "console/session.h"
 
 namespace {
 
 // Every operation is required: a platform that lacks one is a fault of the program, found
-// the first time it is installed rather than in the middle of a game.
+// the first time it is installed rather than in the middle of a game. So are keys edited with
+// no grid to draw their echo in (plain text).
 bool complete(const plateformeConsole& p) {
     return p.envoyer && p.guetter && p.lire && p.taille && p.evenements && p.suspendre &&
            p.graine && p.fermer && p.terminer && p.ouvrirSauvegarde && p.lireSauvegarde &&
-           p.ecrireSauvegarde && p.effacerSauvegarde && p.mettreDeCoteSauvegarde;
+           p.ecrireSauvegarde && p.effacerSauvegarde && p.mettreDeCoteSauvegarde &&
+           !(p.clavier && p.sortie == sortieConsole::texte);
 }
 
 }  // namespace
@@ -30,20 +30,11 @@ void installerPlateforme(plateformeConsole p) {
         std::abort();
     }
     plateforme() = std::move(p);
-    console() = etatConsole{};
+    commencerSession();
     oublierStockage();
-    lireTaille();
 }
 
 void ouvrirConsole(bool lecteurEcran) {
     installerPlateforme(plateformeSysteme(lecteurEcran));
-    // Told in lines, no screen says how to ask for its help: one line says it, before the first.
-    const plateformeConsole& p = plateforme();
-    if (p.sortie == sortieConsole::lignes && p.clavier) {
-        envoiConsole envoi;
-        envoi.octets = "Aide : « ? » au début d'une ligne, sur chaque écran qui attend un choix.\n";
-        if (!p.envoyer(envoi)) {
-            terminerConsole(messageEcritureImpossible);
-        }
-    }
+    direLAccueil();
 }

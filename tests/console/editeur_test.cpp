@@ -14,7 +14,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/codageAnsi.h"
-#include "console/etatConsole.h"
+#include "console/session.h"
 #include "console/grille.h"
 #include "maquette.h"
 #include "session.h"
