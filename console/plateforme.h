@@ -9,6 +9,7 @@
 // beside it; the portable part never asks which ones it has.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
