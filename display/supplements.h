@@ -36,7 +36,7 @@ void showEtatCapitale(
 // clang-format on
 
 // A number as the screens write it: decimal, a minus sign when negative, nothing else.
-std::string n(std::int64_t valeur);
+std::string enChiffres(std::int64_t valeur);
 
 // A text at (x, y) followed by a line end.
 void texteA(std::int32_t x, std::int32_t y, std::string_view texte);

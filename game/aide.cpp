@@ -90,7 +90,7 @@ string liste(const std::vector<string>& termes) {
 string echelons(const std::array<std::int32_t, 4>& echelle) {
     std::vector<string> termes;
     for (std::size_t i = 1; i < echelle.size(); ++i) {
-        termes.push_back(n(echelle[i]));
+        termes.push_back(enChiffres(echelle[i]));
     }
     return liste(termes);
 }
@@ -101,11 +101,12 @@ string paliers() {
     for (std::size_t i = 0; i < paliersBonheur.size(); ++i) {
         const palierBonheur& p = paliersBonheur[i];
         if (i == 0) {
-            texte += n(p.plancher) + " et plus";
+            texte += enChiffres(p.plancher) + " et plus";
         } else if (i + 1 == paliersBonheur.size()) {
-            texte += n(paliersBonheur[i - 1].plancher - 1) + " et moins";
+            texte += enChiffres(paliersBonheur[i - 1].plancher - 1) + " et moins";
         } else {
-            texte += n(p.plancher) + " à " + n(paliersBonheur[i - 1].plancher - 1);
+            texte +=
+                enChiffres(p.plancher) + " à " + enChiffres(paliersBonheur[i - 1].plancher - 1);
         }
         texte += " : " + signe(p.travail);
         texte += i + 1 < paliersBonheur.size() ? " ; " : "";
@@ -126,16 +127,17 @@ std::int32_t bonheurQuiFaitTravailler() {
 
 // A score's range at one comparison: from base to base + (a - 1) + (b - 1).
 string ecart(std::int32_t base, std::int32_t a, std::int32_t b) {
-    return n(base) + " à " + n(std::int64_t{base} + a - 1 + b - 1);
+    return enChiffres(base) + " à " + enChiffres(std::int64_t{base} + a - 1 + b - 1);
 }
 
 string ligneTroupe(const troupe& t, std::string_view nom, std::int32_t prix) {
     return lignes(
                "{} - Recruter {} : {} {}, {} nourriture et {} or ; il faut {} au niveau {} ou "
                "plus.",
-               {string(t.option), string(nom), n(t.points), t.points > 1 ? "points" : "point",
-                n(std::int64_t{vivresParPoint} * t.points), n(prix),
-                nomBatiment(batimentDe(t.batiment)), n(t.niveauRequis)})
+               {string(t.option), string(nom), enChiffres(t.points),
+                t.points > 1 ? "points" : "point",
+                enChiffres(std::int64_t{vivresParPoint} * t.points), enChiffres(prix),
+                nomBatiment(batimentDe(t.batiment)), enChiffres(t.niveauRequis)})
         .front();
 }
 
@@ -204,7 +206,7 @@ Le tableau du haut :
   Or, Bonheur, Bois, Charbon, Pierre : vos réserves ; le bonheur ne dépasse jamais {} %.
 
 Pages suivantes : la fin de tour, le niveau, les façons de perdre, les premiers pas.)",
-                                               {n(bonheurMaximum)})};
+                                               {enChiffres(bonheurMaximum)})};
 }
 
 pageAide pageBatiments(const tablesJeu& tables) {
@@ -216,9 +218,9 @@ Prix d'un niveau, le même pour tous les bâtiments :)",
                                               {string(batiments.front().option),
                                                string(batiments.back().option), retourMenu})};
     for (std::int32_t niveau = 0; niveau < niveauMaxBatiment; ++niveau) {
-        const string cout = n(coutConstruction(niveau));
+        const string cout = enChiffres(coutConstruction(niveau));
         ajouter(p, lignes("  vers le niveau {} : {} bois, {} pierre et {} charbon{}",
-                          {n(niveau + 1), cout, cout, cout,
+                          {enChiffres(niveau + 1), cout, cout, cout,
                            niveau + 1 == niveauMaxBatiment ? " (le dernier niveau)" : ""}));
     }
     ajouter(p, lignes(R"(
@@ -233,12 +235,14 @@ Une commande est refusée, dans cet ordre, quand :
   - pour la ferme, le niveau {} attend la recherche « Plus de ressources ! » au niveau {}.
 
 Travail nécessaire, selon le total des niveaux déjà construits (total : travail) :)",
-                      {n(niveauMaxBatiment), n(niveauMaxBatiment), n(niveauMaxRecherche)}));
+                      {enChiffres(niveauMaxBatiment), enChiffres(niveauMaxBatiment),
+                       enChiffres(niveauMaxRecherche)}));
     // By the total of the levels built, in rows of eight.
     const std::size_t dernier = static_cast<std::size_t>(totalNiveauxMax) - 1;
     string ligne = " ";
     for (std::size_t total = 0; total <= dernier; ++total) {
-        ligne += " " + n(static_cast<std::int64_t>(total)) + " : " + n(tables.workMaxList[total]);
+        ligne += " " + enChiffres(static_cast<std::int64_t>(total)) + " : " +
+                 enChiffres(tables.workMaxList[total]);
         if (total % 8 == 7 || total == dernier) {
             p.lignes.push_back(ligne + (total == dernier ? "." : " ;"));
             ligne = " ";
@@ -277,12 +281,14 @@ Page suivante : les camps et le combat.)",
             {ligneTroupe(troupes[0], "un chat combattant", prixSoldatDeDepart),
              ligneTroupe(troupes[1], "un lance croquette", prixCanonDeDepart),
              ligneTroupe(troupes[2], "un chavalier", prixCavalerieDeDepart),
-             string(camps[0].option), string(camps[1].option), retourMenu, n(recruesDeDepart),
-             echelons(recruesParNiveauCaserne), n(vivresParPoint), n(baissePrixSoldat),
-             n(baissePrixCanon), n(baissePrixCavalerie), n(niveauMaxRecherche),
-             n(prixSoldatDeDepart - std::int64_t{niveauMaxRecherche} * baissePrixSoldat),
-             n(prixCanonDeDepart - std::int64_t{niveauMaxRecherche} * baissePrixCanon),
-             n(prixCavalerieDeDepart - std::int64_t{niveauMaxRecherche} * baissePrixCavalerie)})};
+             string(camps[0].option), string(camps[1].option), retourMenu,
+             enChiffres(recruesDeDepart), echelons(recruesParNiveauCaserne),
+             enChiffres(vivresParPoint), enChiffres(baissePrixSoldat), enChiffres(baissePrixCanon),
+             enChiffres(baissePrixCavalerie), enChiffres(niveauMaxRecherche),
+             enChiffres(prixSoldatDeDepart - std::int64_t{niveauMaxRecherche} * baissePrixSoldat),
+             enChiffres(prixCanonDeDepart - std::int64_t{niveauMaxRecherche} * baissePrixCanon),
+             enChiffres(prixCavalerieDeDepart -
+                        std::int64_t{niveauMaxRecherche} * baissePrixCavalerie)})};
 }
 
 pageAide pageCombat() {
@@ -299,8 +305,10 @@ Dans les deux cas vos troupes restent toutes, aucun tour ne passe, et vous reven
 Toute autre ligne lève une nouvelle armée ennemie, de 1 à {} unités de chaque sorte.
 
 Page suivante : comment se lève l'armée ennemie et ce qui fait la chance.)",
-                   {n(orVictoireMinimum), n(std::int64_t{orVictoireMinimum} + orVictoireTirage - 1),
-                    n(partPrisePourUneDefaite), n(partPrisePourUneFuite), n(renfortMaximum)})};
+                   {enChiffres(orVictoireMinimum),
+                    enChiffres(std::int64_t{orVictoireMinimum} + orVictoireTirage - 1),
+                    enChiffres(partPrisePourUneDefaite), enChiffres(partPrisePourUneFuite),
+                    enChiffres(renfortMaximum)})};
 }
 
 pageAide pageRecherches() {
@@ -314,8 +322,8 @@ Prix et durée, les mêmes pour les trois recherches :)",
     for (std::int32_t niveau = 0; niveau < niveauMaxRecherche; ++niveau) {
         const std::int64_t prix = prixRecherche(niveau);
         ajouter(p, lignes("  vers le niveau {} : {} {} de science, {} tours{}",
-                          {n(niveau + 1), n(prix), prix > 1 ? "points" : "point",
-                           n(dureeRecherche(niveau)),
+                          {enChiffres(niveau + 1), enChiffres(prix), prix > 1 ? "points" : "point",
+                           enChiffres(dureeRecherche(niveau)),
                            niveau + 1 == niveauMaxRecherche ? " (le dernier niveau)" : ""}));
     }
     ajouter(p, lignes(R"(
@@ -328,10 +336,12 @@ Ce que donne chaque niveau achevé :
 
 Points de science : {} au début ; à chaque nouveau niveau de la civilisation, {} fois ce niveau.
 Refus, dans cet ordre : une recherche est en cours ; le niveau {} est atteint ; pas assez de points.)",
-                      {n(baissePrixSoldat), n(baissePrixCanon), n(baissePrixCavalerie),
-                       n(ressourceParNiveau), n(ressourceParNiveau), n(ressourceParNiveau),
-                       n(niveauMaxRecherche), n(niveauMaxBatiment), n(bonheurParNiveauDeRecherche),
-                       n(scienceDeDepart), n(sciencesParNiveau), n(niveauMaxRecherche)}));
+                      {enChiffres(baissePrixSoldat), enChiffres(baissePrixCanon),
+                       enChiffres(baissePrixCavalerie), enChiffres(ressourceParNiveau),
+                       enChiffres(ressourceParNiveau), enChiffres(ressourceParNiveau),
+                       enChiffres(niveauMaxRecherche), enChiffres(niveauMaxBatiment),
+                       enChiffres(bonheurParNiveauDeRecherche), enChiffres(scienceDeDepart),
+                       enChiffres(sciencesParNiveau), enChiffres(niveauMaxRecherche)}));
     return p;
 }
 
@@ -354,9 +364,10 @@ L'écran ne montre que l'effet du taux : la population en retire aussi 1 point p
 
 Chaque taux, son or, son effet sur le bonheur, et ce que le bonheur gagne en un tour avec la population :)",
                       {string(lesTaux.front().option), string(lesTaux.back().option), retourMenu,
-                       n(orParNiveauMarche), n(entretienParNiveau), n(habitantsParPointDeBonheur),
-                       n(bonheurParNiveauParc), n(bonheurParNiveauDeRecherche), n(bonheurMaximum),
-                       n(habitantsParPointDeBonheur)})};
+                       enChiffres(orParNiveauMarche), enChiffres(entretienParNiveau),
+                       enChiffres(habitantsParPointDeBonheur), enChiffres(bonheurParNiveauParc),
+                       enChiffres(bonheurParNiveauDeRecherche), enChiffres(bonheurMaximum),
+                       enChiffres(habitantsParPointDeBonheur)})};
     const std::array<std::int32_t, 3> habitants = {1 * habitantsParPointDeBonheur,
                                                    3 * habitantsParPointDeBonheur,
                                                    5 * habitantsParPointDeBonheur};
@@ -364,12 +375,12 @@ Chaque taux, son or, son effet sur le bonheur, et ce que le bonheur gagne en un 
         std::vector<string> termes;
         termes.reserve(habitants.size());
         for (const std::int32_t h : habitants) {
-            termes.push_back(n(h) + " habitants " + signe(bonheurNet(t, h)));
+            termes.push_back(enChiffres(h) + " habitants " + signe(bonheurNet(t, h)));
         }
         ajouter(p, lignes("  taux {} : {} or par habitant, bonheur {} ; avec la population : {}, "
                           "{}, {}.",
-                          {string(t.option), n(t.taxeHab), signe(tauxNeutre - t.taxeHab), termes[0],
-                           termes[1], termes[2]}));
+                          {string(t.option), enChiffres(t.taxeHab), signe(tauxNeutre - t.taxeHab),
+                           termes[0], termes[1], termes[2]}));
     }
     ajouter(p, lignes(R"(
 
@@ -377,13 +388,15 @@ Le bonheur d'avant la fin de tour donne au travail par tour :
   {}.
 Des taxes hautes font baisser le bonheur tour après tour ; sans carrière ni mine, un bonheur sous {}
 met le travail par tour à 0 : tous vos travailleurs partent et la partie est perdue. Voir « Perdre la partie ».)",
-                      {paliers(), n(bonheurQuiFaitTravailler())}));
+                      {paliers(), enChiffres(bonheurQuiFaitTravailler())}));
     return p;
 }
 
 }  // namespace
 
-string signe(std::int64_t valeur) { return valeur > 0 ? "+" + n(valeur) : n(valeur); }
+string signe(std::int64_t valeur) {
+    return valeur > 0 ? "+" + enChiffres(valeur) : enChiffres(valeur);
+}
 
 pageAide pageFinDeTour() {
     return {"Aide : la fin de tour", lignes(R"(
@@ -408,44 +421,45 @@ Ce que fait le choix 9 du menu principal, dans cet ordre :
     et de chacun par niveau de « Plus de ressources ! ».
 
 Le menu principal montre ensuite le nouvel état, ou la défaite vient à sa place.)",
-                                            {n(habitantsParNiveau),
-                                             n(orParNiveauMarche),
-                                             n(entretienParNiveau),
-                                             n(travailDeBase),
+                                            {enChiffres(habitantsParNiveau),
+                                             enChiffres(orParNiveauMarche),
+                                             enChiffres(entretienParNiveau),
+                                             enChiffres(travailDeBase),
                                              echelons(travailParNiveauCarriere),
                                              echelons(travailParNiveauMine),
                                              signe(paliersBonheur.front().travail),
                                              signe(paliersBonheur.back().travail),
                                              echelons(recruesParNiveauCaserne),
-                                             n(vivresDeBase),
-                                             n(vivresParNiveau),
-                                             n(vivresParPoint),
-                                             n(sciencesParNiveau),
-                                             n(2 * std::int64_t{sciencesParNiveau}),
-                                             n(3 * std::int64_t{sciencesParNiveau}),
-                                             n(bonheurParNiveauParc),
-                                             n(bonheurParNiveauDeRecherche),
-                                             n(habitantsParPointDeBonheur),
-                                             n(bonheurMaximum),
-                                             n(ressourceParNiveau)})};
+                                             enChiffres(vivresDeBase),
+                                             enChiffres(vivresParNiveau),
+                                             enChiffres(vivresParPoint),
+                                             enChiffres(sciencesParNiveau),
+                                             enChiffres(2 * std::int64_t{sciencesParNiveau}),
+                                             enChiffres(3 * std::int64_t{sciencesParNiveau}),
+                                             enChiffres(bonheurParNiveauParc),
+                                             enChiffres(bonheurParNiveauDeRecherche),
+                                             enChiffres(habitantsParPointDeBonheur),
+                                             enChiffres(bonheurMaximum),
+                                             enChiffres(ressourceParNiveau)})};
 }
 
 pageAide pageNiveau(const tablesJeu& tables) {
-    pageAide p{"Aide : le niveau de la civilisation", lignes(R"(
+    pageAide p{"Aide : le niveau de la civilisation",
+               lignes(R"(
 Le niveau monte de 1 quand le compte « Temps avant croissance » atteint 0 ; à chaque fin de tour,
 il baisse de la nourriture par tour plus la population.
 Une partie commence avec {} à compter. Ensuite, un compte ne commence qu'à la fin de tour qui suit le niveau gagné,
 et seulement si un niveau de bâtiment a été achevé depuis le début du compte précédent ; d'ici là,
 le tableau montre « Aucune croissance ».
 Il vaut, selon le total des niveaux construits quand il commence (total : compte) :)",
-                                                             {n(tables.croissanceList[0])})};
+                      {enChiffres(tables.croissanceList[0])})};
     string ligne = " ";
     for (std::int32_t total = 1; total <= totalNiveauxMax; ++total) {
         const auto suivant = static_cast<std::size_t>(total) + 1;
         const std::int32_t compte = suivant < tables.croissanceList.size()
                                         ? tables.croissanceList[suivant]
                                         : derniereCroissance;
-        ligne += " " + n(total) + " : " + n(compte);
+        ligne += " " + enChiffres(total) + " : " + enChiffres(compte);
         if (total % 8 == 0 || total == totalNiveauxMax) {
             p.lignes.push_back(ligne + (total == totalNiveauxMax ? "." : " ;"));
             ligne = " ";
@@ -453,16 +467,17 @@ Il vaut, selon le total des niveaux construits quand il commence (total : compte
             ligne += " ;";
         }
     }
-    ajouter(p, lignes(R"(
+    ajouter(p,
+            lignes(R"(
 Le compte des {} niveaux de bâtiments achevé, le niveau reste à {} et la croissance s'arrête.
 
 Chaque nouveau niveau apporte {} fois ce niveau en points de science (niveau 2 : {}, niveau 3 : {}...).
 
 Ainsi, un niveau de la civilisation permet un niveau de bâtiment de plus, et un niveau de bâtiment achevé
 relance la croissance. Plus la population est grande, plus le compte baisse vite.)",
-                      {n(totalNiveauxMax), n(totalNiveauxMax), n(sciencesParNiveau),
-                       n(2 * std::int64_t{sciencesParNiveau}),
-                       n(3 * std::int64_t{sciencesParNiveau})}));
+                   {enChiffres(totalNiveauxMax), enChiffres(totalNiveauxMax),
+                    enChiffres(sciencesParNiveau), enChiffres(2 * std::int64_t{sciencesParNiveau}),
+                    enChiffres(3 * std::int64_t{sciencesParNiveau})}));
     return p;
 }
 
@@ -470,7 +485,7 @@ pageAide pageApportsDesBatiments(const tablesJeu& tables) {
     const auto& b = batiments;
     std::vector<string> maximums;
     for (std::size_t i = 1; i < tables.foodMaxList.size(); ++i) {
-        maximums.push_back(n(tables.foodMaxList[i]));
+        maximums.push_back(enChiffres(tables.foodMaxList[i]));
     }
     return {"Aide : ce que donnent les bâtiments", lignes(R"(
 Chaque niveau de bâtiment, quel qu'il soit : +{} habitant par tour, {} or d'entretien par tour,
@@ -490,30 +505,30 @@ plus de travail pour la construction suivante, et le compte de croissance qui at
 
 Le bois ne vient que de la ferme, la pierre que de la carrière, le charbon que de la mine,
 et des trois à la fois de la recherche « Plus de ressources ! ».)",
-                                                          {n(habitantsParNiveau),
-                                                           n(entretienParNiveau),
+                                                          {enChiffres(habitantsParNiveau),
+                                                           enChiffres(entretienParNiveau),
                                                            nomBatiment(b[0]),
-                                                           n(vivresParNiveau),
-                                                           n(tables.foodMaxList[0]),
+                                                           enChiffres(vivresParNiveau),
+                                                           enChiffres(tables.foodMaxList[0]),
                                                            liste(maximums),
-                                                           n(ressourceParNiveau),
+                                                           enChiffres(ressourceParNiveau),
                                                            nomBatiment(b[1]),
                                                            echelons(travailParNiveauMine),
-                                                           n(ressourceParNiveau),
-                                                           n(troupes[1].niveauRequis),
+                                                           enChiffres(ressourceParNiveau),
+                                                           enChiffres(troupes[1].niveauRequis),
                                                            nomBatiment(b[2]),
                                                            echelons(travailParNiveauCarriere),
-                                                           n(ressourceParNiveau),
+                                                           enChiffres(ressourceParNiveau),
                                                            nomBatiment(b[3]),
                                                            echelons(recruesParNiveauCaserne),
-                                                           n(troupes[0].niveauRequis),
-                                                           n(troupes[2].niveauRequis),
+                                                           enChiffres(troupes[0].niveauRequis),
+                                                           enChiffres(troupes[2].niveauRequis),
                                                            nomBatiment(b[4]),
-                                                           n(vivresParNiveau),
+                                                           enChiffres(vivresParNiveau),
                                                            nomBatiment(b[5]),
-                                                           n(orParNiveauMarche),
+                                                           enChiffres(orParNiveauMarche),
                                                            nomBatiment(b[6]),
-                                                           n(bonheurParNiveauParc),
+                                                           enChiffres(bonheurParNiveauParc),
                                                            nomBatiment(b[7])})};
 }
 
@@ -542,23 +557,25 @@ La chance de victoire vaut les deux tiers de la somme des trois scores (arrondi 
 
 Victoire : +{} à {} or. Défaite : l'ennemi prend 1/{} de votre or. Fuite : 1/{} de votre or.
 Les troupes ne sont jamais perdues ni gagnées, et le combat ne fait pas passer de tour.)",
-            {n(baremeChats.multiplicateur), n(baremeCanons.multiplicateur),
-             n(baremeCavaliers.multiplicateur), n(renfortMaximum),
+            {enChiffres(baremeChats.multiplicateur), enChiffres(baremeCanons.multiplicateur),
+             enChiffres(baremeCavaliers.multiplicateur), enChiffres(renfortMaximum),
              rang("n plus de 2 fois e", [](const bareme& x) { return ecart(x.base1, x.a1, x.b1); }),
              rang("n plus que e (au plus 2 fois e)",
                   [](const bareme& x) { return ecart(x.base2, x.a2, x.b2); }),
              rang("n égal à e", [](const bareme& x) { return ecart(0, x.egalite, 1); }),
              rang("e plus de 2 fois n",
-                  [](const bareme& x) { return n(-(x.ecrase - 1)) + " à 0"; }),
+                  [](const bareme& x) { return enChiffres(-(x.ecrase - 1)) + " à 0"; }),
              rang("e plus que n (au plus 2 fois n)",
-                  [](const bareme& x) { return n(-(x.domine - 1)) + " à 0"; }),
-             n(orVictoireMinimum), n(std::int64_t{orVictoireMinimum} + orVictoireTirage - 1),
-             n(partPrisePourUneDefaite), n(partPrisePourUneFuite)})};
+                  [](const bareme& x) { return enChiffres(-(x.domine - 1)) + " à 0"; }),
+             enChiffres(orVictoireMinimum),
+             enChiffres(std::int64_t{orVictoireMinimum} + orVictoireTirage - 1),
+             enChiffres(partPrisePourUneDefaite), enChiffres(partPrisePourUneFuite)})};
 }
 
 pageAide pageDefaites() {
-    return {"Aide : perdre la partie",
-            lignes(R"(
+    return {
+        "Aide : perdre la partie",
+        lignes(R"(
 La partie est perdue à la fin d'un tour, pour l'une de ces trois raisons, vérifiées dans cet ordre :
 
 1. « {} » : l'or passe sous 0.
@@ -573,18 +590,20 @@ La partie est perdue à la fin d'un tour, pour l'une de ces trois raisons, véri
    Il perd à chaque tour la population divisée par {}, en plus de l'effet des taxes ; un parc rend +{} par niveau.
 
 Quand plusieurs raisons arrivent au même tour, chacune est annoncée. Entrée ramène alors à l'écran titre.)",
-                   {string(causeDette), n(entretienParNiveau), n(orParNiveauMarche),
-                    n(orParNiveauMarche), n(entretienParNiveau), string(causeTravailleurs),
-                    n(travailDeBase), signe(paliersBonheur.front().travail),
-                    n(paliersBonheur.front().plancher), signe(paliersBonheur.back().travail),
-                    n(paliersBonheur[paliersBonheur.size() - 2].plancher - 1),
-                    n(bonheurQuiFaitTravailler()), string(causeDepression),
-                    n(habitantsParPointDeBonheur), n(bonheurParNiveauParc)})};
+               {string(causeDette), enChiffres(entretienParNiveau), enChiffres(orParNiveauMarche),
+                enChiffres(orParNiveauMarche), enChiffres(entretienParNiveau),
+                string(causeTravailleurs), enChiffres(travailDeBase),
+                signe(paliersBonheur.front().travail), enChiffres(paliersBonheur.front().plancher),
+                signe(paliersBonheur.back().travail),
+                enChiffres(paliersBonheur[paliersBonheur.size() - 2].plancher - 1),
+                enChiffres(bonheurQuiFaitTravailler()), string(causeDepression),
+                enChiffres(habitantsParPointDeBonheur), enChiffres(bonheurParNiveauParc)})};
 }
 
 pageAide pagePremiersPas() {
     const std::int64_t prix = coutConstruction(0);
-    return {"Aide : premiers pas", lignes(R"(
+    return {"Aide : premiers pas",
+            lignes(R"(
 Vos stocks de bois, de pierre et de charbon valent chacun de {} à {} au départ : regardez-les en bas du tableau.
 Le bois vient de la ferme, la pierre de la carrière, le charbon de la mine (+{} par niveau et par tour), et les trois
 de la recherche « Plus de ressources ! » (+{} de chacun par niveau et par tour).
@@ -601,27 +620,27 @@ Un niveau 1 coûte {} de chacun : ces trois bâtiments coûtent {} de chaque res
 4. La carrière et la mine donnent aussi du travail : il reste au-dessus de 0 quand le bonheur baisse.
 5. Ensuite : la caserne ou le marché, un parc avant de monter les taxes, la bibliothèque pour les recherches.
    La ferme au niveau {} attend la recherche « Plus de ressources ! » au niveau {}.)",
-                                          {n(stockDeDepart),
-                                           n(std::int64_t{stockDeDepart} + stockTirage - 1),
-                                           n(ressourceParNiveau),
-                                           n(ressourceParNiveau),
-                                           n(prix),
-                                           n(3 * prix),
-                                           n(3 * prix),
-                                           n(3 * prix),
-                                           n(prixRecherche(0)),
-                                           n(scienceDeDepart),
-                                           n(dureeRecherche(0)),
-                                           n(ressourceParNiveau),
-                                           n(entretienParNiveau),
-                                           n(tauxDeDepart),
-                                           n(bonheurDeDepart),
-                                           n(tauxDeDepart + 1),
-                                           n(tauxNeutre),
-                                           n(tauxNeutre + 1),
-                                           n(bonheurParNiveauParc),
-                                           n(niveauMaxBatiment),
-                                           n(niveauMaxRecherche)})};
+                   {enChiffres(stockDeDepart),
+                    enChiffres(std::int64_t{stockDeDepart} + stockTirage - 1),
+                    enChiffres(ressourceParNiveau),
+                    enChiffres(ressourceParNiveau),
+                    enChiffres(prix),
+                    enChiffres(3 * prix),
+                    enChiffres(3 * prix),
+                    enChiffres(3 * prix),
+                    enChiffres(prixRecherche(0)),
+                    enChiffres(scienceDeDepart),
+                    enChiffres(dureeRecherche(0)),
+                    enChiffres(ressourceParNiveau),
+                    enChiffres(entretienParNiveau),
+                    enChiffres(tauxDeDepart),
+                    enChiffres(bonheurDeDepart),
+                    enChiffres(tauxDeDepart + 1),
+                    enChiffres(tauxNeutre),
+                    enChiffres(tauxNeutre + 1),
+                    enChiffres(bonheurParNiveauParc),
+                    enChiffres(niveauMaxBatiment),
+                    enChiffres(niveauMaxRecherche)})};
 }
 
 std::vector<pageAide> pagesAide(ecranAide ecran, const tablesJeu& tables) {

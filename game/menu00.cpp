@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 8> banniere = {
 
 // The kept game, as the title names it.
 std::string partieDe(const etatPartie& g) {
-    return "la civilisation " + g.civil + ", au tour " + n(g.tour);
+    return "la civilisation " + g.civil + ", au tour " + enChiffres(g.tour);
 }
 
 // The screen as described; with a kept game, its choice in the frame made one row taller,

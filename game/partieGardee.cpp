@@ -91,7 +91,7 @@ std::string_view avisDuTitre() {
 }
 std::string_view avisDuTitreSuite() { return m().avisSuite; }
 
-void suivreLaPartie(const etatPartie& etat, const tablesJeu& tables) {
+void garderLaPartie(const etatPartie& etat, const tablesJeu& tables) {
     memoire& s = m();
     if (stockage() != etatStockage::pret) {
         return;
