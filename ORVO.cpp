@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
     if (!demande.jouer) {
         return demande.statut;
     }
+    fixerGraine(demande.graine);
     ouvrirConsole(demande.lecteurEcran || lecteurEcranParLEnvironnement());
     // Once, at start: where the kept game lives, if anywhere.
     ouvrirStockage(!demande.sansSauvegarde && !sansSauvegardeParLEnvironnement());

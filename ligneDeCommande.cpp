@@ -1,10 +1,16 @@
 // The command line of a console game, as GNU programs answer it: the version on one line, a
-// short usage, and a one-line refusal for anything else; and the screen-reader mode.
+// short usage, and a one-line refusal for anything else; and the screen-reader mode and the
+// seed of the games.
 #include "ligneDeCommande.h"
 
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "console/GestionEcran.h"
 
@@ -16,7 +22,7 @@ namespace {
 
 constexpr std::string_view aide =
     "Usage : orvo [--help | --version]\n"
-    "        orvo [--lecteur-ecran] [--sans-sauvegarde]\n"
+    "        orvo [--lecteur-ecran] [--sans-sauvegarde] [--graine N | --graine-du-jour]\n"
     "\n"
     "Orvonia 0, un jeu de stratégie au tour par tour pour la console : vous êtes un chat\n"
     "à la tête d'une civilisation de chats. Choisissez votre race, faites grandir votre\n"
@@ -54,11 +60,20 @@ constexpr std::string_view aide =
     "  --sans-sauvegarde\n"
     "             joue sans lire ni écrire de partie gardée. Aussi avec\n"
     "             ORVO_SANS_SAUVEGARDE=1.\n"
+    "  --graine N\n"
+    "             tire chaque partie de la graine N, un nombre de 0 à 4294967295 : les\n"
+    "             stocks du départ, les armées ennemies et les batailles. La même graine et\n"
+    "             les mêmes choix donnent la même partie sous Linux, sous Windows et dans la\n"
+    "             page (#graine=N). Sans graine, chaque partie en tire une au hasard.\n"
+    "  --graine-du-jour\n"
+    "             la graine du jour, la même pour tous le même jour : la date en temps\n"
+    "             universel (UTC), écrite AAAAMMJJ (20261222 le 22 décembre 2026). Dans la\n"
+    "             page : #graine-du-jour. Une partie reprise garde sa propre graine.\n"
     "\n"
     "Codes de sortie :\n"
     "  0  le joueur a quitté depuis l'écran titre, ou une option a répondu\n"
     "  1  l'entrée standard est fermée, ou la console ne peut être lue ou écrite\n"
-    "  2  argument inconnu\n"
+    "  2  argument inconnu, ou graine invalide\n"
     "Sur Ctrl-C, le jeu s'arrête par le signal reçu (le shell donne alors 130).\n";
 
 // The argument as the player typed it, but with control bytes spelt out (\x1b), so that the
@@ -79,25 +94,68 @@ std::string lisible(std::string_view argument) {
     return texte;
 }
 
+constexpr std::string_view optionGraine = "--graine";
+constexpr std::string_view optionGraineDuJour = "--graine-du-jour";
+
+// A seed as the player gives it: decimal digits only, at most 4294967295.
+std::optional<std::uint32_t> graineLue(std::string_view texte) {
+    std::uint32_t graine = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), graine);
+    if (texte.empty() || erreur != std::errc{} || fin != texte.data() + texte.size()) {
+        return std::nullopt;
+    }
+    return graine;
+}
+
+// An answer already given, and the status it leaves.
+demandeDuJoueur repondu(int statut) {
+    demandeDuJoueur d;
+    d.jouer = false;
+    d.statut = statut;
+    return d;
+}
+
+demandeDuJoueur refusee(const std::string& phrase) {
+    ecrireHorsJeu("orvo : " + phrase + " ; essayez « orvo --help ».\n", true);
+    return repondu(2);
+}
+
 }  // namespace
 
 demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments) {
     // Every argument must be an option; the first one that answers does.
     std::string_view repond;
     demandeDuJoueur demande;
-    for (const char* argument : arguments) {
-        const std::string_view a = argument;
-        if (a == "--lecteur-ecran") {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view a = arguments[i];
+        if (a == optionGraine || a.starts_with("--graine=") || a == optionGraineDuJour) {
+            if (demande.graine) {
+                return refusee(
+                    "une seule graine à la fois, « --graine N » ou "
+                    "« --graine-du-jour »");
+            }
+            if (a == optionGraineDuJour) {
+                demande.graine = graineDuJour();
+                continue;
+            }
+            if (a == optionGraine && i + 1 == arguments.size()) {
+                return refusee("« --graine » attend une graine, un nombre de 0 à 4294967295");
+            }
+            const std::string_view n = a == optionGraine ? std::string_view(arguments[++i])
+                                                         : a.substr(optionGraine.size() + 1);
+            demande.graine = graineLue(n);
+            if (!demande.graine) {
+                return refusee("graine invalide « " + lisible(n) +
+                               " » : il faut un nombre de 0 à 4294967295");
+            }
+        } else if (a == "--lecteur-ecran") {
             demande.lecteurEcran = true;
         } else if (a == "--sans-sauvegarde") {
             demande.sansSauvegarde = true;
         } else if (a == "--version" || a == "--help") {
             repond = repond.empty() ? a : repond;
         } else {
-            ecrireHorsJeu(
-                "orvo : argument inconnu « " + lisible(a) + " » ; essayez « orvo --help ».\n",
-                true);
-            return {false, 2, false};
+            return refusee("argument inconnu « " + lisible(a) + " »");
         }
     }
     if (repond.empty()) {
@@ -107,9 +165,9 @@ demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments) {
         repond == "--version" ? std::string("orvo " ORVO_VERSION "\n") : std::string(aide);
     if (!ecrireHorsJeu(reponse, false)) {
         ecrireHorsJeu("orvo : impossible d'écrire sur la sortie standard.\n", true);
-        return {false, 1, false};
+        return repondu(1);
     }
-    return {false, 0, false};
+    return repondu(0);
 }
 
 bool lecteurEcranParLEnvironnement() {

@@ -1,8 +1,10 @@
 // The program's options, read before the console is opened so that the answers never touch
-// the terminal: --version and --help answer, --lecteur-ecran plays in plain lines; any other
-// argument is refused.
+// the terminal: --version and --help answer, --lecteur-ecran plays in plain lines, --graine
+// and --graine-du-jour draw the games from one seed; any other argument is refused.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 // What the player asked for: the game (in plain lines or not), or an answer already given
@@ -12,6 +14,8 @@ struct demandeDuJoueur {
     int statut = 0;  // once answered: 0, 1 when the answer could not be written, 2 refused
     bool lecteurEcran = false;
     bool sansSauvegarde = false;  // --sans-sauvegarde: no kept game read or written
+    // --graine N, --graine-du-jour: every game of the run drawn from it.
+    std::optional<std::uint32_t> graine;
 };
 
 // Reads the arguments that follow the program's name, and answers those that answer.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console/dossier.h"
 #include "console/plateforme.h"
 #include "console/stockage.h"
 #include "game/principal.h"
@@ -92,9 +93,9 @@ void sauvegardeSurLeDisque(benchmark::State& etat) {
     const std::filesystem::path dossier = std::filesystem::current_path() / "sauvegarde-mesuree";
     std::filesystem::remove_all(dossier);
     ::setenv("XDG_DATA_HOME", dossier.c_str(), 1);
-    plateformeConsole p;
-    remplirSauvegardeSysteme(p);
-    if (p.ouvrirSauvegarde() != etatStockage::pret) {
+    // Only the storage of the platform is used: the system's folder under the portable code.
+    plateforme().dossier = dossierSysteme();
+    if (ouvrirStockage(true) != etatStockage::pret) {
         etat.SkipWithError("pas de dossier pour la sauvegarde");
         return;
     }
@@ -105,7 +106,7 @@ void sauvegardeSurLeDisque(benchmark::State& etat) {
         ++e.tour;
         texte = texteSauvegarde(e);
         etat.ResumeTiming();
-        if (!p.ecrireSauvegarde(texte)) {
+        if (!ecrireStockage(texte)) {
             etat.SkipWithError("écriture refusée");
             break;
         }

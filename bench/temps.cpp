@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "console/GestionEcran.h"
+#include "console/dossier.h"
 #include "console/ouverture.h"
 #include "console/plateforme.h"
 #include "game/principal.h"
@@ -46,7 +47,7 @@ struct consoleMuette {
             std::abort();
         };
         // No game kept: a measure never touches the player's files.
-        remplirSansSauvegarde(p);
+        p.dossier = dossierAbsent();
         installerPlateforme(std::move(p));
         couleurTexte(White);
     }

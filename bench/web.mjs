@@ -1,14 +1,16 @@
 // The measures of the page (build/web/orvo.html) in Debian's headless Chromium:
 //  - its size, whole and by part, gzipped;
-//  - the title's first frame after navigation from file://, median of five fresh launches;
+//  - the title's first frame after navigation from file://, median of five fresh launches,
+//    and with --avant the same for another page (an earlier build), launch for launch in turn;
 //  - term.write calls for each screen of a scripted game, and the story's pauses: how long
 //    they took against how long the game asked;
 //  - in the text view, the first line of the story in the log after « 1 » on the title,
 //    median of five fresh pages.
-//   node bench/web.mjs [--strict]
+//   node bench/web.mjs [--strict] [--avant PAGE.html]
 // --strict makes the exit status 2 when a goal is missed.
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import {
@@ -16,8 +18,10 @@ import {
 } from '../tests/web/navigateur.mjs';
 
 const strict = process.argv.includes('--strict');
+const indiceAvant = process.argv.indexOf('--avant');
+const pageAvant = indiceAvant > 0 ? process.argv[indiceAvant + 1] : null;
 const objectifs = {
-  pageGzip: 350 * 1024, premiereImage: 300, ecrituresParEcran: 1, premiereLigne: 100,
+  pageGzip: 200 * 1024, premiereImage: 300, ecrituresParEcran: 1, premiereLigne: 100,
 };
 const manques = [];
 const ko = (n) => `${(n / 1024).toFixed(0)} Ko`;
@@ -26,41 +30,64 @@ const gzip = (octets) => gzipSync(octets, { level: 9 }).length;
 // The size: the page, and what it holds.
 const page = readFileSync(cheminPage);
 const xterm = join(racine, 'web', 'node_modules', '@xterm');
+const lireWeb = (f) => readFileSync(join(racine, 'web', f));
+const wasm = readFileSync(join(racine, 'build', 'web', 'orvo.wasm'));
 const parties = [
-  ['le jeu (wasm en base64 et son module)', join(racine, 'build', 'web', 'orvo.js')],
-  ['xterm.js (xterm.mjs)', join(xterm, 'xterm', 'lib', 'xterm.mjs')],
-  ['son rendu WebGL (addon-webgl.mjs)', join(xterm, 'addon-webgl', 'lib', 'addon-webgl.mjs')],
-  ['la page (page.js, page.css, xterm.css)', null],
+  ['le module du jeu (orvo.js)', readFileSync(join(racine, 'build', 'web', 'orvo.js'))],
+  [`son wasm (${ko(wasm.length)}), compressé puis en base64 comme la page le tient`,
+    Buffer.from(gzipSync(wasm, { level: 9 }).toString('base64'))],
+  ['xterm.js (xterm.mjs)', readFileSync(join(xterm, 'xterm', 'lib', 'xterm.mjs'))],
+  ['la page (page.js, page.css, page.html, xterm.css)', Buffer.concat([
+    lireWeb('page.js'), lireWeb('page.css'), lireWeb('page.html'),
+    readFileSync(join(xterm, 'xterm', 'css', 'xterm.css'))])],
 ];
 console.log('Taille de la page');
 console.log(`  orvo.html : ${ko(page.length)}, ${ko(gzip(page))} gzip (objectif : au plus ${ko(objectifs.pageGzip)})`);
-for (const [nom, chemin] of parties) {
-  const octets = chemin ? readFileSync(chemin)
-    : Buffer.concat(['page.js', 'page.css'].map((f) => readFileSync(join(racine, 'web', f)))
-      .concat(readFileSync(join(xterm, 'xterm', 'css', 'xterm.css'))));
+for (const [nom, octets] of parties) {
   console.log(`    ${nom} : ${ko(octets.length)}, ${ko(gzip(octets))} gzip à part`);
+}
+if (pageAvant) {
+  const avant = readFileSync(pageAvant);
+  console.log(`  ${pageAvant} : ${ko(avant.length)}, ${ko(gzip(avant))} gzip`);
 }
 if (gzip(page) > objectifs.pageGzip) {
   manques.push('taille de la page');
 }
 
-// The first frame: a fresh browser each time, a fresh profile, the page from disk.
-const temps = [];
-for (let i = 0; i < 5; ++i) {
+// The first frame: a fresh browser each time, a fresh profile, the page from disk; the earlier
+// page, if any, launched in turn with this one, so that both meet the same machine.
+async function premiereImage(url) {
   const navigateur = await lancerChromium();
   const contexte = await navigateur.newContext({ viewport: { width: 1600, height: 900 } });
   const onglet = await contexte.newPage();
-  await onglet.goto(urlPage);
-  await onglet.waitForFunction(() => globalThis.orvo?.premiereImage !== null);
-  temps.push(await onglet.evaluate(() => globalThis.orvo.premiereImage));
+  await onglet.goto(url);
+  await onglet.waitForFunction(() => globalThis.orvo?.premiereImage != null);
+  const ms = await onglet.evaluate(() => globalThis.orvo.premiereImage);
   await navigateur.close();
+  return ms;
 }
-temps.sort((a, b) => a - b);
-const mediane = temps[2];
+const temps = [];
+const tempsAvant = [];
+for (let i = 0; i < 5; ++i) {
+  temps.push(await premiereImage(urlPage));
+  if (pageAvant) {
+    tempsAvant.push(await premiereImage(pathToFileURL(resolve(pageAvant)).href));
+  }
+}
+const dire = (liste) => {
+  liste.sort((a, b) => a - b);
+  return `médiane ${liste[2].toFixed(0)} ms (de ${liste[0].toFixed(0)} à ${liste[4].toFixed(0)} ms)`;
+};
 console.log('\nPremière image du titre après la navigation (file://, cinq lancements neufs)');
-console.log(`  médiane ${mediane.toFixed(0)} ms (de ${temps[0].toFixed(0)} à ${temps[4].toFixed(0)} ms ; objectif : au plus ${objectifs.premiereImage} ms)`);
-if (mediane > objectifs.premiereImage) {
+console.log(`  ${dire(temps)} ; objectif : au plus ${objectifs.premiereImage} ms`);
+if (temps[2] > objectifs.premiereImage) {
   manques.push('première image');
+}
+if (pageAvant) {
+  console.log(`  ${pageAvant} : ${dire(tempsAvant)}`);
+  if (temps[2] > tempsAvant[2]) {
+    manques.push('première image plus lente qu\'avant');
+  }
 }
 
 // Writes per screen, in one game with the seed of the tests; the pauses the game asks of the

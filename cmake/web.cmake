@@ -15,13 +15,20 @@ find_program(ORVO_NPM npm REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set_target_properties(orvo PROPERTIES
   SUFFIX ".js"
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${ORVO_MODULES_NODE}")
+# Optimised across the layers at the link: the wasm is a third smaller, and Asyncify has
+# fewer functions left to instrument.
+foreach(couche console display game orvo)
+  target_compile_options(${couche} PRIVATE -flto)
+endforeach()
 target_link_options(orvo PRIVATE
-  # Pauses and waits for keys give the page back to the browser.
+  -flto
+  # Pauses and waits for keys give the page back to the browser; the page itself wakes the
+  # game from its waits, so that an error of the game reaches the page there.
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=65536
-  # One file: the wasm inside the script, which the page then holds. Compiled at once from
-  # there, rather than fetched back from its data: address.
-  -sSINGLE_FILE
+  "-sASYNCIFY_IMPORTS=['pagePause','pageAttendreOctets','pageOuvrirSauvegarde']"
+  # The wasm beside the script: the page holds it compressed (construirePage.mjs) and gives
+  # it to the module, which compiles it at once.
   -sWASM_ASYNC_COMPILATION=0
   -sMODULARIZE
   -sEXPORT_NAME=creerOrvo
@@ -46,7 +53,8 @@ add_custom_command(
 
 add_custom_command(
   OUTPUT ${ORVO_PAGE}
-  COMMAND ${ORVO_NODE} ${ORVO_WEB}/construirePage.mjs $<TARGET_FILE:orvo> ${ORVO_PAGE}
+  COMMAND ${ORVO_NODE} ${ORVO_WEB}/construirePage.mjs $<TARGET_FILE:orvo>
+    $<TARGET_FILE_DIR:orvo>/orvo.wasm ${ORVO_PAGE}
   DEPENDS orvo ${ORVO_NPM_FAIT}
     ${ORVO_WEB}/construirePage.mjs ${ORVO_WEB}/page.html ${ORVO_WEB}/page.css ${ORVO_WEB}/page.js
   COMMENT "La page du jeu : ${ORVO_PAGE}"

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,29 @@ bool ecrireHorsJeu(std::string_view texte, bool surErreur);
 // Leaves the console as the player had it: default colours, cursor visible, below the screen.
 void quitterConsole();
 
-// The random generator: Randomize reseeds it, Random(n) is uniform on 0 to n - 1.
-void Randomize();
+// The random generator: Randomize reseeds it, Random(n) is uniform on 0 to n - 1. Every draw
+// of a game comes from the game's seed, so that the seed and the lines played give the same
+// game on every system: the title's reseed starts a game's draws afresh from a seed (the one
+// fixed for the run, or else a new one from the system), and each later reseed of the same
+// game (the combat's) is drawn from that seed and its number.
+enum class typeGraine : std::uint8_t { nouvellePartie, memePartie };
+void Randomize(typeGraine quand = typeGraine::nouvellePartie);
 std::int32_t Random(std::int32_t n);
+
+// Where a game's draws stand: its seed, the reseeds since the title's, and the 32-bit words
+// drawn since the last one. Taken up again, the game draws on as if it had never stopped.
+struct positionTirages {
+    std::uint32_t graine = 0;
+    std::uint32_t reseeds = 0;
+    std::uint64_t mots = 0;
+    bool operator==(const positionTirages&) const = default;
+};
+positionTirages positionDesTirages();
+void reprendreTirages(const positionTirages& position);
+// The seed of the game being played, the run's own or a new one from the system.
+std::uint32_t graineDeLaPartie();
+// Every game of the run drawn from this seed (`--graine`); none: a new one at each title.
+void fixerGraine(std::optional<std::uint32_t> graine);
+// The day's seed, for every player the same on the same day: the date in UTC as the number
+// YYYYMMDD (20261222 on 22 December 2026).
+std::uint32_t graineDuJour();

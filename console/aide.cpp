@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
-#include "console/editeur.h"
+#include "console/decodeurTouches.h"
+#include "console/plateforme.h"
 #include "console/session.h"
 #include "console/utf8.h"
 
@@ -20,14 +21,17 @@ namespace {
 
 constexpr std::string_view pageSuivante = "Entrée : page suivante - 0 ou Échap : retour au jeu";
 constexpr std::string_view derniereTouche = "Entrée, 0 ou Échap : retour au jeu";
+// Where the keys have no Escape (a touch screen).
+constexpr std::string_view pageSuivanteSansEchap = "Entrée : page suivante - 0 : retour au jeu";
+constexpr std::string_view derniereToucheSansEchap = "Entrée ou 0 : retour au jeu";
 constexpr std::int32_t premiereLigne = 4;
 constexpr std::int32_t ligneDesTouches = 29;
 constexpr std::size_t largeurTitre = 96;
 
-// At most `n` characters of a text.
-std::string_view debut(std::string_view texte, std::size_t n) {
+// At most `maximum` characters of a text.
+std::string_view debut(std::string_view texte, std::size_t maximum) {
     std::size_t i = 0;
-    for (std::size_t k = 0; k < n && i < texte.size(); ++k) {
+    for (std::size_t k = 0; k < maximum && i < texte.size(); ++k) {
         i += longueurCaractere(static_cast<unsigned char>(texte[i]));
     }
     return texte.substr(0, std::min(i, texte.size()));
@@ -56,33 +60,42 @@ void dessinerPage(const pageAide& page, std::size_t numero, std::size_t nombre) 
         ecrireA(2, premiereLigne + static_cast<std::int32_t>(i),
                 debut(page.lignes[i], largeurPageAide));
     }
-    ecrireA(0, ligneDesTouches, numero + 1 < nombre ? pageSuivante : derniereTouche);
+    const bool sansEchap = plateforme().sansEchap;
+    if (numero + 1 < nombre) {
+        ecrireA(0, ligneDesTouches, sansEchap ? pageSuivanteSansEchap : pageSuivante);
+    } else {
+        ecrireA(0, ligneDesTouches, sansEchap ? derniereToucheSansEchap : derniereTouche);
+    }
 }
 
 enum class touchePage : std::uint8_t { suivante, retour, fin };
 
-// The next key, taken by the line editor's rules from the keys not yet taken: "0" and a lone
-// Escape go back, Ctrl-D ends the input as on an empty line, any other key turns the page.
+// What a key does to the pages: "0" and a lone Escape go back, Ctrl-D ends the input as on an
+// empty line, any other key turns the page.
+touchePage effetDe(const touche& lue) {
+    if (lue.genre == genreTouche::echap ||
+        (lue.genre == genreTouche::caractere && lue.texte() == "0")) {
+        return touchePage::retour;
+    }
+    if (lue.genre == genreTouche::controle && lue.octets[0] == toucheCtrlD) {
+        return touchePage::fin;
+    }
+    return touchePage::suivante;
+}
+
+// The next key from the keys not yet taken, waiting for it as the line input does.
 touchePage lireTouche() {
     etatConsole& e = console();
-    ligneEditee touche;
     for (;;) {
-        switch (editer(e.saisie, e.touches, touche, portee::uneTouche)) {
-            case issueEdition::finEntree: return touchePage::fin;
-            case issueEdition::touche:
-                return touche.octets == "0" ? touchePage::retour : touchePage::suivante;
-            case issueEdition::finie:
-            case issueEdition::aide: return touchePage::suivante;
-            case issueEdition::sequence:
+        touche lue;
+        switch (decoderTouche(e.touches, e.saisie, lue)) {
+            case decodage::touche: return effetDe(lue);
+            case decodage::sequence:
                 if (!e.finDeLEntree && attendreSaisie(delaiSuiteDeTouche)) {
                     break;
                 }
-                {
-                    const bool echapSeul = e.touches.en == etatTouches::sorte::echap;
-                    abandonnerSequence(e.touches);
-                    return echapSeul ? touchePage::retour : touchePage::suivante;
-                }
-            case issueEdition::aSuivre:
+                return effetDe(finirTouche(e.touches));
+            case decodage::aSuivre:
                 if (e.finDeLEntree) {
                     return touchePage::fin;
                 }
@@ -111,7 +124,9 @@ bool montrerAide(const std::vector<pageAide>& pages) {
     for (std::size_t k = 0; k < pages.size(); ++k) {
         dessinerPage(pages[k], k, pages.size());
         e.jeu.curseurVisible = true;
+        e.recit.pageAide = true;
         envoyerEcran(genreEnvoi::lecture);
+        e.recit.pageAide = false;
         const touchePage touche = lireTouche();
         changerDeLigne();
         if (touche == touchePage::fin) {

@@ -10,6 +10,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/aide.h"
+#include "console/decodeurTouches.h"
 #include "console/editeur.h"
 #include "console/plateforme.h"
 #include "console/session.h"
@@ -60,14 +61,18 @@ std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide) {
     for (;;) {
         if (e.finDeLEntree) {
             // Nothing more will come: what was begun is no key.
-            abandonnerSequence(e.touches);
+            editerLigne(ligne, finirTouche(e.touches));
         }
-        const issueEdition issue = editer(e.saisie, e.touches, ligne);
+        touche lue;
+        decodage decode = decodage::touche;
+        issueEdition issue = issueEdition::aSuivre;
+        while (issue == issueEdition::aSuivre &&
+               (decode = decoderTouche(e.touches, e.saisie, lue)) == decodage::touche) {
+            issue = editerLigne(ligne, lue);
+        }
         if (issue == issueEdition::aide) {
             // Over the screen as the read found it; then the same read goes on, its line empty.
-            ligne.octets.clear();
-            ligne.debuts.clear();
-            ligne.pleine = false;
+            viderLigne(ligne);
             dessinerEcho(ligne, e.jeu);
             if (!montrerAide(aide())) {
                 arreterLaLecture(plateforme().messageFinDeLEntree);
@@ -86,17 +91,15 @@ std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide) {
         // What the player typed so far shows before the next keys are awaited.
         direSaisie(ligne.octets);
         envoyerEcran(genreEnvoi::echo);
-        if (issue != issueEdition::sequence) {
+        if (decode != decodage::sequence) {
             attendreSaisie(-1);
         } else if (!attendreSaisie(delaiSuiteDeTouche)) {
-            abandonnerSequence(e.touches);
+            editerLigne(ligne, finirTouche(e.touches));
         }
     }
-    // The game goes on from its prompt, where it left its cursor; the echo stays on the
-    // screen until the game draws over it.
-    e.jeu.curseur = ligne.invite;
-    finirSaisie(ligne.octets);
-    return std::move(ligne.octets);
+    std::string tapee = finirLigne(ligne, e.jeu);
+    finirSaisie(tapee);
+    return tapee;
 }
 
 }  // namespace

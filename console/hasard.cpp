@@ -1,6 +1,9 @@
-// The game's random generator.
+// The game's random generator: every draw of a game comes from the game's seed, so that the
+// seed and the lines played give the same game on every system.
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -10,14 +13,46 @@
 
 namespace {
 
-std::mt19937& generateur() {
-    static std::mt19937 g;
-    return g;
+struct etatHasard {
+    std::mt19937 generateur;
+    positionTirages position;
+    bool commencee = false;                    // a game's draws have started
+    std::optional<std::uint32_t> graineFixee;  // --graine: every game of the run from it
+    std::function<void()> observateur;
+};
+
+etatHasard& hasard() {
+    static etatHasard h;
+    return h;
 }
 
 sourceDeTirages& sourceEnPlace() {
     static sourceDeTirages s;
     return s;
+}
+
+// The generator at the start of a reseed: the title's is the seed itself, each later one a
+// mix of the seed and its number by seed_seq, whose output the standard fixes to the bit.
+void semer(std::mt19937& g, const positionTirages& p) {
+    if (p.reseeds == 0) {
+        g.seed(p.graine);
+    } else {
+        std::seed_seq melange{p.graine, p.reseeds};
+        g.seed(melange);
+    }
+}
+
+void commencerPartie() {
+    etatHasard& h = hasard();
+    h.position = {h.graineFixee.value_or(plateforme().graine()), 0, 0};
+    h.commencee = true;
+    semer(h.generateur, h.position);
+}
+
+std::uint32_t mot() {
+    etatHasard& h = hasard();
+    ++h.position.mots;
+    return static_cast<std::uint32_t>(h.generateur());
 }
 
 }  // namespace
@@ -35,6 +70,10 @@ std::uint32_t graineMelangee() {
 
 void remplacerTirages(sourceDeTirages source) { sourceEnPlace() = std::move(source); }
 
+void observerReseeds(std::function<void()> observateur) {
+    hasard().observateur = std::move(observateur);
+}
+
 std::int32_t tirageDuGenerateur(std::int32_t n) {
     // Lemire's multiply-and-shift (Fast Random Integer Generation in an Interval, 2019): the
     // 32 bits of mt19937, specified to the bit by the standard, times n, keep their high 32
@@ -42,9 +81,7 @@ std::int32_t tirageDuGenerateur(std::int32_t n) {
     // every value is as likely. Our own arithmetic, not the standard library's distribution,
     // whose mapping differs between libraries: one seed gives one game everywhere.
     const auto etendue = static_cast<std::uint32_t>(n);
-    const auto tirer = [etendue] {
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(generateur()())) * etendue;
-    };
+    const auto tirer = [etendue] { return static_cast<std::uint64_t>(mot()) * etendue; };
     std::uint64_t produit = tirer();
     if (static_cast<std::uint32_t>(produit) < etendue) {
         const std::uint32_t seuil = (0U - etendue) % etendue;
@@ -55,7 +92,20 @@ std::int32_t tirageDuGenerateur(std::int32_t n) {
     return static_cast<std::int32_t>(produit >> 32);
 }
 
-void Randomize() { generateur().seed(plateforme().graine()); }
+void Randomize(typeGraine quand) {
+    etatHasard& h = hasard();
+    if (quand == typeGraine::nouvellePartie || !h.commencee) {
+        commencerPartie();
+    }
+    if (quand == typeGraine::memePartie) {
+        ++h.position.reseeds;
+        h.position.mots = 0;
+        semer(h.generateur, h.position);
+    }
+    if (h.observateur) {
+        h.observateur();
+    }
+}
 
 std::int32_t Random(std::int32_t n) {
     if (n <= 0) {
@@ -65,4 +115,25 @@ std::int32_t Random(std::int32_t n) {
         return sourceEnPlace()(n);
     }
     return tirageDuGenerateur(n);
+}
+
+void fixerGraine(std::optional<std::uint32_t> graine) { hasard().graineFixee = graine; }
+
+std::uint32_t graineDuJour() {
+    const std::chrono::year_month_day date{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    return static_cast<std::uint32_t>(static_cast<int>(date.year())) * 10000U +
+           static_cast<unsigned>(date.month()) * 100U + static_cast<unsigned>(date.day());
+}
+
+positionTirages positionDesTirages() { return hasard().position; }
+
+std::uint32_t graineDeLaPartie() { return hasard().position.graine; }
+
+void reprendreTirages(const positionTirages& position) {
+    etatHasard& h = hasard();
+    h.position = position;
+    h.commencee = true;
+    semer(h.generateur, position);
+    h.generateur.discard(position.mots);
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/formesParlees.h"
 #include "console/grille.h"
 #include "console/utf8.h"
 
@@ -116,12 +117,24 @@ std::vector<phrase> phrasesEcran(const grilleEcran& g, const coordonnees& coupur
     return phrases;
 }
 
-// Each phrase on its line, however long: a screen reader follows a line the console wraps.
+// Each phrase on its line, however long (a screen reader follows a line the console wraps),
+// its figures in their spoken forms.
 void dire(std::string& sortie, const std::vector<phrase>& phrases) {
     for (const phrase& p : phrases) {
-        sortie += p.texte;
+        sortie += enMotsParles(p.texte);
         sortie += '\n';
     }
+}
+
+// Whether a message's own words ask for Enter ("Taper entrer pour continuer"): it is then the
+// cue itself.
+bool demandeEntree(std::string_view texte) {
+    std::string minuscules(texte);
+    for (char& c : minuscules) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return minuscules.find("entrer pour continuer") != std::string::npos ||
+           minuscules.find("entrée pour continuer") != std::string::npos;
 }
 
 // The end of what a read tells: the row above a bare "> " (its label), or the message that
@@ -146,7 +159,8 @@ finDeLecture finDe(const grilleEcran& jeu, typeLecture lecture) {
 
 void direFin(std::string& sortie, const std::vector<phrase>& phrases, const finDeLecture& f) {
     dire(sortie, phrases);
-    if (f.entree) {
+    const bool messageQuiLeDit = !phrases.empty() && demandeEntree(phrases.back().texte);
+    if (f.entree && !messageQuiLeDit) {
         sortie += indicationEntree;
     } else if (f.surSaLigne && !phrases.empty()) {
         // The cursor after the text's last phrase.
@@ -218,6 +232,46 @@ void lireBloc(const std::vector<phrase>& b, indices bloc, indices& ordre) {
     }
 }
 
+// A lower-case letter, accented ones included, at the start of `texte`.
+bool commenceEnMinuscule(std::string_view texte) {
+    const std::int32_t point = texte.empty() ? -1 : lireCaractere(texte).point;
+    return (point >= 'a' && point <= 'z') || (point >= 0xDF && point <= 0xFF && point != 0xF7);
+}
+
+// Whether `b`, told just after `a`, goes on with its sentence: on the next row, under it, `a`
+// without a sentence's end and `b` in lower case (or, after a ";" or a ",", a list of figures
+// that goes on).
+bool continueLaPhrase(const phrase& a, const phrase& b) {
+    if (b.haut != a.bas + 1 || b.gauche > a.droite || a.gauche > b.droite || a.texte.empty() ||
+        b.texte.empty()) {
+        return false;
+    }
+    const char fin = a.texte.back();
+    if (fin == '.' || fin == '!' || fin == '?' || fin == ':') {
+        return false;
+    }
+    const bool chiffre = b.texte.front() >= '0' && b.texte.front() <= '9';
+    return commenceEnMinuscule(b.texte) || ((fin == ';' || fin == ',') && chiffre);
+}
+
+// The rows of one sentence joined into one phrase, as the edge's wrap already is.
+std::vector<phrase> joindrePhrases(std::vector<phrase> ordre) {
+    std::vector<phrase> jointes;
+    for (phrase& p : ordre) {
+        if (!jointes.empty() && continueLaPhrase(jointes.back(), p)) {
+            phrase& a = jointes.back();
+            a.texte += ' ';
+            a.texte += p.texte;
+            a.bas = p.bas;
+            a.gauche = std::min(a.gauche, p.gauche);
+            a.droite = std::max(a.droite, p.droite);
+            continue;
+        }
+        jointes.push_back(std::move(p));
+    }
+    return jointes;
+}
+
 // The phrases of a screen and its art, in the order they are told; at a read, the end's apart
 // (`fin`), in their rows' order.
 struct phrasesDeLEcran {
@@ -239,10 +293,90 @@ phrasesDeLEcran phrasesALire(const grilleEcran& g, const std::vector<motsDeDessi
     indices tous(corps.size());
     std::iota(tous.begin(), tous.end(), std::size_t{0});
     lireBloc(corps, std::move(tous), ordre);
+    std::vector<phrase> dansLOrdre;
+    dansLOrdre.reserve(ordre.size());
     for (const std::size_t i : ordre) {
-        p.corps.push_back(std::move(corps[i]));
+        dansLOrdre.push_back(std::move(corps[i]));
     }
+    p.corps = joindrePhrases(std::move(dansLOrdre));
     return p;
+}
+
+// Every phrase of a screen as told, the prompt's rows with the rest.
+std::vector<phrase> phrasesDites(const grilleEcran& g, const std::vector<motsDeDessin>& dessins) {
+    return phrasesALire(g, dessins, nullptr).corps;
+}
+
+// A choice of a screen: a phrase that starts with its number, then " - ".
+bool estUnChoix(std::string_view texte) {
+    std::size_t i = 0;
+    while (i < texte.size() && texte[i] >= '0' && texte[i] <= '9') {
+        ++i;
+    }
+    return i > 0 && texte.substr(i).starts_with(" - ");
+}
+
+// What knows a screen again from one telling to the next, whatever its figures: the row and
+// the number of each of its choices. A screen without choices has none.
+std::string cleDe(const std::vector<phrase>& corps) {
+    std::string cle;
+    for (const phrase& p : corps) {
+        if (estUnChoix(p.texte)) {
+            cle += std::to_string(p.haut) + ':' + p.texte.substr(0, p.texte.find(' ')) + ' ';
+        }
+    }
+    return cle;
+}
+
+// The key of a page of help, which no screen's choices give.
+constexpr std::string_view cleDePage = "?";
+
+// How many earlier screens the telling keeps, the oldest forgotten first.
+constexpr std::size_t ecransRetenus = 16;
+
+// A phrase's words without its figures, its blanks run together: two phrases with the same
+// ones on a screen say the same of different things (the player's troops, the enemy's).
+std::string libelle(std::string_view texte) {
+    std::string mots;
+    for (const char c : texte) {
+        if ((c >= '0' && c <= '9') || (c == ' ' && !mots.empty() && mots.back() == ' ')) {
+            continue;
+        }
+        mots += c;
+    }
+    return mots;
+}
+
+bool finitParDeuxPoints(const std::string& texte) { return texte.ends_with(':'); }
+
+// The phrases of `corps` marked new, each one whose words another phrase of the screen shares
+// after the heading it stands under (the last phrase told before it that ends with ":"), once.
+std::vector<phrase> avecLeursTitres(const std::vector<phrase>& corps,
+                                    const std::vector<bool>& nouvelle) {
+    std::vector<std::string> libelles;
+    libelles.reserve(corps.size());
+    for (const phrase& p : corps) {
+        libelles.push_back(libelle(p.texte));
+    }
+    std::vector<phrase> dites;
+    std::size_t titre = corps.size();
+    bool titreDit = false;
+    for (std::size_t i = 0; i < corps.size(); ++i) {
+        if (finitParDeuxPoints(corps[i].texte)) {
+            titre = i;
+            titreDit = nouvelle[i];
+        }
+        if (!nouvelle[i]) {
+            continue;
+        }
+        const bool ambigue = std::count(libelles.begin(), libelles.end(), libelles[i]) > 1;
+        if (ambigue && titre < i && !titreDit) {
+            dites.push_back(corps[titre]);
+            titreDit = true;
+        }
+        dites.push_back(corps[i]);
+    }
+    return dites;
 }
 
 }  // namespace
@@ -250,26 +384,54 @@ phrasesDeLEcran phrasesALire(const grilleEcran& g, const std::vector<motsDeDessi
 std::string coderLignes(const grilleEcran& jeu, recitLignes& r, bool lecture) {
     const finDeLecture f = finDe(jeu, r.lecture);
     const phrasesDeLEcran maintenant = phrasesALire(jeu, r.dessins, lecture ? &f : nullptr);
-    std::vector<phrase> avant = phrasesEcran(r.dit, {-1, -1});
-    ajouterDessins(avant, r.dessinsDits);
-    std::vector<phrase> nouvelles;
+    if (lecture && !r.dessins.empty()) {
+        r.ecrans.clear();
+    }
+    const std::string cle = !lecture     ? std::string()
+                            : r.pageAide ? std::string(cleDePage)
+                                         : cleDe(maintenant.corps);
+    const auto meme = std::find_if(r.ecrans.begin(), r.ecrans.end(), [&cle](const ecranDit& e) {
+        return !cle.empty() && e.cle == cle;
+    });
+    const bool connu = meme != r.ecrans.end() && !r.pageAide;
+    const std::vector<phrase> avant = phrasesDites(r.dit, r.dessinsDits);
+    const std::vector<phrase> avantLuiMeme =
+        connu ? phrasesDites(meme->grille, meme->dessins) : std::vector<phrase>{};
+    std::vector<bool> nouvelle;
+    bool rienDeNouveau = true;
     std::size_t connues = 0;
     for (const phrase& p : maintenant.corps) {
-        if (std::find(avant.begin(), avant.end(), p) == avant.end()) {
-            nouvelles.push_back(p);
-        }
+        const bool dite =
+            std::find(avant.begin(), avant.end(), p) != avant.end() ||
+            std::find(avantLuiMeme.begin(), avantLuiMeme.end(), p) != avantLuiMeme.end();
+        nouvelle.push_back(!dite);
+        rienDeNouveau = rienDeNouveau && dite;
         connues += std::any_of(avant.begin(), avant.end(),
                                [&p](const phrase& a) { return a.texte == p.texte; });
     }
-    // At a read, another screen (fewer than half of its phrases were on the one told last,
-    // wherever they stood) is told whole, and so is the same screen drawn again at a choice,
-    // unless a message's Enter brought it back.
-    const bool autreEcran = lecture && 2 * connues < maintenant.corps.size();
-    const bool redire = lecture && nouvelles.empty() && !f.surSaLigne && !r.apresMessage;
+    // At a read, a page of help is told whole, and so is another screen (one not told before
+    // with its choices, fewer than half of its phrases on the one told last, wherever they
+    // stood), and the screen told last drawn again at a choice, unless a message's Enter
+    // brought it back.
+    const bool autreEcran =
+        lecture && (r.pageAide || (!connu && 2 * connues < maintenant.corps.size()));
+    const bool redire =
+        lecture && rienDeNouveau && !f.surSaLigne && !r.apresMessage && cle == r.cleDite;
     std::string sortie;
-    dire(sortie, autreEcran || redire ? maintenant.corps : nouvelles);
+    dire(sortie,
+         autreEcran || redire ? maintenant.corps : avecLeursTitres(maintenant.corps, nouvelle));
     if (lecture) {
         direFin(sortie, maintenant.fin, f);
+        r.cleDite = cle;
+        if (!cle.empty() && !r.pageAide) {
+            if (meme != r.ecrans.end()) {
+                r.ecrans.erase(meme);
+            }
+            if (r.ecrans.size() == ecransRetenus) {
+                r.ecrans.erase(r.ecrans.begin());
+            }
+            r.ecrans.push_back({cle, jeu, r.dessins});
+        }
     }
     r.dit = jeu;
     r.dessinsDits = r.dessins;
@@ -277,7 +439,9 @@ std::string coderLignes(const grilleEcran& jeu, recitLignes& r, bool lecture) {
 }
 
 std::string coderLectureEntiere(const grilleEcran& jeu, const recitLignes& r) {
-    recitLignes rienDit{r.dessins, {}, {}, r.lecture};
+    recitLignes rienDit;
+    rienDit.dessins = r.dessins;
+    rienDit.lecture = r.lecture;
     return coderLignes(jeu, rienDit, true);
 }
 
@@ -288,11 +452,20 @@ std::string coderInvite(const recitLignes& r) {
     return sortie;
 }
 
-std::int32_t largeurInvite(const recitLignes& r) {
+std::size_t placeDeLEcho(const recitLignes& r) {
     if (r.lecture == typeLecture::entree) {
-        return static_cast<std::int32_t>(nombreCaracteres(indicationEntree));
+        return 0;
     }
-    return std::min(r.dit.curseur.x, largeurEcran - 1);
+    const finDeLecture f = finDe(r.dit, r.lecture);
+    const std::size_t invite = nombreCaracteres(f.surSaLigne ? enMotsParles(f.invite) : f.invite);
+    const auto largeur = static_cast<std::size_t>(largeurEcran - 1);
+    return invite < largeur ? largeur - invite : 0;
+}
+
+std::string annonceDeLAide() {
+    return enMotsParles(
+               "Aide : « ? » au début d'une ligne, sur chaque écran qui attend un choix.") +
+           "\n";
 }
 
 void retenirLecture(recitLignes& r, const grilleEcran& jeu) {

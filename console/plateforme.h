@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/dossier.h"
 #include "console/grille.h"
-#include "console/stockage.h"
 
 // The window's size in cells; 0 when it cannot be read.
 struct tailleConsole {
@@ -82,6 +82,8 @@ struct plateformeConsole {
     // The game also told in lines beside its screen (a page's text view): each read's lines
     // and the line it read come in the flushes, as the screen-reader mode tells them.
     bool aussiEnLignes = false;
+    // Keys with no Escape among them (a touch screen's): the help names only "0" to go back.
+    bool sansEchap = false;
     // The words for the end of the input, as the player gave it on this platform.
     std::string_view messageFinDeLEntree = finDeLEntreeStandard;
     // One flush, as `envoiConsole` holds it for each output: all of it gets there, or it says
@@ -113,15 +115,9 @@ struct plateformeConsole {
     // Ends the program after a failure, the console given back, with that message on standard
     // error and status 1; it never returns.
     std::function<void(std::string_view)> terminer;
-    // The kept game's storage (stockage.h says what each operation keeps): opaque bytes where
-    // the system keeps a player's data. `ouvrirSauvegarde`, once at start, makes the place and
-    // takes a lock held for the whole run; the others are called only once it said `pret`,
-    // and never from a signal handler.
-    std::function<etatStockage()> ouvrirSauvegarde;
-    std::function<bool(exemplaireSauvegarde, std::string&, std::size_t maximum)> lireSauvegarde;
-    std::function<bool(std::string_view)> ecrireSauvegarde;
-    std::function<void()> effacerSauvegarde;
-    std::function<std::string(exemplaireSauvegarde)> mettreDeCoteSauvegarde;
+    // The data folder, where the game keeps what outlives a run (dossier.h says what each
+    // operation keeps); called from the main thread only, never from a signal handler.
+    operationsDossier dossier;
 };
 
 // The platform in force: none until the program opens its console or a test installs one.
@@ -129,9 +125,6 @@ inline plateformeConsole& plateforme() {
     static plateformeConsole p;
     return p;
 }
-
-// A storage that has no place: every run plays without saving.
-void remplirSansSauvegarde(plateformeConsole& p);
 
 // The storage of a platform just installed is not open yet: the program opens it at start.
 void oublierStockage();
@@ -143,24 +136,6 @@ void oublierStockage();
 // its guarantee, and the facts of that console. `enLignes`: the game told in plain lines (the
 // screen-reader mode), which needs no window of its size.
 plateformeConsole plateformeSysteme(bool enLignes);
-
-// The kept game on a system: entries of a folder of the system's own, named by the storage
-// that `remplirSauvegardeSysteme` makes of them.
-void remplirSauvegardeSysteme(plateformeConsole& p);
-etatStockage ouvrirSauvegardeSysteme();
-// At most `taille` bytes from the start of the entry, in place of `octets`; false when there
-// is none or it cannot be read.
-bool lireEntreeSysteme(std::string_view nom, std::string& octets, std::size_t taille);
-// The entry made anew with these bytes, all of them on the disk when it says true.
-bool ecrireEntreeSysteme(std::string_view nom, std::string_view octets);
-// Renamed over `vers` in one step: whenever the program dies, one name or the other holds the
-// entry whole. `durable`: this and the moves before it made to last on the disk before it
-// says true; else they may wait for the next durable one.
-bool deplacerEntreeSysteme(std::string_view de, std::string_view vers, bool durable);
-bool existeEntreeSysteme(std::string_view nom);
-void effacerEntreeSysteme(std::string_view nom);
-// Where the player finds the entry: a path, a key of the page's storage.
-std::string ouEstEntreeSysteme(std::string_view nom);
 
 // A text on standard output, or on standard error, outside the game's screens: all of it
 // gets there, or it says false. It needs no console taken, since the command line is answered

@@ -289,6 +289,6 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.graine = graineMelangee;
     p.fermer = rendreReglages;
     p.terminer = terminer;
-    remplirSauvegardeSysteme(p);
+    p.dossier = dossierSysteme();
     return p;
 }

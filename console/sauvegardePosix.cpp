@@ -1,7 +1,11 @@
-// The kept game on a POSIX system: files of $XDG_DATA_HOME/orvo/ (by default
-// ~/.local/share/orvo/), each synced as it is written, the folder synced after a rename. A
-// write lock (fcntl, the lock POSIX has) on a file of the folder, held for the whole run, keeps
-// a second program from writing over the first one's game. Only POSIX.1-2008 calls.
+// The data folder on a POSIX system: $XDG_DATA_HOME/orvo/ (by default ~/.local/share/orvo/),
+// trusted as ssh trusts ~/.ssh: made 0700 when missing, and not used at all when it is another
+// user's or others can write in it. Once checked, everything goes through its descriptor (the
+// *at calls), so that no name can be swapped between the check and the use; no link is ever
+// followed, and only regular files are opened. Each file synced as it is written, the folder
+// synced after a rename. A write lock (fcntl, the lock POSIX has) on a file of the folder,
+// held for the whole run, keeps a second program from writing over the first one's game.
+// Only POSIX.1-2008 calls.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,17 +16,21 @@
 #include <string>
 #include <string_view>
 
+#include "console/dossier.h"
 #include "console/ecritureComplete.h"
-#include "console/plateforme.h"
 
 namespace {
 
-std::string& dossier() {
-    static std::string d;
+struct dossierOuvert {
+    int fd = -1;
+    int verrou = -1;
+    std::string chemin;
+};
+
+dossierOuvert& ici() {
+    static dossierOuvert d;
     return d;
 }
-
-std::string chemin(std::string_view nom) { return dossier() + "/" + std::string(nom); }
 
 // Each missing folder of the path made, private to the player (0700, as the XDG folders).
 bool faireDossier(const std::string& d) {
@@ -34,14 +42,14 @@ bool faireDossier(const std::string& d) {
             }
         }
     }
-    struct stat s {};
-    return ::stat(d.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+    return true;
 }
 
-int ouvrir(const std::string& c, int options, mode_t mode = 0) {
+int ouvrirDans(std::string_view nom, int options, mode_t mode = 0) {
+    const std::string n(nom);
     int fd = -1;
     do {
-        fd = ::open(c.c_str(), options | O_CLOEXEC, mode);
+        fd = ::openat(ici().fd, n.c_str(), options | O_CLOEXEC | O_NOFOLLOW, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -54,37 +62,58 @@ bool synchroniser(int fd) {
     return r == 0;
 }
 
-// The folder's entries (the renames) made durable.
-bool synchroniserDossier() {
-    const int fd = ouvrir(dossier(), O_RDONLY);
-    if (fd < 0) {
-        return false;
+sorteEntree sorteDe(std::string_view nom, bool& dossier) {
+    const std::string n(nom);
+    struct stat s {};
+    dossier = false;
+    if (::fstatat(ici().fd, n.c_str(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? sorteEntree::aucune : sorteEntree::autre;
     }
-    const bool ok = synchroniser(fd);
-    ::close(fd);
-    return ok;
+    dossier = S_ISDIR(s.st_mode);
+    return S_ISREG(s.st_mode) ? sorteEntree::fichier : sorteEntree::autre;
 }
 
-}  // namespace
+sorteEntree sorteDe(std::string_view nom) {
+    bool dossier = false;
+    return sorteDe(nom, dossier);
+}
 
-etatStockage ouvrirSauvegardeSysteme() {
-    const char* donnees = std::getenv("XDG_DATA_HOME");
-    const char* maison = std::getenv("HOME");
-    // A relative XDG_DATA_HOME is to be ignored.
-    if (donnees != nullptr && donnees[0] == '/') {
-        dossier() = std::string(donnees) + "/orvo";
-    } else if (maison != nullptr && maison[0] == '/') {
-        dossier() = std::string(maison) + "/.local/share/orvo";
-    } else {
-        return etatStockage::sans;
+// Whatever is at the name taken away, a link itself and never what it points to; a folder
+// only when it is empty.
+bool oter(std::string_view nom) {
+    bool dossier = false;
+    if (sorteDe(nom, dossier) == sorteEntree::aucune) {
+        return true;
     }
-    if (!faireDossier(dossier())) {
-        return etatStockage::sans;
+    const std::string n(nom);
+    return ::unlinkat(ici().fd, n.c_str(), dossier ? AT_REMOVEDIR : 0) == 0 || errno == ENOENT;
+}
+
+bool fichierOuvert(int fd) {
+    struct stat s {};
+    return ::fstat(fd, &s) == 0 && S_ISREG(s.st_mode);
+}
+
+bool renommer(std::string_view de, std::string_view vers, bool durable) {
+    const std::string d(de);
+    const std::string v(vers);
+    return ::renameat(ici().fd, d.c_str(), ici().fd, v.c_str()) == 0 &&
+           (!durable || synchroniser(ici().fd));
+}
+
+// The lock's file holds nothing: what is there instead of a regular file is taken away.
+etatStockage prendreVerrou(std::string_view nom) {
+    if (sorteDe(nom) == sorteEntree::autre) {
+        static_cast<void>(oter(nom));
     }
     // Held until the program ends, whatever way: the system lets it go with the process.
-    const int verrou = ouvrir(chemin("partie.verrou"), O_RDWR | O_CREAT, 0600);
+    const int verrou = ouvrirDans(nom, O_RDWR | O_CREAT | O_NONBLOCK, 0600);
     if (verrou < 0) {
-        return etatStockage::sans;
+        return etatStockage::lectureSeule;
+    }
+    if (!fichierOuvert(verrou)) {
+        ::close(verrou);
+        return etatStockage::lectureSeule;
     }
     struct flock f {};
     f.l_type = F_WRLCK;
@@ -92,14 +121,63 @@ etatStockage ouvrirSauvegardeSysteme() {
     if (::fcntl(verrou, F_SETLK, &f) != 0) {
         const bool pris = errno == EACCES || errno == EAGAIN;
         ::close(verrou);
-        return pris ? etatStockage::ailleurs : etatStockage::sans;
+        return pris ? etatStockage::ailleurs : etatStockage::lectureSeule;
     }
+    ici().verrou = verrou;
     return etatStockage::pret;
 }
 
-bool lireEntreeSysteme(std::string_view nom, std::string& octets, std::size_t taille) {
-    const int fd = ouvrir(chemin(nom), O_RDONLY);
+etatStockage ouvrir(std::string_view verrou) {
+    // Opened again (a test's second run in one process): the first one let go.
+    for (int* fd : {&ici().fd, &ici().verrou}) {
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+    }
+    const char* donnees = std::getenv("XDG_DATA_HOME");
+    const char* maison = std::getenv("HOME");
+    std::string& chemin = ici().chemin;
+    // A relative XDG_DATA_HOME is to be ignored.
+    if (donnees != nullptr && donnees[0] == '/') {
+        chemin = std::string(donnees) + "/orvo";
+    } else if (maison != nullptr && maison[0] == '/') {
+        chemin = std::string(maison) + "/.local/share/orvo";
+    } else {
+        return etatStockage::sans;
+    }
+    if (!faireDossier(chemin)) {
+        return etatStockage::sans;
+    }
+    // The folder checked is the one used: its descriptor, whatever happens to its path.
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat s {};
+    if (fd < 0 || ::fstat(fd, &s) != 0 || !S_ISDIR(s.st_mode)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return etatStockage::sans;
+    }
+    if (s.st_uid != ::geteuid() || (s.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        ::close(fd);
+        return s.st_uid != ::geteuid() ? etatStockage::pasAVous : etatStockage::ouvertAAutrui;
+    }
+    ici().fd = fd;
+    // The player's own choice, even for a user whom the system lets write anywhere.
+    if ((s.st_mode & S_IWUSR) == 0) {
+        return etatStockage::lectureSeule;
+    }
+    return prendreVerrou(verrou);
+}
+
+bool lire(std::string_view nom, std::string& octets, std::size_t taille) {
+    // Never waits on a FIFO or a device: opened without waiting, then read only if a file.
+    const int fd = ouvrirDans(nom, O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
+        return false;
+    }
+    if (!fichierOuvert(fd)) {
+        ::close(fd);
         return false;
     }
     octets.assign(taille, '\0');
@@ -114,8 +192,11 @@ bool lireEntreeSysteme(std::string_view nom, std::string& octets, std::size_t ta
     return n >= 0;
 }
 
-bool ecrireEntreeSysteme(std::string_view nom, std::string_view octets) {
-    const int fd = ouvrir(chemin(nom), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+bool creer(std::string_view nom, std::string_view octets) {
+    if (!oter(nom)) {
+        return false;
+    }
+    const int fd = ouvrirDans(nom, O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (fd < 0) {
         return false;
     }
@@ -123,19 +204,38 @@ bool ecrireEntreeSysteme(std::string_view nom, std::string_view octets) {
     return ::close(fd) == 0 && ecrit;
 }
 
-bool deplacerEntreeSysteme(std::string_view de, std::string_view vers, bool durable) {
-    return ::rename(chemin(de).c_str(), chemin(vers).c_str()) == 0 &&
-           (!durable || synchroniserDossier());
+bool deplacer(std::string_view de, std::string_view vers, bool durable) {
+    const sorteEntree cible = sorteDe(vers);
+    return sorteDe(de) == sorteEntree::fichier && cible != sorteEntree::autre &&
+           renommer(de, vers, durable);
 }
 
-bool existeEntreeSysteme(std::string_view nom) {
-    struct stat s {};
-    return ::stat(chemin(nom).c_str(), &s) == 0;
+bool mettreDeCote(std::string_view de, std::string_view vers) {
+    return sorteDe(vers) == sorteEntree::aucune && renommer(de, vers, true);
 }
 
-void effacerEntreeSysteme(std::string_view nom) {
-    ::unlink(chemin(nom).c_str());
-    static_cast<void>(synchroniserDossier());
+void effacer(std::string_view nom) {
+    const std::string n(nom);
+    if (sorteDe(nom) == sorteEntree::fichier && ::unlinkat(ici().fd, n.c_str(), 0) == 0) {
+        static_cast<void>(synchroniser(ici().fd));
+    }
 }
 
-std::string ouEstEntreeSysteme(std::string_view nom) { return chemin(nom); }
+std::string ou(std::string_view nom) {
+    return nom.empty() ? ici().chemin : ici().chemin + "/" + std::string(nom);
+}
+
+}  // namespace
+
+operationsDossier dossierSysteme() {
+    operationsDossier d;
+    d.ouvrir = ouvrir;
+    d.sorte = [](std::string_view nom) { return sorteDe(nom); };
+    d.lire = lire;
+    d.creer = creer;
+    d.deplacer = deplacer;
+    d.mettreDeCote = mettreDeCote;
+    d.effacer = effacer;
+    d.ou = ou;
+    return d;
+}

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "console/plateforme.h"
+#include "console/dossier.h"
 
 // clang-format off
-EM_ASYNC_JS(int, pageOuvrirSauvegarde, (), { return await Module.orvoOuvrirSauvegarde(); });
+EM_JS(int, pageOuvrirSauvegarde, (), {
+    return Asyncify.handleSleep(function(reveil) { Module.orvoOuvrirSauvegarde(reveil); });
+});
 EM_JS(int, pageLireEntree, (const char* nom, std::size_t n, char* tampon, std::size_t max),
       { return Module.orvoLireEntree(HEAPU8, nom, n, tampon, max); });
 EM_JS(int, pageEcrireEntree, (const char* nom, std::size_t n, const char* octets, std::size_t m),
@@ -23,7 +25,9 @@ EM_JS(void, pageEffacerEntree, (const char* nom, std::size_t n),
       { Module.orvoEffacerEntree(HEAPU8, nom, n); });
 // clang-format on
 
-etatStockage ouvrirSauvegardeSysteme() {
+namespace {
+
+etatStockage ouvrir(std::string_view /*verrou*/) {
     switch (pageOuvrirSauvegarde()) {
         case 1: return etatStockage::pret;
         case 2: return etatStockage::ailleurs;
@@ -31,28 +35,50 @@ etatStockage ouvrirSauvegardeSysteme() {
     }
 }
 
-bool lireEntreeSysteme(std::string_view nom, std::string& octets, std::size_t taille) {
+// The page's storage holds texts only: an entry is a file or nothing.
+sorteEntree sorte(std::string_view nom) {
+    return pageExisteEntree(nom.data(), nom.size()) != 0 ? sorteEntree::fichier
+                                                         : sorteEntree::aucune;
+}
+
+bool lire(std::string_view nom, std::string& octets, std::size_t taille) {
     octets.assign(taille, '\0');
     const int n = pageLireEntree(nom.data(), nom.size(), octets.data(), taille);
     octets.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     return n >= 0;
 }
 
-bool ecrireEntreeSysteme(std::string_view nom, std::string_view octets) {
+bool creer(std::string_view nom, std::string_view octets) {
     return pageEcrireEntree(nom.data(), nom.size(), octets.data(), octets.size()) != 0;
 }
 
 // Each setItem is whole at once and kept, durable or not.
-bool deplacerEntreeSysteme(std::string_view de, std::string_view vers, bool /*durable*/) {
+bool deplacer(std::string_view de, std::string_view vers, bool /*durable*/) {
     return pageDeplacerEntree(de.data(), de.size(), vers.data(), vers.size()) != 0;
 }
 
-bool existeEntreeSysteme(std::string_view nom) {
-    return pageExisteEntree(nom.data(), nom.size()) != 0;
+bool mettreDeCote(std::string_view de, std::string_view vers) {
+    return sorte(vers) == sorteEntree::aucune && deplacer(de, vers, true);
 }
 
-void effacerEntreeSysteme(std::string_view nom) { pageEffacerEntree(nom.data(), nom.size()); }
+void effacer(std::string_view nom) { pageEffacerEntree(nom.data(), nom.size()); }
 
-std::string ouEstEntreeSysteme(std::string_view nom) {
-    return "le stockage de la page, « orvo." + std::string(nom) + " »";
+std::string ou(std::string_view nom) {
+    return nom.empty() ? "le stockage de la page"
+                       : "le stockage de la page, « orvo." + std::string(nom) + " »";
+}
+
+}  // namespace
+
+operationsDossier dossierSysteme() {
+    operationsDossier d;
+    d.ouvrir = ouvrir;
+    d.sorte = sorte;
+    d.lire = lire;
+    d.creer = creer;
+    d.deplacer = deplacer;
+    d.mettreDeCote = mettreDeCote;
+    d.effacer = effacer;
+    d.ou = ou;
+    return d;
 }

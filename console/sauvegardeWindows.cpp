@@ -1,6 +1,7 @@
 // The kept game on Windows, where its players look for saved games: the Saved Games known
 // folder ("Orvonia 0\partie" in it), or under %LOCALAPPDATA% where that folder cannot be had.
-// Each file flushed to the disk as it is written, each move written through; a lock
+// No reparse point (a symbolic link, a junction) is followed, and only files of the disk are
+// opened. Each file flushed to the disk as it is written, each move written through; a lock
 // (LockFileEx) on a file of the folder, held for the whole run, keeps a second program from
 // writing over the first one's game.
 #include <windows.h>
@@ -12,8 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/dossier.h"
 #include "console/ecritureComplete.h"
-#include "console/plateforme.h"
 
 namespace {
 
@@ -58,37 +59,84 @@ std::wstring dossierDuJoueur() {
     return local;
 }
 
-}  // namespace
+// What is at the name, its attributes read without following anything: a reparse point (a
+// symbolic link, a junction) or a folder is no file of ours.
+sorteEntree sorte(std::string_view nom) {
+    const DWORD a = GetFileAttributesW(chemin(nom).c_str());
+    if (a == INVALID_FILE_ATTRIBUTES) {
+        const DWORD e = GetLastError();
+        return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND ? sorteEntree::aucune
+                                                                      : sorteEntree::autre;
+    }
+    return (a &
+            (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0
+               ? sorteEntree::fichier
+               : sorteEntree::autre;
+}
 
-etatStockage ouvrirSauvegardeSysteme() {
+// The entry itself, never what a reparse point names; a handle only on a file of the disk.
+HANDLE ouvrirFichier(std::string_view nom, DWORD acces, DWORD partage, DWORD creation) {
+    const HANDLE f = CreateFileW(chemin(nom).c_str(), acces, partage, nullptr, creation,
+                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (f == INVALID_HANDLE_VALUE) {
+        return f;
+    }
+    BY_HANDLE_FILE_INFORMATION i{};
+    if (GetFileType(f) != FILE_TYPE_DISK || GetFileInformationByHandle(f, &i) == 0 ||
+        (i.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+        CloseHandle(f);
+        return INVALID_HANDLE_VALUE;
+    }
+    return f;
+}
+
+// Whatever is at the name taken away: a link itself, never what it names; a folder only
+// when empty.
+bool oter(std::string_view nom) {
+    const DWORD a = GetFileAttributesW(chemin(nom).c_str());
+    if (a == INVALID_FILE_ATTRIBUTES) {
+        return true;
+    }
+    return ((a & FILE_ATTRIBUTE_DIRECTORY) != 0 ? RemoveDirectoryW(chemin(nom).c_str())
+                                                : DeleteFileW(chemin(nom).c_str())) != 0;
+}
+
+etatStockage ouvrir(std::string_view nomVerrou) {
     const std::wstring base = dossierDuJoueur();
     if (base.empty()) {
         return etatStockage::sans;
     }
+    // The folder's rights are those Windows gives a new folder in the player's own.
     dossier() = base + L"\\Orvonia 0";
     if (CreateDirectoryW(dossier().c_str(), nullptr) == 0 &&
         GetLastError() != ERROR_ALREADY_EXISTS) {
         return etatStockage::sans;
     }
-    // Held until the program ends, whatever way: the system lets it go with the process.
-    const HANDLE verrou = CreateFileW(chemin("partie.verrou").c_str(), GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (verrou == INVALID_HANDLE_VALUE) {
+    const DWORD a = GetFileAttributesW(dossier().c_str());
+    if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_DIRECTORY) == 0) {
         return etatStockage::sans;
+    }
+    // The lock's file holds nothing: what is there instead of a file is taken away.
+    if (sorte(nomVerrou) == sorteEntree::autre) {
+        static_cast<void>(oter(nomVerrou));
+    }
+    // Held until the program ends, whatever way: the system lets it go with the process.
+    const HANDLE verrou = ouvrirFichier(nomVerrou, GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS);
+    if (verrou == INVALID_HANDLE_VALUE) {
+        return etatStockage::lectureSeule;
     }
     OVERLAPPED o{};
     if (LockFileEx(verrou, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &o) == 0) {
         const bool pris = GetLastError() == ERROR_LOCK_VIOLATION;
         CloseHandle(verrou);
-        return pris ? etatStockage::ailleurs : etatStockage::sans;
+        return pris ? etatStockage::ailleurs : etatStockage::lectureSeule;
     }
     return etatStockage::pret;
 }
 
-bool lireEntreeSysteme(std::string_view nom, std::string& octets, std::size_t taille) {
-    const HANDLE f = CreateFileW(chemin(nom).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+bool lire(std::string_view nom, std::string& octets, std::size_t taille) {
+    const HANDLE f = ouvrirFichier(nom, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
     if (f == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -105,9 +153,11 @@ bool lireEntreeSysteme(std::string_view nom, std::string& octets, std::size_t ta
     return ok;
 }
 
-bool ecrireEntreeSysteme(std::string_view nom, std::string_view octets) {
-    const HANDLE f = CreateFileW(chemin(nom).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+bool creer(std::string_view nom, std::string_view octets) {
+    if (!oter(nom)) {
+        return false;
+    }
+    const HANDLE f = ouvrirFichier(nom, GENERIC_WRITE, 0, CREATE_NEW);
     if (f == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -115,16 +165,37 @@ bool ecrireEntreeSysteme(std::string_view nom, std::string_view octets) {
     return CloseHandle(f) != 0 && ok;
 }
 
-// Every move is written through, durable or not.
-bool deplacerEntreeSysteme(std::string_view de, std::string_view vers, bool /*durable*/) {
-    return MoveFileExW(chemin(de).c_str(), chemin(vers).c_str(),
+// Every move is written through, durable or not. MoveFileExW moves a reparse point itself.
+bool deplacer(std::string_view de, std::string_view vers, bool /*durable*/) {
+    return sorte(de) == sorteEntree::fichier && sorte(vers) != sorteEntree::autre &&
+           MoveFileExW(chemin(de).c_str(), chemin(vers).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-bool existeEntreeSysteme(std::string_view nom) {
-    return GetFileAttributesW(chemin(nom).c_str()) != INVALID_FILE_ATTRIBUTES;
+bool mettreDeCote(std::string_view de, std::string_view vers) {
+    return sorte(vers) == sorteEntree::aucune &&
+           MoveFileExW(chemin(de).c_str(), chemin(vers).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-void effacerEntreeSysteme(std::string_view nom) { DeleteFileW(chemin(nom).c_str()); }
+void effacer(std::string_view nom) {
+    if (sorte(nom) == sorteEntree::fichier) {
+        DeleteFileW(chemin(nom).c_str());
+    }
+}
 
-std::string ouEstEntreeSysteme(std::string_view nom) { return enUtf8(chemin(nom)); }
+std::string ou(std::string_view nom) { return enUtf8(nom.empty() ? dossier() : chemin(nom)); }
+
+}  // namespace
+
+operationsDossier dossierSysteme() {
+    operationsDossier d;
+    d.ouvrir = ouvrir;
+    d.sorte = sorte;
+    d.lire = lire;
+    d.creer = creer;
+    d.deplacer = deplacer;
+    d.mettreDeCote = mettreDeCote;
+    d.effacer = effacer;
+    d.ou = ou;
+    return d;
+}

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
-#include "console/editeur.h"
+#include "console/decodeurTouches.h"
 #include "console/grille.h"
 #include "console/lignes.h"
 #include "console/plateforme.h"
@@ -30,7 +30,7 @@ struct etatConsole {
     bool messageAffiche = false;       // that message is on the terminal now
     // The input read and not yet taken into a line: keys typed ahead wait here in order.
     std::string saisie;
-    etatTouches touches;        // how far the editor took saisie, and what it left half done
+    etatTouches touches;        // how far the keys were taken from saisie, and what is half done
     bool finDeLEntree = false;  // the platform gave the end: what is in saisie is the last
     // Told in lines (the mode, or a page's text view): what was told, and the echo of the
     // line being typed as sent.

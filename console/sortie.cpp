@@ -328,9 +328,7 @@ void sansPause(std::int32_t /*ms*/) {}
 // stays within the screen's width and every Backspace takes one cell back.
 void direSaisieEnLignes(std::string_view ligne) {
     etatConsole& e = console();
-    const std::int32_t invite = largeurInvite(e.recit);
-    const std::string echo =
-        echoEnTexte(ligne, static_cast<std::size_t>(largeurEcran - 1 - invite));
+    const std::string echo = echoEnTexte(ligne, placeDeLEcho(e.recit));
     dire(coderEchoEnLignes(e.echoMontre, echo));
     e.echoMontre = echo;
 }
@@ -354,7 +352,7 @@ void rendreEnLignes() {
 // a keyboard.
 void ouvrirEnLignes() {
     if (plateforme().clavier) {
-        dire("Aide : « ? » au début d'une ligne, sur chaque écran qui attend un choix.\n");
+        dire(annonceDeLAide());
     }
 }
 

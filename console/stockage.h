@@ -9,27 +9,42 @@
 
 // What the storage can do for this run, decided once at start.
 enum class etatStockage : std::uint8_t {
-    sans,      // no save: asked so, or no folder to be had
-    pret,      // this program keeps the game, and holds it against the others
-    ailleurs,  // another program holds the kept game: this one plays without saving
+    sans,           // no save: asked so, or no folder to be had
+    pret,           // this program keeps the game, and holds it against the others
+    ailleurs,       // another program holds the kept game: this one plays without saving
+    lectureSeule,   // the folder cannot be written: its game is read, and never written
+    pasAVous,       // the folder is another user's: neither read nor written
+    ouvertAAutrui,  // others can write in the folder: neither read nor written
 };
 
 // The latest save, or the one before it, kept beside it.
 enum class exemplaireSauvegarde : std::uint8_t { dernier, precedent };
 
-// Once, at start: the folder made and the lock taken, unless `voulu` is false.
+// Once, at start: the folder made or checked and the lock taken, unless `voulu` is false.
 etatStockage ouvrirStockage(bool voulu);
 etatStockage stockage();
 
-// At most `maximum` + 1 bytes of that save, so that a longer file is never read whole. False
-// when there is none, or when it cannot be read.
-bool lireStockage(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum);
+// What a read found.
+enum class lectureStockage : std::uint8_t {
+    aucune,     // nothing there
+    lue,        // the bytes of a file
+    illisible,  // something that is no file (a link, a folder...), or a file that fails to read
+};
+// At most `maximum` + 1 bytes of that save, so that a longer file is never read whole.
+lectureStockage lireStockage(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum);
 // The bytes written whole in place of the latest save, which becomes the one before it; at
 // any moment the storage holds the old save or the new one, never a part. False when it
 // could not, the old one still there.
 bool ecrireStockage(std::string_view octets);
 // Both saves removed.
 void effacerStockage();
-// That save set aside under another name, never removed: where it is now, for the player;
-// empty when it could not be moved.
-std::string mettreDeCoteStockage(exemplaireSauvegarde quel);
+
+// A save set aside under another name, never removed; when it could not be moved it stays
+// where it is and nothing is written any more this run.
+struct miseDeCote {
+    bool faite = false;
+    std::string ou;  // where the player finds it
+};
+miseDeCote mettreDeCoteStockage(exemplaireSauvegarde quel);
+// Where the folder is, for the player.
+std::string ouEstLeStockage();

@@ -18,3 +18,7 @@ std::int32_t tirageDuGenerateur(std::int32_t n);
 // The seed of the systems' platforms: the system's random source mixed with a fine clock, so
 // that two reseeds within one second differ.
 std::uint32_t graineMelangee();
+
+// Told of each reseed (Randomize), whatever the source: a test counts them. An empty one
+// stops telling.
+void observerReseeds(std::function<void()> observateur);

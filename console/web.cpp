@@ -24,13 +24,17 @@ EM_JS(void, pageLignes, (const char* nouvelles, std::size_t n, const char* entie
 EM_JS(void, pageLigneLue, (const char* ligne, std::size_t n),
       { Module.orvoLigneLue(new TextDecoder().decode(HEAPU8.subarray(ligne, ligne + n))); });
 EM_JS(int, pageSansPause, (), { return Module.orvoSansPause() ? 1 : 0; });
-EM_ASYNC_JS(void, pagePause, (std::int32_t ms), { await Module.orvoPause(ms); });
+// The waits: the page wakes the game itself (`reveil`), where it catches the game's errors.
+EM_JS(void, pagePause, (std::int32_t ms),
+      { Asyncify.handleSleep(function(reveil) { Module.orvoPause(ms, reveil); }); });
 EM_JS(int, pageOctetsEnAttente, (), { return Module.orvoOctetsEnAttente(); });
-EM_ASYNC_JS(int, pageAttendreOctets, (std::int32_t ms),
-            { return await Module.orvoAttendreOctets(ms); });
+EM_JS(int, pageAttendreOctets, (std::int32_t ms), {
+    return Asyncify.handleSleep(function(reveil) { Module.orvoAttendreOctets(ms, reveil); });
+});
 EM_JS(int, pagePrendreOctets, (char* tampon, int max),
       { return Module.orvoPrendreOctets(HEAPU8, tampon, max); });
 EM_JS(std::uint32_t, pageGraine, (), { return Module.orvoGraine(); });
+EM_JS(int, pageSansEchap, (), { return Module.orvoSansEchap() ? 1 : 0; });
 EM_JS(void, pageRendreConsole, (), { Module.orvoRendreConsole(); });
 EM_JS(void, pageTerminer, (const char* message, std::size_t n),
       { Module.orvoTerminer(new TextDecoder().decode(HEAPU8.subarray(message, message + n))); });
@@ -119,6 +123,7 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.sortie = enLignes ? sortieConsole::lignes : sortieConsole::sequences;
     p.clavier = true;
     p.aussiEnLignes = true;
+    p.sansEchap = pageSansEchap() != 0;
     p.messageFinDeLEntree = "Vous avez mis fin à la saisie (Ctrl-D) : la partie s'arrête.";
     p.envoyer = envoyer;
     p.guetter = guetter;
@@ -129,6 +134,6 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.graine = [] { return pageGraine(); };
     p.fermer = [] { pageRendreConsole(); };
     p.terminer = terminer;
-    remplirSauvegardeSysteme(p);
+    p.dossier = dossierSysteme();
     return p;
 }

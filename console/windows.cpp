@@ -553,6 +553,6 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.graine = graineMelangee;
     p.fermer = fermer;
     p.terminer = terminer;
-    remplirSauvegardeSysteme(p);
+    p.dossier = dossierSysteme();
     return p;
 }

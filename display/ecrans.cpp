@@ -1,10 +1,12 @@
 // How every screen writes its texts, answers a choice and reads the next one.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "console/GestionEcran.h"
+#include "console/utf8.h"
 #include "display/supplements.h"
 
 std::string enChiffres(std::int64_t valeur) { return std::to_string(valeur); }
@@ -12,6 +14,11 @@ std::string enChiffres(std::int64_t valeur) { return std::to_string(valeur); }
 void texteA(std::int32_t x, std::int32_t y, std::string_view texte) {
     deplacerCurseurXY(x, y);
     ecrireLigne(texte);
+}
+
+void texteAuBordA(std::int32_t x, std::int32_t y, std::string_view texte) {
+    const auto largeur = static_cast<std::int64_t>(nombreCaracteres(texte));
+    texteA(static_cast<std::int32_t>(std::min<std::int64_t>(x, colonnesEcran - largeur)), y, texte);
 }
 
 void messageA(std::int32_t x, std::int32_t y, std::string_view texte) {
@@ -47,5 +54,5 @@ std::string demanderChoix(std::int32_t ligne, std::string_view libelle) {
 void afficherEnTete(const std::string& civil, std::int32_t tour) {
     dessinerCadreXY(0, 2, 119, 2, simple, White, Black);
     texteA(1, 1, "Civilisation : " + civil);
-    texteA(110, 1, "Tour : " + enChiffres(tour));
+    texteAuBordA(110, 1, "Tour : " + enChiffres(tour));
 }

@@ -1,4 +1,5 @@
 // The capital's status panel, on rows 1 to 13 of the main menu and the buildings screen.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,21 @@ std::int64_t niveauVise(const std::string& bConstruction,
     return 1;
 }
 
+// The stocks inside their frame (columns 25 to 94): 15 blanks between them, fewer only when
+// the figures would otherwise reach the frame.
+std::string ligneDesStocks(std::int32_t bois, std::int32_t charbon, std::int32_t pierre) {
+    const std::string b = "Bois : " + enChiffres(bois);
+    const std::string c = "Charbon : " + enChiffres(charbon);
+    const std::string p = "Pierre : " + enChiffres(pierre);
+    constexpr std::size_t place = 94 - 25 + 1;
+    constexpr std::size_t blancs = 15;
+    const std::size_t textes = b.size() + c.size() + p.size();
+    const std::size_t entre = textes + 2 * blancs <= place
+                                  ? blancs
+                                  : std::max<std::size_t>((place - std::min(place, textes)) / 2, 1);
+    return b + std::string(entre, ' ') + c + std::string(entre, ' ') + p;
+}
+
 }  // namespace
 
 void showEtatCapitale(const std::string& civil, const std::string& ville,
@@ -40,7 +56,7 @@ void showEtatCapitale(const std::string& civil, const std::string& ville,
 
     texteA(1, 1, "Civilisation : " + civil);
     texteA(3, 6, "Ville : " + ville);
-    texteA(108, 1, "Tour : " + enChiffres(tour));
+    texteAuBordA(108, 1, "Tour : " + enChiffres(tour));
     texteA(108, 2, "Niveau : " + enChiffres(niv));
     texteA(3, 7, "Population : " + enChiffres(pop));
     texteA(50, 6, "Nourriture : " + enChiffres(food) + "/" + enChiffres(foodMax));
@@ -71,7 +87,5 @@ void showEtatCapitale(const std::string& civil, const std::string& ville,
     } else {
         texteA(90, 8, qRecherche);
     }
-    texteA(25, 12,
-           "Bois : " + enChiffres(bois) + "               Charbon : " + enChiffres(charbon) +
-               "               Pierre : " + enChiffres(pierre));
+    texteA(25, 12, ligneDesStocks(bois, charbon, pierre));
 }

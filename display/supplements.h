@@ -38,8 +38,14 @@ void showEtatCapitale(
 // A number as the screens write it: decimal, a minus sign when negative, nothing else.
 std::string enChiffres(std::int64_t valeur);
 
+// The columns of every screen of the game.
+inline constexpr std::int32_t colonnesEcran = 120;
+
 // A text at (x, y) followed by a line end.
 void texteA(std::int32_t x, std::int32_t y, std::string_view texte);
+// The same, for a text whose figure may grow without end: where it does not fit before the
+// screen's edge, it moves left just enough to end on the last column.
+void texteAuBordA(std::int32_t x, std::int32_t y, std::string_view texte);
 // A message at (x, y), no line end, then the wait for Enter.
 void messageA(std::int32_t x, std::int32_t y, std::string_view texte);
 // Waits until the player presses Enter; what was typed is ignored.

@@ -2,6 +2,7 @@
 // "{}" where a figure goes, filled in order.
 #include "game/aide.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -143,8 +144,9 @@ string ligneTroupe(const troupe& t, std::string_view nom, std::int32_t prix) {
 
 const string retourMenu = "0 - Retour au menu principal.";
 
-pageAide pageTitre() {
-    return {"Aide : l'écran titre", lignes(R"(
+pageAide pageTitre(const tablesJeu& tables) {
+    return {"Aide : l'écran titre",
+            lignes(R"(
 Orvonia 0 se joue au tour par tour : chaque écran montre ses choix ; tapez le chiffre d'un choix, puis Entrée.
 Sur chaque écran qui attend un choix, « ? » tapé au début de la ligne (ou F1) ouvre son aide, puis rend l'écran.
 
@@ -155,14 +157,22 @@ Les choix de cet écran :
   3 - Reprendre la partie : celle que le jeu a gardée en s'arrêtant en pleine partie, reprise à son menu principal ;
       ce choix n'apparaît que si une partie est gardée.
 
-Le but : faire vivre votre capitale le plus longtemps possible. Vous la faites grandir tour après tour :
-population, nourriture, travail, bâtiments, recherches, or, taxes et bonheur, bois, pierre et charbon.
-Vous recrutez des troupes pour piller les camps barbares. Le temps ne passe qu'au choix 9 du menu principal.
+Le but : faire grandir la plus grande capitale possible (sa population) avant qu'elle ne tombe.
+Chaque niveau de bâtiment ajoute {} habitant à chaque tour, pour toujours, et la population retire du bonheur :
+dès {} habitants, le bonheur baisse à chaque tour quoi que vous fassiez (les {} niveaux de parc, le taux {}
+et toutes les recherches lui rendent au plus +{} par tour), et la capitale finit par tomber de dépression.
+Une capitale qui ne construit rien ne perd jamais, mais ne grandit jamais.
+Vous recrutez aussi des troupes pour piller les camps barbares. Le temps ne passe qu'au choix 9 du menu principal.
 
-Il n'y a pas de victoire finale. La partie est perdue quand l'or passe sous 0, quand le travail par tour
-tombe à 0, ou quand le bonheur passe sous 0 (voir « Perdre la partie »).
+La partie est perdue quand l'or passe sous 0, quand le travail par tour tombe à 0, ou quand le bonheur passe
+sous 0 (voir « Perdre la partie »).
 
-Pages suivantes : premiers pas, puis les trois façons de perdre.)")};
+Pages suivantes : premiers pas, puis les trois façons de perdre.)",
+                   {enChiffres(habitantsParNiveau),
+                    enChiffres(habitantsQuiFontBaisser(tables, tauxDeDepart, niveauMaxBatiment,
+                                                       niveauMaxRecherche)),
+                    enChiffres(niveauMaxBatiment), enChiffres(tauxDeDepart),
+                    enChiffres(bonheurRenduAuPlus())})};
 }
 
 pageAide pageRace() {
@@ -200,7 +210,8 @@ Le tableau du haut :
   Aucune croissance : pas de compte en cours ; le suivant commence à la fin de tour qui achève un
     nouveau niveau de bâtiment, ou dès la suivante si un niveau a été achevé pendant le compte précédent.
   Nourriture par tour : ce que la capitale produit, la part des habitants comprise ; « Stock +N » : ce que le stock
-    en garde à chaque fin de tour, les habitants nourris (« Aucun stock » : il est plein).
+    en garde à chaque fin de tour, les habitants nourris (« Aucun stock » : il est plein). La population n'en
+    dépend pas et personne ne meurt de faim : la nourriture sert aux recrues et au compte de croissance.
   Travail par tour : ce que la construction en cours reçoit à chaque fin de tour.
   Travail accumulé : le travail déjà fait sur la construction, et celui qu'il lui faut.
   Or, Bonheur, Bois, Charbon, Pierre : vos réserves ; le bonheur ne dépasse jamais {} %.
@@ -212,7 +223,8 @@ Pages suivantes : la fin de tour, le niveau, les façons de perdre, les premiers
 pageAide pageBatiments(const tablesJeu& tables) {
     pageAide p{"Aide : les bâtiments", lignes(R"(
 Choix {} à {} : lancer la construction du niveau suivant du bâtiment choisi. {}
-Le prix se paie au lancement ; le niveau est acquis quand le travail nécessaire est fait (fin de tour).
+Le prix se paie au lancement, sans or : aucun bâtiment n'en coûte, seul l'entretien de chaque niveau, par tour.
+Le niveau est acquis quand le travail nécessaire est fait (fin de tour) ; le travail en trop est alors perdu.
 
 Prix d'un niveau, le même pour tous les bâtiments :)",
                                               {string(batiments.front().option),
@@ -229,7 +241,7 @@ Une commande est refusée, dans cet ordre, quand :
   - le bâtiment est déjà au niveau {} ;
   - une construction est déjà en cours : une seule à la fois, et elle ne s'annule pas ;
   - « Votre niveau est trop faible ! » : le total des niveaux de vos bâtiments égale le niveau de la civilisation ;
-    attendez que « Temps avant croissance » arrive à 0 ;
+    un compte de croissance est alors en cours : quand « Temps avant croissance » arrive à 0, le niveau monte ;
   - pour l'étable, quand elle dépasserait le niveau de la ferme : elle ne passe jamais au-dessus ;
   - un des trois stocks est sous le prix ;
   - pour la ferme, le niveau {} attend la recherche « Plus de ressources ! » au niveau {}.
@@ -262,7 +274,8 @@ Les choix de cet écran (points de recrutement, nourriture et or, aux prix d'une
   {}
   {}
   {}
-  {} - Attaquer un petit camp barbare, {} - un grand : il faut au moins une troupe ; l'attaque ne coûte rien.
+  {} - Attaquer un petit camp barbare, {} - un grand : il faut au moins une troupe ; l'attaque ne coûte rien,
+      et les attaques sont sans limite dans un tour.
   {}
 
 Chaque recrue prend aussi un des recrutements du tour. Refus, dans cet ordre : le bâtiment manque ;
@@ -275,7 +288,7 @@ ce qui n'est pas dépensé ne s'ajoute pas au tour suivant.
 
 Chaque niveau de la recherche « C'est les soldes ! » baisse les prix : -{} or le chat combattant,
 -{} le lance croquette, -{} le chavalier ; au niveau {} : {}, {} et {} or.
-Les troupes ne meurent jamais et ne coûtent rien à garder.
+Les troupes ne meurent jamais et ne coûtent rien à garder. L'or n'achète qu'elles : ni bâtiment ni recherche.
 
 Page suivante : les camps et le combat.)",
             {ligneTroupe(troupes[0], "un chat combattant", prixSoldatDeDepart),
@@ -312,6 +325,12 @@ Page suivante : comment se lève l'armée ennemie et ce qui fait la chance.)",
 }
 
 pageAide pageRecherches() {
+    string durees;
+    std::int64_t dureeTotale = 0;
+    for (std::int32_t niveau = 0; niveau < niveauMaxRecherche; ++niveau) {
+        durees += (niveau == 0 ? "" : " + ") + enChiffres(dureeRecherche(niveau));
+        dureeTotale += dureeRecherche(niveau);
+    }
     pageAide p{"Aide : les recherches", lignes(R"(
 Choix {} à {} : lancer le niveau suivant d'une recherche. {}
 Une seule recherche à la fois ; elle ne s'annule pas et ses points ne sont pas rendus.
@@ -335,13 +354,17 @@ Ce que donne chaque niveau achevé :
   3 - Plus de bonheur : +{} de bonheur par tour.
 
 Points de science : {} au début ; à chaque nouveau niveau de la civilisation, {} fois ce niveau.
-Refus, dans cet ordre : une recherche est en cours ; le niveau {} est atteint ; pas assez de points.)",
+Refus, dans cet ordre : une recherche est en cours ; le niveau {} est atteint ; pas assez de points.
+Une recherche jusqu'au niveau {} prend {} tours en tout ({}) : la ferme au niveau {}
+vient donc au plus tôt {} tours après la bibliothèque.)",
                       {enChiffres(baissePrixSoldat), enChiffres(baissePrixCanon),
                        enChiffres(baissePrixCavalerie), enChiffres(ressourceParNiveau),
                        enChiffres(ressourceParNiveau), enChiffres(ressourceParNiveau),
                        enChiffres(niveauMaxRecherche), enChiffres(niveauMaxBatiment),
                        enChiffres(bonheurParNiveauDeRecherche), enChiffres(scienceDeDepart),
-                       enChiffres(sciencesParNiveau), enChiffres(niveauMaxRecherche)}));
+                       enChiffres(sciencesParNiveau), enChiffres(niveauMaxRecherche),
+                       enChiffres(niveauMaxRecherche), enChiffres(dureeTotale), durees,
+                       enChiffres(niveauMaxBatiment), enChiffres(dureeTotale)}));
     return p;
 }
 
@@ -350,24 +373,33 @@ std::int64_t bonheurNet(const taux& t, std::int32_t habitants) {
     return std::int64_t{tauxNeutre} - t.taxeHab - habitants / habitantsParPointDeBonheur;
 }
 
-pageAide pageFinances() {
-    pageAide p{"Aide : les finances",
-               lignes(R"(
+pageAide pageFinances(const tablesJeu& tables) {
+    const auto baisse = [&tables](std::int32_t taux) {
+        return enChiffres(habitantsQuiFontBaisser(tables, taux, 0, 0));
+    };
+    pageAide p{
+        "Aide : les finances",
+        lignes(R"(
 Choix {} à {} : le taux des taxes, en or par habitant et par tour. {}
 Le taux reste jusqu'au prochain changement ; il compte dès la fin de tour suivante.
 
 À chaque fin de tour, l'or gagne taux × population, plus {} par niveau de marché, moins l'entretien :
 {} or par niveau de bâtiment (la ligne « Vous devez payer » montre celui du dernier tour).
-Le bonheur gagne l'effet du taux, moins la population divisée par {} (arrondi), plus {} par niveau
-de parc et {} par niveau de la recherche « Plus de bonheur » ; il ne dépasse jamais {}.
-L'écran ne montre que l'effet du taux : la population en retire aussi 1 point par {} habitants (arrondi).
+Le bonheur devient l'arrondi de (bonheur - population / {} + {} par niveau de parc), puis gagne l'effet du taux
+et {} par niveau de la recherche « Plus de bonheur » ; il ne dépasse jamais {}.
+L'écran ne montre que l'effet du taux : la population retire aussi 1 point par {} habitants, avant l'arrondi.
+Au-dessus du taux {}, le bonheur à {} baisse dès {} habitants au taux {}, {} au taux {}, {} au taux {}.
+L'or n'achète que des troupes : revenez au taux {} dès que l'or le permet.
 
 Chaque taux, son or, son effet sur le bonheur, et ce que le bonheur gagne en un tour avec la population :)",
-                      {string(lesTaux.front().option), string(lesTaux.back().option), retourMenu,
-                       enChiffres(orParNiveauMarche), enChiffres(entretienParNiveau),
-                       enChiffres(habitantsParPointDeBonheur), enChiffres(bonheurParNiveauParc),
-                       enChiffres(bonheurParNiveauDeRecherche), enChiffres(bonheurMaximum),
-                       enChiffres(habitantsParPointDeBonheur)})};
+               {string(lesTaux.front().option), string(lesTaux.back().option), retourMenu,
+                enChiffres(orParNiveauMarche), enChiffres(entretienParNiveau),
+                enChiffres(habitantsParPointDeBonheur), enChiffres(bonheurParNiveauParc),
+                enChiffres(bonheurParNiveauDeRecherche), enChiffres(bonheurMaximum),
+                enChiffres(habitantsParPointDeBonheur), enChiffres(tauxDeDepart),
+                enChiffres(bonheurMaximum), baisse(tauxDeDepart + 1), enChiffres(tauxDeDepart + 1),
+                baisse(tauxDeDepart + 2), enChiffres(tauxDeDepart + 2), baisse(tauxNeutre),
+                enChiffres(tauxNeutre), enChiffres(tauxDeDepart)})};
     const std::array<std::int32_t, 3> habitants = {1 * habitantsParPointDeBonheur,
                                                    3 * habitantsParPointDeBonheur,
                                                    5 * habitantsParPointDeBonheur};
@@ -385,10 +417,8 @@ Chaque taux, son or, son effet sur le bonheur, et ce que le bonheur gagne en un 
     ajouter(p, lignes(R"(
 
 Le bonheur d'avant la fin de tour donne au travail par tour :
-  {}.
-Des taxes hautes font baisser le bonheur tour après tour ; sans carrière ni mine, un bonheur sous {}
-met le travail par tour à 0 : tous vos travailleurs partent et la partie est perdue. Voir « Perdre la partie ».)",
-                      {paliers(), enChiffres(bonheurQuiFaitTravailler())}));
+  {}.)",
+                      {paliers()}));
     return p;
 }
 
@@ -398,12 +428,40 @@ string signe(std::int64_t valeur) {
     return valeur > 0 ? "+" + enChiffres(valeur) : enChiffres(valeur);
 }
 
+std::int32_t habitantsQuiFontBaisser(const tablesJeu& tables, std::int32_t taux, std::int32_t parcs,
+                                     std::int32_t recherche) {
+    etatPartie e;
+    e.qConstruction = pasDeConstruction;
+    e.qRecherche = pasDeRecherche;
+    e.parc = parcs;
+    fixerTaxe(e, lesTaux[static_cast<std::size_t>(std::clamp(taux, 1, 7)) - 1]);
+    for (std::int32_t niveau = 0; niveau < recherche; ++niveau) {
+        effetBonheur(e);
+    }
+    // The parks' levels bring their inhabitants before the happiness is reckoned.
+    for (std::int32_t habitants = 0; habitants < 1'000'000; ++habitants) {
+        etatPartie tour = e;
+        tour.pop = habitants;
+        tour.bonheur = bonheurMaximum;
+        finDeTour(tour, tables, [](const std::string&) {});
+        if (tour.bonheur < bonheurMaximum) {
+            return tour.pop;
+        }
+    }
+    return 0;
+}
+
+std::int32_t bonheurRenduAuPlus() {
+    return bonheurParNiveauParc * niveauMaxBatiment + (tauxNeutre - lesTaux.front().taxeHab) +
+           bonheurParNiveauDeRecherche * niveauMaxRecherche;
+}
+
 pageAide pageFinDeTour() {
     return {"Aide : la fin de tour", lignes(R"(
 Ce que fait le choix 9 du menu principal, dans cet ordre :
  1. Le tour avance de 1.
  2. Construction : le travail par tour s'ajoute au travail accumulé ; quand il atteint le travail nécessaire,
-    le bâtiment gagne son niveau et la place se libère.
+    le bâtiment gagne son niveau, la place se libère et le travail en trop est perdu.
  3. Population : +{} habitant par niveau de bâtiment.
  4. Or : + taux des taxes × population, +{} par niveau de marché, -{} d'entretien par niveau de bâtiment.
     Sous 0 : la partie est perdue (dette).
@@ -412,10 +470,11 @@ Ce que fait le choix 9 du menu principal, dans cet ordre :
  6. Recrutements du tour : {} selon le niveau de la caserne ; sans caserne, rien ne revient.
  7. Nourriture : le stock gagne {}, plus {} par niveau de ferme et d'étable, jusqu'à son maximum.
  8. Points de recrutement : le stock de nourriture divisé par {}.
+    La population ne dépend pas de la nourriture : personne ne meurt de faim.
  9. Croissance : le compte baisse de la nourriture par tour plus la population ; à 0, le niveau monte de 1
     et apporte {} fois le nouveau niveau en points de science (niveau 2 : {}, niveau 3 : {}...).
-10. Bonheur : l'effet du taux des taxes, +{} par niveau de parc, +{} par niveau de « Plus de bonheur »,
-    moins la population divisée par {} ; {} au plus. Sous 0 : la partie est perdue (dépression).
+10. Bonheur : l'arrondi de (bonheur - population / {} + {} par niveau de parc), puis l'effet du taux des taxes
+    et +{} par niveau de « Plus de bonheur » ; {} au plus. Sous 0 : la partie est perdue (dépression).
 11. Recherche : un tour de moins ; à 0, son effet est acquis.
 12. Ressources : +{} bois par niveau de ferme, pierre par niveau de carrière, charbon par niveau de mine,
     et de chacun par niveau de « Plus de ressources ! ».
@@ -436,9 +495,9 @@ Le menu principal montre ensuite le nouvel état, ou la défaite vient à sa pla
                                              enChiffres(sciencesParNiveau),
                                              enChiffres(2 * std::int64_t{sciencesParNiveau}),
                                              enChiffres(3 * std::int64_t{sciencesParNiveau}),
+                                             enChiffres(habitantsParPointDeBonheur),
                                              enChiffres(bonheurParNiveauParc),
                                              enChiffres(bonheurParNiveauDeRecherche),
-                                             enChiffres(habitantsParPointDeBonheur),
                                              enChiffres(bonheurMaximum),
                                              enChiffres(ressourceParNiveau)})};
 }
@@ -469,7 +528,8 @@ Il vaut, selon le total des niveaux construits quand il commence (total : compte
     }
     ajouter(p,
             lignes(R"(
-Le compte des {} niveaux de bâtiments achevé, le niveau reste à {} et la croissance s'arrête.
+Le compte armé avec les {} niveaux de bâtiments achevé, le niveau, souvent au-dessus, est mis à {}
+et la croissance s'arrête.
 
 Chaque nouveau niveau apporte {} fois ce niveau en points de science (niveau 2 : {}, niveau 3 : {}...).
 
@@ -556,7 +616,9 @@ Chaque sorte compare votre nombre (n) à celui de l'ennemi (e) ; la première li
 La chance de victoire vaut les deux tiers de la somme des trois scores (arrondi en dessous), entre 0 et 100 %.
 
 Victoire : +{} à {} or. Défaite : l'ennemi prend 1/{} de votre or. Fuite : 1/{} de votre or.
-Les troupes ne sont jamais perdues ni gagnées, et le combat ne fait pas passer de tour.)",
+Les troupes ne sont jamais perdues ni gagnées, et le combat ne fait pas passer de tour.
+Un grand camp rapporte le même or qu'un petit, avec bien moins de chances : {} chats, {} lances et {} chavaliers
+gagnent environ {} % des combats contre un petit camp, {} % contre un grand ; des chats seuls, moins de {} %.)",
             {enChiffres(baremeChats.multiplicateur), enChiffres(baremeCanons.multiplicateur),
              enChiffres(baremeCavaliers.multiplicateur), enChiffres(renfortMaximum),
              rang("n plus de 2 fois e", [](const bareme& x) { return ecart(x.base1, x.a1, x.b1); }),
@@ -569,7 +631,10 @@ Les troupes ne sont jamais perdues ni gagnées, et le combat ne fait pas passer 
                   [](const bareme& x) { return enChiffres(-(x.domine - 1)) + " à 0"; }),
              enChiffres(orVictoireMinimum),
              enChiffres(std::int64_t{orVictoireMinimum} + orVictoireTirage - 1),
-             enChiffres(partPrisePourUneDefaite), enChiffres(partPrisePourUneFuite)})};
+             enChiffres(partPrisePourUneDefaite), enChiffres(partPrisePourUneFuite),
+             enChiffres(armeeDExemple.soldats), enChiffres(armeeDExemple.canons),
+             enChiffres(armeeDExemple.cavaliers), enChiffres(chanceDExemplePetitCamp),
+             enChiffres(chanceDExempleGrandCamp), enChiffres(chanceDesChatsSeulsSous)})};
 }
 
 pageAide pageDefaites() {
@@ -580,7 +645,8 @@ La partie est perdue à la fin d'un tour, pour l'une de ces trois raisons, véri
 
 1. « {} » : l'or passe sous 0.
    Chaque niveau de bâtiment coûte {} or par tour ; les taxes rapportent taux × population, le marché +{} par niveau.
-   Montez le taux des taxes avant d'être à sec : un niveau de marché rapporte {} or, mais coûte {} d'entretien.
+   L'or n'achète que des troupes : au taux {}, les bâtiments seuls n'y mènent pas ; une recrue payée quand le solde
+   du tour est négatif, si. Un niveau de marché rapporte {} or, mais coûte {} d'entretien.
 
 2. « {} » : le travail par tour tombe à 0 ou moins.
    Il vaut {}, plus la carrière et la mine, plus ce que donne le bonheur : de {} ({} et plus) à {} ({} et moins).
@@ -591,71 +657,144 @@ La partie est perdue à la fin d'un tour, pour l'une de ces trois raisons, véri
 
 Quand plusieurs raisons arrivent au même tour, chacune est annoncée. Entrée ramène alors à l'écran titre.)",
                {string(causeDette), enChiffres(entretienParNiveau), enChiffres(orParNiveauMarche),
-                enChiffres(orParNiveauMarche), enChiffres(entretienParNiveau),
-                string(causeTravailleurs), enChiffres(travailDeBase),
-                signe(paliersBonheur.front().travail), enChiffres(paliersBonheur.front().plancher),
-                signe(paliersBonheur.back().travail),
+                enChiffres(tauxDeDepart), enChiffres(orParNiveauMarche),
+                enChiffres(entretienParNiveau), string(causeTravailleurs),
+                enChiffres(travailDeBase), signe(paliersBonheur.front().travail),
+                enChiffres(paliersBonheur.front().plancher), signe(paliersBonheur.back().travail),
                 enChiffres(paliersBonheur[paliersBonheur.size() - 2].plancher - 1),
                 enChiffres(bonheurQuiFaitTravailler()), string(causeDepression),
                 enChiffres(habitantsParPointDeBonheur), enChiffres(bonheurParNiveauParc)})};
 }
 
-pageAide pagePremiersPas() {
-    const std::int64_t prix = coutConstruction(0);
-    return {"Aide : premiers pas",
-            lignes(R"(
-Vos stocks de bois, de pierre et de charbon valent chacun de {} à {} au départ : regardez-les en bas du tableau.
+// The buildings of the first steps as the player orders them, each with the level it reaches:
+// "la bibliothèque (1), la carrière (1), un parc (1), ...".
+std::vector<string> ordreDesConstructions() {
+    std::vector<string> termes;
+    etatPartie niveaux;
+    for (std::int32_t etatPartie::*niveau : premiersPasBatiments) {
+        ++(niveaux.*niveau);
+        termes.push_back(nomBatiment(batimentDe(niveau)) + " (" + enChiffres(niveaux.*niveau) +
+                         ")");
+    }
+    return termes;
+}
+
+// A research as the help names it.
+string nomRecherche(std::int32_t etatPartie::*niveau) {
+    if (niveau == &etatPartie::solde) {
+        return "« C'est les soldes ! »";
+    }
+    return niveau == &etatPartie::ressourcesBonus ? "« Plus de ressources ! »"
+                                                  : "« Plus de bonheur »";
+}
+
+// The researches of the first steps, each run of one research told once with the level it
+// reaches: "« Plus de ressources ! » au niveau 1, puis « Plus de bonheur » jusqu'au niveau 5".
+std::vector<string> ordreDesRecherches() {
+    std::vector<string> termes;
+    etatPartie niveaux;
+    std::int32_t depuis = 0;
+    for (std::size_t i = 0; i < premiersPasRecherches.size(); ++i) {
+        std::int32_t etatPartie::*niveau = premiersPasRecherches[i];
+        if (i == 0 || premiersPasRecherches[i - 1] != niveau) {
+            depuis = niveaux.*niveau;
+        }
+        ++(niveaux.*niveau);
+        if (i + 1 < premiersPasRecherches.size() && premiersPasRecherches[i + 1] == niveau) {
+            continue;
+        }
+        const bool plusieurs = niveaux.*niveau - depuis > 1 || depuis > 0;
+        termes.push_back((termes.empty() ? "" : "puis ") + nomRecherche(niveau) +
+                         (plusieurs ? " jusqu'au niveau " : " au niveau ") +
+                         enChiffres(niveaux.*niveau));
+    }
+    return termes;
+}
+
+// Terms joined by ", " into rows that start with `retrait` and fit the page, the last ending
+// with `fin`.
+std::vector<string> rangees(const std::vector<string>& termes, const string& premiere,
+                            const string& retrait, const string& fin) {
+    std::vector<string> r;
+    string ligne = premiere;
+    for (std::size_t i = 0; i < termes.size(); ++i) {
+        const string terme = termes[i] + (i + 1 < termes.size() ? "," : fin);
+        if (nombreCaracteres(ligne) + 1 + nombreCaracteres(terme) > largeurPageAide &&
+            ligne != retrait) {
+            r.push_back(ligne);
+            ligne = retrait;
+        }
+        ligne += (ligne == retrait ? "" : " ") + terme;
+    }
+    r.push_back(ligne);
+    return r;
+}
+
+pageAide pagePremiersPas(const tablesJeu& tables) {
+    string recherchesDuPlan;
+    for (const string& r :
+         rangees(ordreDesRecherches(),
+                 "2. Les recherches, dès la bibliothèque achevée, toujours une en "
+                 "cours :",
+                 "   ", ".")) {
+        recherchesDuPlan += (recherchesDuPlan.empty() ? "" : "\n") + r;
+    }
+    const auto baisse = [&tables](std::int32_t taux) {
+        return enChiffres(habitantsQuiFontBaisser(tables, taux, 0, 0));
+    };
+    pageAide p{"Aide : premiers pas",
+               lignes(R"(
 Le bois vient de la ferme, la pierre de la carrière, le charbon de la mine (+{} par niveau et par tour), et les trois
 de la recherche « Plus de ressources ! » (+{} de chacun par niveau et par tour).
-Un niveau 1 coûte {} de chacun : ces trois bâtiments coûtent {} de chaque ressource.
+Vos stocks valent chacun de {} à {} au départ, et un niveau 1 coûte {} de chacun.
+Un plan qui ne se bloque jamais, quel que soit le départ :
+)",
+                      {enChiffres(ressourceParNiveau), enChiffres(ressourceParNiveau),
+                       enChiffres(stockDeDepart),
+                       enChiffres(std::int64_t{stockDeDepart} + stockTirage - 1),
+                       enChiffres(coutConstruction(0))})};
+    ajouter(p, rangees(ordreDesConstructions(),
+                       "1. Les constructions, dans cet ordre, chacune dès que le jeu l'accepte (le "
+                       "niveau atteint entre parenthèses) :",
+                       "   ", "."));
+    ajouter(
+        p, lignes(R"(
+   Le parc tôt : le premier est achevé avant {} habitants. Au taux {}, le bonheur baisse dès {} habitants,
+   le travail avec lui, et un parc commandé trop tard ne s'achève plus.
+{}
+   La première rend {} de chaque stock par tour, pour toujours, {} tours après son lancement.
+3. Le taux {} tout du long, et aucune troupe : l'or n'achète que des troupes ; ainsi, il ne passe jamais sous {}.
+   Un taux plus haut coûte du bonheur tôt : il baisse dès {} habitants au taux {}, {} au taux {}, {} au taux {} ;
+   revenez au taux {} dès que l'or le permet.
+4. « Votre niveau est trop faible ! » : un compte de croissance est en cours. Quand « Temps avant croissance »
+   arrive à 0, le niveau monte et la commande passe aussitôt ; un niveau de bâtiment achevé lance le compte suivant.
 
-1. Si un de vos stocks vaut au moins {} : d'abord la ferme, la carrière et la mine au niveau 1, celle dont le stock
-   est le plus haut en dernier (il lui faut {} au départ), et aucun autre bâtiment ni niveau 2 avant ces trois-là.
-   Sinon (et cela marche toujours) : la bibliothèque d'abord, puis aussitôt la recherche « Plus de ressources ! »
-   ({} point de science sur {}) ; {} tours plus tard, les trois stocks gagnent chacun {} par tour.
-2. Un niveau de bâtiment de plus par niveau de la civilisation : « Votre niveau est trop faible ! » veut dire
-   qu'il faut attendre que « Temps avant croissance » arrive à 0, puis achever un niveau de bâtiment.
-3. L'or : chaque niveau de bâtiment coûte {} or par tour. Au taux {}, le bonheur reste d'abord à {} ; quand l'or
-   baisse, passez au taux {} à {}, mais n'allez à {} ou plus qu'avec un parc (+{} de bonheur par tour et par niveau).
-4. La carrière et la mine donnent aussi du travail : il reste au-dessus de 0 quand le bonheur baisse.
-5. Ensuite : la caserne ou le marché, un parc avant de monter les taxes, la bibliothèque pour les recherches.
-   La ferme au niveau {} attend la recherche « Plus de ressources ! » au niveau {}.)",
-                   {enChiffres(stockDeDepart),
-                    enChiffres(std::int64_t{stockDeDepart} + stockTirage - 1),
-                    enChiffres(ressourceParNiveau),
-                    enChiffres(ressourceParNiveau),
-                    enChiffres(prix),
-                    enChiffres(3 * prix),
-                    enChiffres(3 * prix),
-                    enChiffres(3 * prix),
-                    enChiffres(prixRecherche(0)),
-                    enChiffres(scienceDeDepart),
-                    enChiffres(dureeRecherche(0)),
-                    enChiffres(ressourceParNiveau),
-                    enChiffres(entretienParNiveau),
-                    enChiffres(tauxDeDepart),
-                    enChiffres(bonheurDeDepart),
-                    enChiffres(tauxDeDepart + 1),
-                    enChiffres(tauxNeutre),
-                    enChiffres(tauxNeutre + 1),
-                    enChiffres(bonheurParNiveauParc),
-                    enChiffres(niveauMaxBatiment),
-                    enChiffres(niveauMaxRecherche)})};
+Ainsi suivi, sans rien d'autre, ce plan mène la capitale de {} à {} habitants, selon le départ ; elle tombe
+de dépression entre les tours {} et {}.)",
+                  {enChiffres(premiersPasParcAvant), enChiffres(tauxDeDepart), baisse(tauxDeDepart),
+                   recherchesDuPlan, enChiffres(ressourceParNiveau), enChiffres(dureeRecherche(0)),
+                   enChiffres(tauxDeDepart), enChiffres(premiersPasOrAuMoins),
+                   baisse(tauxDeDepart + 1), enChiffres(tauxDeDepart + 1), baisse(tauxDeDepart + 2),
+                   enChiffres(tauxDeDepart + 2), baisse(tauxNeutre), enChiffres(tauxNeutre),
+                   enChiffres(tauxDeDepart), enChiffres(premiersPasPopulation.de),
+                   enChiffres(premiersPasPopulation.a), enChiffres(premiersPasTourDeLaChute.de),
+                   enChiffres(premiersPasTourDeLaChute.a)}));
+    return p;
 }
 
 std::vector<pageAide> pagesAide(ecranAide ecran, const tablesJeu& tables) {
     switch (ecran) {
-        case ecranAide::titre: return {pageTitre(), pagePremiersPas(), pageDefaites()};
-        case ecranAide::race: return {pageRace(), pagePremiersPas()};
+        case ecranAide::titre: return {pageTitre(tables), pagePremiersPas(tables), pageDefaites()};
+        case ecranAide::race: return {pageRace(), pagePremiersPas(tables)};
         case ecranAide::principal:
             return {pagePrincipal(), pageFinDeTour(), pageNiveau(tables), pageDefaites(),
-                    pagePremiersPas()};
+                    pagePremiersPas(tables)};
         case ecranAide::batiments:
             return {pageBatiments(tables), pageApportsDesBatiments(tables), pageNiveau(tables)};
         case ecranAide::militaire: return {pageMilitaire(), pageCamps()};
         case ecranAide::combat: return {pageCombat(), pageCamps()};
         case ecranAide::recherches: return {pageRecherches()};
-        case ecranAide::finances: return {pageFinances(), pageDefaites()};
+        case ecranAide::finances: return {pageFinances(tables), pageDefaites()};
     }
     return {};
 }

@@ -7,6 +7,8 @@ inline constexpr std::int32_t orDeDepart = 100;
 inline constexpr std::int32_t bonheurDeDepart = 100;
 inline constexpr std::int32_t scienceDeDepart = 10;
 inline constexpr std::int32_t travailDeDepart = 6;
+// The food cap until the first end of turn sets the farm's.
+inline constexpr std::int32_t vivresMaxDeDepart = 10;
 // Recruitments of the first turn, before any barracks.
 inline constexpr std::int32_t recruesDeDepart = 2;
 // Each of wood, stone and coal: the least, plus a draw of Random(stockTirage).

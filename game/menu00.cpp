@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/GestionEcran.h"
+#include "console/utf8.h"
 #include "display/supplements.h"
 #include "game/aide.h"
 #include "game/principal.h"
@@ -28,6 +30,35 @@ constexpr std::array<std::string_view, 8> banniere = {
 // The kept game, as the title names it.
 std::string partieDe(const etatPartie& g) {
     return "la civilisation " + g.civil + ", au tour " + enChiffres(g.tour);
+}
+
+// The end of a path that keeps its last `place` characters, "..." standing for its start.
+std::string finDuChemin(const std::string& c, std::size_t place) {
+    std::size_t reste = nombreCaracteres(c);
+    if (reste <= place) {
+        return c;
+    }
+    std::size_t debut = 0;
+    for (; reste + 3 > place; --reste) {
+        debut += longueurCaractere(static_cast<unsigned char>(c[debut]));
+    }
+    return "..." + c.substr(debut);
+}
+
+// What the title tells about the storage: under the choices when they leave it room (no
+// kept game, two rows), else beside their frame, where the rows of the described screen
+// leave 71 columns up to the story's frame's edge. A path too long for its place keeps its end.
+void dessinerAvis(bool gardee) {
+    const std::vector<ligneAvis>& avis = avisDuTitre();
+    const bool dessous = !gardee && avis.size() <= 2;
+    const std::int32_t x = dessous ? 10 : 47;
+    const std::int32_t y = dessous ? 26 : 22;
+    const std::size_t place = dessous ? 108 : 71;
+    for (std::size_t k = 0; k < avis.size(); ++k) {
+        texteA(
+            x, y + static_cast<std::int32_t>(k),
+            avis[k].texte + finDuChemin(avis[k].chemin, place - nombreCaracteres(avis[k].texte)));
+    }
 }
 
 // The screen as described; with a kept game, its choice in the frame made one row taller,
@@ -59,12 +90,8 @@ void dessinerTitre(const etatPartie* gardee) {
     if (gardee != nullptr) {
         texteA(10, 25, "3 - Reprendre la partie");
         texteA(47, 25, "(" + partieDe(*gardee) + ")");
-    } else if (!avisDuTitre().empty()) {
-        texteA(10, 26, avisDuTitre());
-        if (!avisDuTitreSuite().empty()) {
-            texteA(10, 27, avisDuTitreSuite());
-        }
     }
+    dessinerAvis(gardee != nullptr);
 }
 
 }  // namespace

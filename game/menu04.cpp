@@ -42,7 +42,7 @@ void annoncerIssue(const texteIssue& t, std::int32_t orDeLIssue) {
 
 void menu04(std::int32_t cbt, etatPartie& etat, const tablesJeu& tables) {
     effacerEcran();
-    Randomize();
+    Randomize(typeGraine::memePartie);
     etat.attack = 0;
     const armee ennemi = leverArmee(cbt, {etat.nbSoldats, etat.nbCanons, etat.nbCavalerie});
     dessiner(etat, ennemi);

@@ -10,7 +10,7 @@ void nouvellePartie(etatPartie& e, const tablesJeu& tables) {
     e.pop = 1;
     e.niv = 1;
     e.food = 0;
-    e.foodMax = 10;
+    e.foodMax = vivresMaxDeDepart;
     e.foodPT = 2;
     e.croissance = tables.croissanceList[0];
     e.qConstruction = pasDeConstruction;

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "console/GestionEcran.h"
 #include "console/stockage.h"
 #include "display/supplements.h"
 #include "game/principal.h"
@@ -17,11 +19,12 @@ namespace {
 struct memoire {
     bool cherchee = false;
     std::optional<etatPartie> gardee;
+    // Where its draws stood: none in a save of version 1.
+    std::optional<positionTirages> tiragesGardes;
     bool enCours = false;       // the last screen was one of a game in progress
     std::string derniere;       // the last save written, not to be written again
     bool echecSignale = false;  // a failed write, told once until one succeeds
-    std::string avis;
-    std::string avisSuite;
+    std::vector<ligneAvis> avis;
 };
 
 memoire& m() {
@@ -38,30 +41,97 @@ bool enCours(const etatPartie& e, const tablesJeu& t) {
            e.menu == l[menuRecherches] || e.menu == l[menuFinances];
 }
 
-// The latest save, or when it cannot be read the one before it; each that cannot be read set
-// aside. Nothing when none was set aside; else where the last one went (empty when it could
-// not be moved).
-std::optional<std::string> lireGardee(std::optional<etatPartie>& gardee) {
-    std::optional<std::string> ou;
+// What could not be read, and where it went, or stayed.
+struct illisibles {
+    std::vector<std::string> misDeCote;
+    bool dernierMisDeCote = false;
+    std::vector<std::string> restes;  // could not be moved: the run plays without saving
+};
+
+// The latest save, or when it cannot be read the one before it. Each that cannot be read is
+// set aside, and so is anything that is no file at the name of the one before a save read, so
+// that the next save finds its place; a readable one before it is left as it is.
+illisibles lireGardee(std::optional<etatPartie>& gardee, std::optional<positionTirages>& tirages) {
+    illisibles r;
+    const bool deplacable = stockage() == etatStockage::pret;
     for (const exemplaireSauvegarde quel :
          {exemplaireSauvegarde::dernier, exemplaireSauvegarde::precedent}) {
         std::string octets;
-        if (!lireStockage(quel, octets, tailleMaxSauvegarde)) {
+        const lectureStockage lu = lireStockage(quel, octets, tailleMaxSauvegarde);
+        if (lu == lectureStockage::aucune || (lu == lectureStockage::lue && gardee)) {
             continue;
         }
         etatPartie e;
-        if (lireTexteSauvegarde(octets, e).refus == refusSauvegarde::aucun) {
+        if (lu == lectureStockage::lue &&
+            lireTexteSauvegarde(octets, e, tirages).refus == refusSauvegarde::aucun) {
             gardee = e;
-            return {};
+            continue;
         }
-        ou = mettreDeCoteStockage(quel);
+        if (!deplacable) {
+            continue;  // a folder that cannot be written: left as it is, and nothing written
+        }
+        const miseDeCote m = mettreDeCoteStockage(quel);
+        if (m.faite) {
+            r.misDeCote.push_back(m.ou);
+            r.dernierMisDeCote = r.dernierMisDeCote || quel == exemplaireSauvegarde::dernier;
+        } else {
+            r.restes.push_back(m.ou);
+        }
     }
-    return ou;
+    return r;
 }
 
-constexpr std::string_view ouverteAilleurs =
-    "La partie sauvegardée est ouverte dans une autre fenêtre : celle-ci se joue sans "
-    "sauvegarde.";
+// What the title says of what could not be read, each file named.
+std::vector<ligneAvis> avisDesIllisibles(const illisibles& r, const etatPartie* gardee) {
+    std::vector<ligneAvis> a;
+    const std::vector<std::string>& m = r.misDeCote;
+    if (m.size() == 2) {
+        a = {{"Les deux parties gardées, illisibles, sont mises de côté sous les noms", {}},
+             {{}, m[0]},
+             {"et ", m[1]}};
+    } else if (m.size() == 1 && gardee != nullptr && r.dernierMisDeCote) {
+        a = {{"La dernière partie gardée, illisible, est mise de côté sous le nom", {}},
+             {{}, m[0]},
+             {"Voici la précédente, au tour " + enChiffres(gardee->tour) + ".", {}}};
+    } else if (m.size() == 1 && gardee != nullptr) {
+        a = {{"La partie précédente, illisible, est mise de côté sous le nom", {}}, {{}, m[0]}};
+    } else if (m.size() == 1) {
+        a = {{"La partie gardée n'a pu être lue : elle est mise de côté sous le nom", {}},
+             {{}, m[0]}};
+    }
+    for (const std::string& reste : r.restes) {
+        a.push_back({"La partie se joue sans sauvegarde : impossible de mettre de côté", {}});
+        a.push_back({{}, reste});
+    }
+    return a;
+}
+
+// What the title says of a folder it does not use, or cannot write.
+std::vector<ligneAvis> avisDuDossier(etatStockage ouvert) {
+    switch (ouvert) {
+        case etatStockage::ailleurs:
+            return {
+                {"La partie sauvegardée est ouverte dans une autre fenêtre : celle-ci se joue "
+                 "sans sauvegarde.",
+                 {}}};
+        case etatStockage::pasAVous:
+            return {{"La partie se joue sans sauvegarde, car un autre utilisateur possède le "
+                     "dossier",
+                     {}},
+                    {{}, ouEstLeStockage()}};
+        case etatStockage::ouvertAAutrui:
+            return {{"La partie se joue sans sauvegarde, car d'autres utilisateurs peuvent écrire "
+                     "dans le dossier",
+                     {}},
+                    {{}, ouEstLeStockage()}};
+        case etatStockage::lectureSeule:
+            return {{"La partie se joue sans sauvegarde, car rien ne peut être écrit dans", {}},
+                    {{}, ouEstLeStockage()}};
+        case etatStockage::sans:
+        case etatStockage::pret: break;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -71,25 +141,17 @@ const etatPartie* partieGardee() {
     memoire& s = m();
     if (!s.cherchee) {
         s.cherchee = true;
-        const std::optional<std::string> ou = lireGardee(s.gardee);
-        if (!s.gardee && ou) {
-            s.avis = ou->empty()
-                         ? "La partie sauvegardée n'a pas pu être lue : une nouvelle partie "
-                           "vous attend."
-                         : "La partie sauvegardée n'a pas pu être lue : elle est mise de côté "
-                           "sous le nom";
-            // The end of the path, where it says most, within the screen.
-            constexpr std::size_t place = 108;
-            s.avisSuite = ou->size() <= place ? *ou : "..." + ou->substr(ou->size() - place + 3);
+        const etatStockage ouvert = stockage();
+        const illisibles r = lireGardee(s.gardee, s.tiragesGardes);
+        s.avis = avisDesIllisibles(r, s.gardee ? &*s.gardee : nullptr);
+        for (ligneAvis& l : avisDuDossier(ouvert)) {
+            s.avis.push_back(std::move(l));
         }
     }
     return s.gardee ? &*s.gardee : nullptr;
 }
 
-std::string_view avisDuTitre() {
-    return stockage() == etatStockage::ailleurs ? ouverteAilleurs : std::string_view(m().avis);
-}
-std::string_view avisDuTitreSuite() { return m().avisSuite; }
+const std::vector<ligneAvis>& avisDuTitre() { return m().avis; }
 
 void garderLaPartie(const etatPartie& etat, const tablesJeu& tables) {
     memoire& s = m();
@@ -104,7 +166,7 @@ void garderLaPartie(const etatPartie& etat, const tablesJeu& tables) {
         return;
     }
     s.enCours = true;
-    std::string texte = texteSauvegarde(etat);
+    std::string texte = texteSauvegarde(etat, positionDesTirages());
     if (texte == s.derniere) {
         return;
     }
@@ -124,8 +186,8 @@ void oublierLaPartie() {
     s.enCours = false;
     s.derniere.clear();
     s.gardee.reset();
+    s.tiragesGardes.reset();
     s.avis.clear();
-    s.avisSuite.clear();
     effacerStockage();
 }
 
@@ -138,7 +200,13 @@ void reprendreLaPartie(etatPartie& etat, const tablesJeu& tables) {
     etat = *s.gardee;
     etat.jouer = jouer;
     etat.menu = tables.menuList[menuPrincipal];
-    s.derniere = texteSauvegarde(etat);
+    // Its draws go on where they stood; a save of version 1 has none, and the game draws on
+    // from the seed of this title.
+    if (s.tiragesGardes) {
+        reprendreTirages(*s.tiragesGardes);
+    }
+    s.derniere = texteSauvegarde(etat, positionDesTirages());
     s.enCours = true;
     s.gardee.reset();
+    s.tiragesGardes.reset();
 }

@@ -7,13 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "display/nomsBatiments.h"
 #include "display/supplements.h"
+#include "game/etatAtteignable.h"
+#include "game/finDeTour.h"
 #include "game/principal.h"
 #include "game/races.h"
 
@@ -52,8 +56,8 @@ constexpr std::array<std::string_view, 9> batiments = {"",
                                                        nomsBatiments[7]};
 constexpr std::array<std::string_view, 4> etatsRecherche = {pasDeRecherche, "Soldes",
                                                             "Des ressources en +", "+ de bonheur"};
-constexpr std::array<std::string_view, 4> causes = {"", causeDette, causeTravailleurs,
-                                                    causeDepression};
+// A defeat ends the game before it is saved again: a game in progress has no cause.
+constexpr std::array<std::string_view, 1> causes = {""};
 
 // One field: its name, where it lives, and what the rules let it hold in a game in progress.
 struct champSauve {
@@ -77,18 +81,19 @@ constexpr champSauve texte(std::string_view nom, std::string etatPartie::*c,
 
 // Every field but `menu` and `jouer`, in the record's order. The bounds are those of a game
 // in progress: a defeat ends the game, so gold, work and happiness stay on the side that
-// plays on; levels, prices, ladders and taxes within what their rules give.
+// plays on, and the population under what happiness bears; levels, prices, ladders, taxes,
+// stocks, troops and science within what their rules give. Gold and the turn have no end.
 const std::array<champSauve, 54> champs = {{
     texte("civil", &etatPartie::civil, civils),
     texte("ville", &etatPartie::ville, villes),
     entier("tour", &etatPartie::tour, 1, plusGrand),
-    entier("pop", &etatPartie::pop, 1, plusGrand),
-    entier("niv", &etatPartie::niv, 1, 25),
+    entier("pop", &etatPartie::pop, 1, popMaximum),
+    entier("niv", &etatPartie::niv, 1, niveauCivilisationMaximum),
     entier("orDispo", &etatPartie::orDispo, 0, plusGrand),
-    entier("orPT", &etatPartie::orPT, plusPetit, plusGrand),
+    entier("orPT", &etatPartie::orPT, orParTourMinimum, orParTourMaximum),
     entier("food", &etatPartie::food, 0, 5000),
     entier("foodMax", &etatPartie::foodMax, 10, 5000),
-    entier("foodPT", &etatPartie::foodPT, 2, plusGrand),
+    entier("foodPT", &etatPartie::foodPT, 2, popMaximum + vivresDeBase + 2 * niveauMaxBatiment),
     entier("croissance", &etatPartie::croissance, -2, 1300),
     entier("croissanceOK", &etatPartie::croissanceOK, 0, 24),
     entier("nivConstructions", &etatPartie::nivConstructions, 0, 24),
@@ -100,16 +105,16 @@ const std::array<champSauve, 54> champs = {{
     entier("workPT_carriere", &etatPartie::workPT_carriere, 0, 6),
     entier("workPT_mine", &etatPartie::workPT_mine, 0, 3),
     entier("workPT_bonheur", &etatPartie::workPT_bonheur, -2, 5),
-    entier("nbSoldats", &etatPartie::nbSoldats, 0, plusGrand),
-    entier("nbCanons", &etatPartie::nbCanons, 0, plusGrand),
-    entier("nbCavalerie", &etatPartie::nbCavalerie, 0, plusGrand),
+    entier("nbSoldats", &etatPartie::nbSoldats, 0, troupesMaximum),
+    entier("nbCanons", &etatPartie::nbCanons, 0, troupesMaximum),
+    entier("nbCavalerie", &etatPartie::nbCavalerie, 0, troupesMaximum),
     entier("prixSoldat", &etatPartie::prixSoldat, 5, 10),
     entier("prixCanon", &etatPartie::prixCanon, 25, 50),
     entier("prixCavalerie", &etatPartie::prixCavalerie, 50, 100),
     entier("ptsRecrut", &etatPartie::ptsRecrut, 0, 1250),
     entier("troupesPT", &etatPartie::troupesPT, 0, 8),
     entier("attack", &etatPartie::attack, 0, 2),
-    entier("ptsScience", &etatPartie::ptsScience, 0, plusGrand),
+    entier("ptsScience", &etatPartie::ptsScience, 0, scienceMaximum),
     entier("ferme", &etatPartie::ferme, 0, 3),
     entier("mine", &etatPartie::mine, 0, 3),
     entier("carriere", &etatPartie::carriere, 0, 3),
@@ -125,15 +130,23 @@ const std::array<champSauve, 54> champs = {{
     texte("qRecherche", &etatPartie::qRecherche, etatsRecherche),
     entier("bonheurBonus", &etatPartie::bonheurBonus, 0, 5),
     entier("bonheurSupp", &etatPartie::bonheurSupp, 0, 5),
-    entier("tourAvantFinRecherche", &etatPartie::tourAvantFinRecherche, 0, plusGrand),
+    entier("tourAvantFinRecherche", &etatPartie::tourAvantFinRecherche, 0, dureeRechercheMaximum),
     texte("cause", &etatPartie::cause, causes),
-    entier("charbon", &etatPartie::charbon, 0, plusGrand),
-    entier("bois", &etatPartie::bois, 0, plusGrand),
-    entier("pierre", &etatPartie::pierre, 0, plusGrand),
+    entier("charbon", &etatPartie::charbon, 0, stockMaximum),
+    entier("bois", &etatPartie::bois, 0, stockMaximum),
+    entier("pierre", &etatPartie::pierre, 0, stockMaximum),
     entier("taxeHab", &etatPartie::taxeHab, 1, 7),
     entier("taxePT", &etatPartie::taxePT, 0, 240),
     entier("bonheurTaxe", &etatPartie::bonheurTaxe, -3, 3),
 }};
+
+// Where the draws stand, after the fields: the seed, the reseeds since the title's, the words
+// drawn since the last one. A screen draws a few dozen words; a million is beyond any game,
+// and replaying them on resume stays quick.
+constexpr std::string_view nomGraine = "graine";
+constexpr std::string_view nomReseeds = "reensemencements";
+constexpr std::string_view nomMots = "motsTires";
+constexpr std::uint64_t motsMax = 1000000;
 
 constexpr std::string_view vrai = "vrai";
 constexpr std::string_view faux = "faux";
@@ -171,6 +184,47 @@ bool nombre(std::string_view t, std::int64_t& v) {
     }
     const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
     return erreur == std::errc{} && fin == t.data() + t.size() && v >= plusPetit && v <= plusGrand;
+}
+
+// A whole number as the game writes it: digits, no leading zero, at most `max`.
+bool naturel(std::string_view t, std::uint64_t max, std::uint64_t& v) {
+    if (t.empty() || t.size() > 20 || (t.size() > 1 && t.front() == '0') ||
+        t.find_first_not_of("0123456789") != std::string_view::npos) {
+        return false;
+    }
+    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return erreur == std::errc{} && fin == t.data() + t.size() && v <= max;
+}
+
+// The three lines of the draws that end `corps`, into `tirages`; `champs` is what they leave.
+lectureSauvegarde lireTirages(std::string_view corps, std::string_view& avant,
+                              positionTirages& tirages) {
+    struct ligneTirages {
+        std::string_view nom;
+        std::uint64_t max;
+        std::uint64_t valeur = 0;
+    };
+    std::array<ligneTirages, 3> lignes = {
+        {{nomGraine, 0xFFFFFFFFU}, {nomReseeds, 0xFFFFFFFFU}, {nomMots, motsMax}}};
+    std::size_t fin = corps.size();
+    for (std::size_t i = lignes.size(); i-- > 0;) {
+        const std::size_t debut = fin < 2 ? std::string_view::npos : corps.rfind('\n', fin - 2);
+        const std::string_view ligne = debut == std::string_view::npos
+                                           ? std::string_view()
+                                           : corps.substr(debut + 1, fin - debut - 2);
+        const std::string prefixe = std::string(lignes[i].nom) + std::string(egal);
+        if (debut == std::string_view::npos || !ligne.starts_with(prefixe)) {
+            return {refusSauvegarde::nomManquant, std::string(lignes[i].nom)};
+        }
+        if (!naturel(ligne.substr(prefixe.size()), lignes[i].max, lignes[i].valeur)) {
+            return {refusSauvegarde::valeur, std::string(lignes[i].nom)};
+        }
+        fin = debut + 1;
+    }
+    avant = corps.substr(0, fin);
+    tirages = {static_cast<std::uint32_t>(lignes[0].valeur),
+               static_cast<std::uint32_t>(lignes[1].valeur), lignes[2].valeur};
+    return {refusSauvegarde::aucun, {}};
 }
 
 bool parmi(std::string_view v, std::span<const std::string_view> permis) {
@@ -230,8 +284,9 @@ std::uint32_t crc32(std::string_view octets, std::uint32_t suite) {
     return ~c;
 }
 
-std::string texteSauvegarde(const etatPartie& e) {
-    std::string t = std::string(enteteSauvegarde) + std::to_string(versionSauvegarde) + "\n";
+std::string texteSauvegarde(const etatPartie& e, const std::optional<positionTirages>& tirages) {
+    std::string t = std::string(enteteSauvegarde) +
+                    std::to_string(tirages ? versionSauvegarde : versionSansTirages) + "\n";
     for (const champSauve& c : champs) {
         t += c.nom;
         t += egal;
@@ -246,11 +301,24 @@ std::string texteSauvegarde(const etatPartie& e) {
         }
         t += '\n';
     }
+    if (tirages) {
+        for (const auto& [nom, valeur] : {std::pair{nomGraine, std::uint64_t{tirages->graine}},
+                                          std::pair{nomReseeds, std::uint64_t{tirages->reseeds}},
+                                          std::pair{nomMots, tirages->mots}}) {
+            t += std::string(nom) + std::string(egal) + std::to_string(valeur) + "\n";
+        }
+    }
     t += ligneControle(t);
     return t;
 }
 
 lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat) {
+    std::optional<positionTirages> tirages;
+    return lireTexteSauvegarde(texte, etat, tirages);
+}
+
+lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat,
+                                      std::optional<positionTirages>& tiragesLus) {
     using enum refusSauvegarde;
     if (texte.empty()) {
         return {vide, {}};
@@ -286,11 +354,20 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat) 
     if (version > versionSauvegarde) {
         return {plusRecente, {}};
     }
+    // From version 2 on, where the draws stand closes the fields.
+    std::string_view lignesChamps = corps;
+    positionTirages tirages{};
+    if (version >= versionSauvegarde) {
+        lectureSauvegarde l = lireTirages(corps, lignesChamps, tirages);
+        if (l.refus != aucun) {
+            return l;
+        }
+    }
     // Then each field, in the record's order, each once.
     etatPartie lu = etat;
     std::size_t attendu = 0;
     std::array<bool, champs.size()> vus{};
-    for (std::size_t debut = fin + 1; debut < corps.size(); debut = fin + 1) {
+    for (std::size_t debut = fin + 1; debut < lignesChamps.size(); debut = fin + 1) {
         fin = corps.find('\n', debut);
         const std::string_view ligne = corps.substr(debut, fin - debut);
         const std::size_t signe = ligne.find(egal);
@@ -325,10 +402,19 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat) 
             return {horsDesRegles, "ville"};
         }
     }
+    // And every field agrees with the others, as the rules keep them.
+    static const tablesJeu tables = construireTables();
+    if (const std::string_view champ = champHorsDesRegles(lu, tables); !champ.empty()) {
+        return {horsDesRegles, std::string(champ)};
+    }
     const std::string menu = etat.menu;
     const bool jouer = etat.jouer;
     etat = lu;
     etat.menu = menu;
     etat.jouer = jouer;
+    tiragesLus.reset();
+    if (version >= versionSauvegarde) {
+        tiragesLus = tirages;
+    }
     return {aucun, {}};
 }

@@ -4,16 +4,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "console/GestionEcran.h"
 #include "game/principal.h"
 
 // ----------------------------------------------------------------------------------------
 // The format. UTF-8 text a player can read: a first line with the game and the version, one
 // `name = value` line for each field of etatPartie but `menu` and `jouer`, in the record's
-// order, and a last line with the byte count and the CRC-32 of everything before it.
-inline constexpr std::int32_t versionSauvegarde = 1;
+// order, then (from version 2 on) three lines with where the game's draws stand, and a last
+// line with the byte count and the CRC-32 of everything before it. A save of version 1 has no
+// draws: the game resumed from it draws afresh.
+inline constexpr std::int32_t versionSauvegarde = 2;
+inline constexpr std::int32_t versionSansTirages = 1;
 inline constexpr std::string_view enteteSauvegarde = "Orvonia 0, partie sauvegardée, version ";
 inline constexpr std::string_view nomControle = "contrôle";
 // A save is a few kilobytes at most: anything longer is no save of ours, read no further.
@@ -44,11 +50,15 @@ struct lectureSauvegarde {
 // The CRC-32 of zip and PNG (reflected, polynomial 0xEDB88320).
 std::uint32_t crc32(std::string_view octets, std::uint32_t suite = 0);
 
-// The save of the game: every field but `menu` and `jouer`.
-std::string texteSauvegarde(const etatPartie& etat);
+// The save of the game: every field but `menu` and `jouer`, and where its draws stand; without
+// them, the text of version 1.
+std::string texteSauvegarde(const etatPartie& etat,
+                            const std::optional<positionTirages>& tirages = std::nullopt);
 // Reads a save into `etat` (all but `menu` and `jouer`), only when the whole text is right;
-// otherwise `etat` is left as it was.
+// otherwise `etat` is left as it was. `tirages`: where its draws stood, none in version 1.
 lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat);
+lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat,
+                                      std::optional<positionTirages>& tirages);
 
 // ----------------------------------------------------------------------------------------
 // The game kept as it is played (on the console's storage; nothing when it has none).
@@ -57,10 +67,14 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat);
 void recommencerPartieGardee();
 // The kept game, read once from the storage at the first title: null when there is none.
 const etatPartie* partieGardee();
-// What the title tells about the storage (a save set aside, a save open elsewhere): empty,
-// one or two lines.
-std::string_view avisDuTitre();
-std::string_view avisDuTitreSuite();
+// A row of what the title tells about the storage (a save set aside, the folder not used, a
+// save open elsewhere): its words, then a path, which the title shortens from its start to fit.
+struct ligneAvis {
+    std::string texte;
+    std::string chemin;
+};
+// Each row, in order; none when there is nothing to tell.
+const std::vector<ligneAvis>& avisDuTitre();
 // After each screen: the game written while in progress; its end (back to the title)
 // removes it.
 void garderLaPartie(const etatPartie& etat, const tablesJeu& tables);

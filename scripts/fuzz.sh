@@ -55,7 +55,7 @@ echo "=== le lecteur de sauvegardes ==="
 sauvegardes="$construction/sauvegardes"
 rm -rf "$sauvegardes"
 mkdir -p "$sauvegardes"
-cp tests/golden/sauvegarde_partie.txt "$sauvegardes"/
+cp tests/golden/sauvegarde_partie.txt tests/golden/sauvegarde_partie_version1.txt "$sauvegardes"/
 "$construction/fuzz/orvo_fuzz_sauvegarde" -max_total_time="$lecteur" -max_len=70000 \
   -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
   -artifact_prefix="$construction/crashes/" "$sauvegardes"

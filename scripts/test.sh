@@ -12,7 +12,7 @@ if [ "${TERM:-dumb}" = dumb ]; then
 fi
 source scripts/paquets.sh
 installer_paquets g++ cmake ninja-build pkg-config libgtest-dev libvterm-dev libbenchmark-dev \
-  hyperfine tmux strace clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
+  hyperfine tmux strace clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 espeak-ng
 
 jobs=$(nproc)
 for preset in tests sanitizers; do

@@ -1,15 +1,16 @@
 // Makes the one page of the game: the template with every style and script written into it
-// (the game's module with its wasm, xterm.js and its WebGL renderer, the page's own script),
-// so that it plays from file:// and asks for nothing beyond itself.
-//   node construirePage.mjs MODULE.js PAGE.html
+// (the game's module and its wasm, xterm.js, the page's own script), so that it plays from
+// file:// and asks for nothing beyond itself.
+//   node construirePage.mjs MODULE.js MODULE.wasm PAGE.html
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 const ici = dirname(fileURLToPath(import.meta.url));
-const [moduleJeu, sortie] = process.argv.slice(2);
-if (!moduleJeu || !sortie) {
-  console.error('usage : node construirePage.mjs MODULE.js PAGE.html');
+const [moduleJeu, wasmJeu, sortie] = process.argv.slice(2);
+if (!moduleJeu || !wasmJeu || !sortie) {
+  console.error('usage : node construirePage.mjs MODULE.js MODULE.wasm PAGE.html');
   process.exit(2);
 }
 
@@ -47,6 +48,23 @@ function sansFermeture(code, balise) {
   return code;
 }
 
+// The wasm compressed, then in base64: a third lighter in the page than the wasm's own base64,
+// which the page's compression cannot shrink back. The browser's DecompressionStream opens it
+// while xterm.js loads; the page gives the bytes to the module (globalThis.orvoWasm, a promise).
+function wasmEnLigne(chemin) {
+  const base64 = gzipSync(readFileSync(chemin), { level: 9 }).toString('base64');
+  return `globalThis.orvoWasm = (() => {
+  const texte = atob('${base64}');
+  const octets = new Uint8Array(texte.length);
+  for (let i = 0; i < texte.length; ++i) {
+    octets[i] = texte.charCodeAt(i);
+  }
+  const flux = new Blob([octets]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Response(flux).arrayBuffer();
+})();
+`;
+}
+
 const style = (css) => `<style>\n${sansFermeture(css, 'style')}\n</style>`;
 const script = (js, type) =>
   `<script${type ? ` type="${type}"` : ''}>\n${sansFermeture(js, 'script')}\n</script>`;
@@ -56,11 +74,9 @@ const morceaux = {
     join(xterm, 'xterm', 'LICENSE'))),
   'style page': () => style(lire(join(ici, 'page.css'))),
   'script jeu': () => script(lire(moduleJeu)),
+  'script wasm': () => script(wasmEnLigne(wasmJeu)),
   'module xterm': () => script(avecLicence(moduleEnLigne(join(xterm, 'xterm', 'lib', 'xterm.mjs')),
     join(xterm, 'xterm', 'LICENSE')), 'module'),
-  'module webgl': () => script(avecLicence(
-    moduleEnLigne(join(xterm, 'addon-webgl', 'lib', 'addon-webgl.mjs')),
-    join(xterm, 'addon-webgl', 'LICENSE')), 'module'),
   'module page': () => script(lire(join(ici, 'page.js')), 'module'),
 };
 

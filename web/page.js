@@ -1,7 +1,7 @@
 // The page around the game: xterm.js shows what the game writes and gives it the keys; the
 // game (console/web.cpp, compiled by Emscripten) calls the `orvo...` functions of its module.
 // Its text view tells the same game in lines and takes the player's line in a field.
-const { Terminal, WebglAddon } = globalThis.orvoXterm;
+const { Terminal } = globalThis.orvoXterm;
 
 // xterm.js's own words, in the page's language.
 Terminal.strings.promptLabel = 'Saisie du jeu : votre choix, puis Entrée';
@@ -33,7 +33,7 @@ const palette = {
   brightWhite: '#ffffff',
 };
 
-// Below this font size the page scrolls rather than shrink the text further.
+// Below this font size the terminal gives way to a note, rather than shrink the text further.
 const tailleLisible = 12;
 const tailleDeDepart = 16;
 
@@ -49,7 +49,6 @@ const terminal = new Terminal({
   cursorStyle: 'underline',
   // The game never scrolls: its 31 rows are the whole terminal.
   scrollback: 0,
-  customGlyphs: true,
 });
 
 const zone = document.getElementById('terminal');
@@ -58,6 +57,8 @@ const aide = document.getElementById('aide');
 const boutonAide = document.getElementById('bouton-aide');
 const versTexte = document.getElementById('vers-texte');
 const noteEtroite = document.getElementById('note-etroite');
+const texteNote = document.getElementById('note-etroite-texte');
+const noteVersTexte = document.getElementById('note-vers-texte');
 const barreFin = document.getElementById('fin');
 const texteFin = document.getElementById('fin-texte');
 const detailFin = document.getElementById('fin-detail');
@@ -142,7 +143,6 @@ function fonctionsDeSauvegarde() {
     }
   };
   return {
-    orvoOuvrirSauvegarde: ouvrirSauvegarde,
     // The entry's text as the game's bytes, at most `max` of them at `tampon`; -1 when none.
     orvoLireEntree: (memoire, nom, n, tampon, max) => essayer(() => {
       const texte = localStorage.getItem(cleEntree(memoire, nom, n));
@@ -197,7 +197,6 @@ if (tactile) {
 // What tests and tools may read; `terminal` is the xterm.js Terminal itself.
 const orvo = {
   terminal,
-  rendu: 'dom',      // 'webgl' when xterm.js draws with WebGL (frames joined by its own glyphs)
   etat: 'chargement', // then 'jeu', 'fin' (quit or end of input) or 'erreur' (a crash)
   ecritures: 0,      // term.write calls, one per flush of the game
   attentes: 0,       // times the game started waiting for keys with none left
@@ -227,11 +226,14 @@ function tropEtroit() {
   return largeurParPixel * tailleLisible > placeDuTerminal().largeur;
 }
 
-// The largest font whose 120 x 31 cells fit in the window, no smaller than tailleLisible.
+// The largest font whose 120 x 31 cells fit in the window, no smaller than tailleLisible;
+// a window too narrow even then shows the note instead, never a terminal cut off or scrolled
+// sideways. A window too short at that size scrolls, the terminal whole.
 function ajusterTaille() {
   const ecran = terminal.element?.querySelector('.xterm-screen');
   // A hidden terminal has no size to fit: it is fitted when shown again.
   if (!ecran || zone.hidden) {
+    noterLargeur();
     return;
   }
   const { largeur, hauteur } = placeDuTerminal();
@@ -251,6 +253,21 @@ function ajusterTaille() {
     taille -= 1;
   }
   largeurParPixel = ecran.offsetWidth / terminal.options.fontSize;
+  noterLargeur();
+}
+
+// A window that cannot show the screen's 120 columns says so, in both views; in the terminal's,
+// the terminal gives way to the note and its way to the text view. Still laid out, the
+// terminal keeps its size known for when the window grows.
+function noterLargeur() {
+  const etroit = tropEtroit();
+  const portrait = tactile && matchMedia('(orientation: portrait)').matches;
+  texteNote.textContent = portrait
+    ? 'L\'écran du jeu demande une fenêtre plus large, ou le téléphone tourné en largeur.'
+    : 'L\'écran du jeu demande une fenêtre plus large.';
+  noteEtroite.hidden = !etroit;
+  noteVersTexte.hidden = orvo.vue !== 'ecran';
+  zone.classList.toggle('cede', etroit);
 }
 
 // The keyboard belongs to the view shown: the terminal, or the text view's field.
@@ -271,7 +288,12 @@ document.addEventListener('click', (evenement) => {
 });
 
 // Tab leaves the terminal for the page's buttons, as in any page: the game takes no Tab.
-terminal.attachCustomKeyEventHandler((evenement) => evenement.key !== 'Tab');
+// Ctrl+V pastes, as in the field: left to the browser, whose paste xterm.js gives as keys.
+terminal.attachCustomKeyEventHandler((evenement) => {
+  const coller = evenement.ctrlKey && !evenement.shiftKey && !evenement.altKey
+    && !evenement.metaKey && evenement.key.toLowerCase() === 'v';
+  return evenement.key !== 'Tab' && !coller;
+});
 
 const encodeur = new TextEncoder();
 
@@ -293,9 +315,6 @@ function nouvelleSession() {
 function enJeu(s) {
   return partie === s && !s.finie;
 }
-
-// A wait that never ends: a finished game's module stops at its next wait.
-const jamais = new Promise(() => {});
 
 // The keys of the terminal or of the field, to the game as one burst.
 function taper(s, donnees) {
@@ -321,9 +340,38 @@ function octetsEnAttente(s) {
   return s.octets.length > 0;
 }
 
-// The functions console/web.cpp calls, on the module of one run.
+// The game run by the page, from its start or from a wait it woke: an error of the game (or
+// of the page's functions it calls) comes back here and ends it; its exit is only its end.
+function appeler(s, jeu) {
+  try {
+    jeu();
+  } catch (raison) {
+    if (partie === s && !estSortie(raison)) {
+      plantage(raison);
+    }
+  }
+}
+
+// Wakes the game from a wait once the promise is kept, unless its run ended meanwhile.
+function reveillerApres(s, promesse, reveil) {
+  promesse.then((valeur) => {
+    if (enJeu(s)) {
+      appeler(s, () => reveil(valeur));
+    }
+  });
+}
+
+// The functions console/web.cpp calls, on the module of one run. A wait is given the
+// module's `reveil`, which runs the game on from where it waited.
 function fonctionsDuModule(s) {
   return {
+    orvoOuvrirSauvegarde(reveil) {
+      reveillerApres(s, ouvrirSauvegarde(), reveil);
+    },
+    // A touch screen has no Escape: the help names only « 0 ».
+    orvoSansEchap() {
+      return tactile;
+    },
     // The screen of a read in lines: what is new since the last read, and the whole of it;
     // then, once read, the line the game took.
     orvoLignes(nouvelles, entier) {
@@ -348,12 +396,12 @@ function fonctionsDuModule(s) {
     orvoSansPause() {
       return enJeu(s) && orvo.vue === 'texte';
     },
-    // Resolves after `ms` milliseconds, or at once when the text view is chosen meanwhile.
-    orvoPause(ms) {
+    // Over after `ms` milliseconds, or at once when the text view is chosen meanwhile.
+    orvoPause(ms, reveil) {
       if (!enJeu(s)) {
-        return jamais;
+        return;
       }
-      return new Promise((resoudre) => {
+      reveillerApres(s, new Promise((resoudre) => {
         const minuterie = setTimeout(() => {
           s.finPause = null;
           resoudre();
@@ -363,20 +411,21 @@ function fonctionsDuModule(s) {
           s.finPause = null;
           resoudre();
         };
-      });
+      }), reveil);
     },
     orvoOctetsEnAttente() {
       return octetsEnAttente(s) ? 1 : 0;
     },
-    // Resolves with 1 as soon as keys are there, or 0 after `ms` milliseconds (never when < 0).
-    orvoAttendreOctets(ms) {
+    // Over with 1 as soon as keys are there, or 0 after `ms` milliseconds (never when < 0).
+    orvoAttendreOctets(ms, reveil) {
       if (!enJeu(s)) {
-        return jamais;
+        return;
       }
       if (octetsEnAttente(s)) {
-        return Promise.resolve(1);
+        reveillerApres(s, Promise.resolve(1), reveil);
+        return;
       }
-      return new Promise((resoudre) => {
+      reveillerApres(s, new Promise((resoudre) => {
         let minuterie = null;
         const reveil = (valeur) => {
           if (minuterie !== null) {
@@ -399,7 +448,7 @@ function fonctionsDuModule(s) {
             orvo.attend = true;
           }
         });
-      });
+      }), reveil);
     },
     // Copies at most `max` waiting bytes to `adresse` in the module's memory; gives how many.
     orvoPrendreOctets(memoire, adresse, max) {
@@ -456,10 +505,9 @@ function finir(etat, message, detail) {
   }
   orvo.etat = etat;
   orvo.attend = false;
-  texteFin.textContent = message;
-  detailFin.textContent = detail;
   barreFin.hidden = false;
   texte.finir([message, detail].filter(Boolean));
+  direFin();
   champ.readOnly = true;
   champ.setAttribute('aria-disabled', 'true');
   // The text view keeps its field, where Enter now starts a new game.
@@ -468,6 +516,14 @@ function finir(etat, message, detail) {
   } else {
     boutonNouvelle.focus();
   }
+}
+
+// The end in the bar, told once: in the text view the log tells it, and the bar only offers a
+// new game.
+function direFin() {
+  const mots = orvo.vue === 'ecran' && texte.fin ? texte.fin : [];
+  texteFin.textContent = mots[0] ?? '';
+  detailFin.textContent = mots[1] ?? '';
 }
 
 // A crash or an abort: the page says so, and offers a new game.
@@ -483,21 +539,19 @@ function estSortie(raison) {
   return raison?.name === 'ExitStatus';
 }
 
-// The module ends the program by throwing its ExitStatus up to the page: an end, not a crash.
-window.addEventListener('error', (evenement) => {
-  if (estSortie(evenement.error)) {
-    evenement.preventDefault();
-  } else {
-    plantage(evenement.error ?? evenement.message);
+// The window's errors are anyone's (an extension, a ResizeObserver's notice): the browser
+// logs them, and the game plays on. Only its module's hooks and the page's calls into it
+// end a game.
+
+// The seed the address asks for, given to the game as its command line: #graine=N, or
+// #graine-du-jour for the day's.
+function argumentsDeLAdresse() {
+  const demande = decodeURIComponent(location.hash.slice(1));
+  if (demande === 'graine-du-jour') {
+    return ['--graine-du-jour'];
   }
-});
-window.addEventListener('unhandledrejection', (evenement) => {
-  if (estSortie(evenement.reason)) {
-    evenement.preventDefault();
-  } else {
-    plantage(evenement.reason);
-  }
-});
+  return demande.startsWith('graine=') ? [`--${demande}`] : [];
+}
 
 function lancer() {
   const s = nouvelleSession();
@@ -512,17 +566,39 @@ function lancer() {
       plantage(raison);
     }
   };
+  // The seed of the address is the game's command line: refused, its sentence comes before
+  // the game opens its console, within this call, and ends the page.
+  let refus = null;
+  const erreur = console.error;
+  console.error = (texte, ...reste) => {
+    if (refus === null && String(texte).startsWith('orvo : ')) {
+      refus = String(texte).trim();
+    }
+    erreur(texte, ...reste);
+  };
   try {
     // Compiled at once, the module runs the game up to its first wait within this call.
-    globalThis.creerOrvo({
+    appeler(s, () => globalThis.creerOrvo({
       ...fonctionsDuModule(s),
       ...fonctionsDeSauvegarde(),
+      arguments: argumentsDeLAdresse(),
+      wasmBinary: wasm,
       print: (texte) => console.log(texte),
       printErr: (texte) => console.error(texte),
       onAbort: echec,
-    });
-  } catch (raison) {
-    echec(raison);
+      // The module's way out, for its exit and for an error it caught in a callback of its
+      // own (its timers): the error ends the game; either goes on up as the module expects.
+      quit: (statut, raison) => {
+        echec(raison);
+        throw raison;
+      },
+    }));
+  } finally {
+    console.error = erreur;
+  }
+  if (refus !== null && enJeu(s)) {
+    s.finie = true;
+    finir('fin', 'La graine de l\'adresse est refusée.', refus);
   }
 }
 
@@ -619,13 +695,15 @@ const texte = {
     this.redire = false;
   },
 
-  // The line the game read, after its prompt.
+  // The line the game read, after its prompt: text added to the prompt's line, which the log
+  // (aria-relevant="additions") does not tell again, the player having typed it. An empty
+  // line (the Enter of a wait) changes nothing.
   lue(ligne) {
     this.lueEntier = ligne;
-    if (this.ouverte) {
-      this.ouverte.textContent += ligne;
-      this.ouverte = null;
+    if (this.ouverte && ligne !== '') {
+      this.ouverte.append(ligne);
     }
+    this.ouverte = null;
   },
 
   // The view chosen: the current screen whole, and the end once the game ended. Between two
@@ -730,6 +808,8 @@ function montrerVue(vue) {
   document.documentElement.classList.toggle('en-texte', enTexte);
   boutonEcran.setAttribute('aria-pressed', String(!enTexte));
   boutonTexte.setAttribute('aria-pressed', String(enTexte));
+  noterLargeur();
+  direFin();
   if (enTexte) {
     texte.direTout();
     // A pause under way ends now: the reader does not wait for the story.
@@ -757,10 +837,13 @@ function choisirVue(vue) {
 
 boutonEcran.addEventListener('click', () => choisirVue('ecran'));
 boutonTexte.addEventListener('click', () => choisirVue('texte'));
-// The page's first control, for a screen reader: the text view at once.
+// The page's first control, for a screen reader, and the note's: the text view at once.
 versTexte.addEventListener('click', () => choisirVue('texte'));
+noteVersTexte.addEventListener('click', () => choisirVue('texte'));
 
-// The game first: its title is in the terminal's buffer when the terminal is first drawn.
+// The game's wasm, opened while xterm.js loaded; then the game first: its title is in the
+// terminal's buffer when the terminal is first drawn.
+const wasm = await globalThis.orvoWasm;
 lancer();
 terminal.open(zone);
 terminal.textarea?.setAttribute('aria-label', Terminal.strings.promptLabel);
@@ -773,35 +856,13 @@ function cacherImage() {
   }
 }
 
-// WebGL draws box frames as joined glyphs; without it the DOM renderer uses the font's. Loaded
-// before the font is fitted, since each renderer has its own cell size.
-try {
-  const webgl = new WebglAddon();
-  webgl.onContextLoss(() => {
-    webgl.dispose();
-    orvo.rendu = 'dom';
-    cacherImage();
-    ajusterTaille();
-  });
-  terminal.loadAddon(webgl);
-  orvo.rendu = 'webgl';
-} catch {
-  orvo.rendu = 'dom';
-}
+// Drawn by xterm.js's DOM renderer, the font's own glyphs: it shows the first screen sooner
+// than a WebGL context would, and the page is lighter without one.
 cacherImage();
 ajusterTaille();
 
-// A window that cannot show the screen's 120 columns says so in the text view.
-function noterLargeur() {
-  noteEtroite.hidden = !tropEtroit();
-}
-noterLargeur();
-
 // The browser sends at most one resize a frame; the end bar changes the room below.
-window.addEventListener('resize', () => {
-  ajusterTaille();
-  noterLargeur();
-});
+window.addEventListener('resize', ajusterTaille);
 new ResizeObserver(ajusterTaille).observe(pied);
 
 // The view of the last visit; at a first one, the text view when the screen cannot fit.

@@ -70,6 +70,7 @@ TEST_P(Edition, LaLigneEstCeQueLesTouchesFont) {
 }
 
 const std::string cinqMilleA(5000, 'a');
+const std::string quatreMilleA(4096, 'a');
 const std::string quatreMille95A(4095, 'a');
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,10 +130,23 @@ INSTANTIATE_TEST_SUITE_P(
             "LigneTropLongueGardeSes4096Octets", {cinqMilleA + "\r"}, std::string(4096, 'a')},
         // A character that does not fit under the cap ends what the line keeps.
         CasDEdition{"ApresLaLimiteLeResteDeLaLigneEstPerdu",
-                    {quatreMille95A, "\xC3\xA9 b c",
-                     "\x7f\x15"
-                     "d\r"},
-                    quatreMille95A}),
+                    {quatreMille95A, "\xC3\xA9 b c", "\r"},
+                    quatreMille95A},
+        // Past the cap the editing keys work on what the line kept, and a new choice can be
+        // typed in the room they make.
+        CasDEdition{"ApresLaLimiteRetourArriereRetireLeDernierGarde",
+                    {quatreMilleA, "b", "\x7f\x7f\x7f", "\r"},
+                    std::string(4093, 'a')},
+        CasDEdition{"ApresLaLimiteRetourArrierePuisUnCaractereQuiTient",
+                    {quatreMille95A, "\xC3\xA9 b", "\x7f", "\xC3\xA9\r"},
+                    std::string(4094, 'a') + "\xC3\xA9"},
+        CasDEdition{"ApresLaLimiteCtrlUVideLaLigne", {quatreMilleA, "b", "\x15", "9\r"}, "9"},
+        CasDEdition{"ApresLaLimiteCtrlWRetireLeDernierMot",
+                    {std::string(4000, 'a') + " " + std::string(95, 'b'), "cd", "\x17", "9\r"},
+                    std::string(4000, 'a') + " 9"},
+        CasDEdition{"ApresLaLimiteTroisRetoursArriereCtrlUCtrlWPuisUnNouveauChoix",
+                    {quatreMilleA, "b", "\x7f\x7f\x7f", "\x15", "\x17", "1\r"},
+                    "1"}),
     [](const ::testing::TestParamInfo<CasDEdition>& cas) { return std::string(cas.param.nom); });
 
 TEST(Editeur, UnRetourChariotSuiviDUnSautDeLigneNeFaitQuUneLigne) {
@@ -155,6 +169,31 @@ TEST(Editeur, CtrlDSeDitAvecLesMotsDeLaPlateforme) {
     plateforme().messageFinDeLEntree = "Vous avez mis fin à la saisie.";
     s.ajouterOctets("\x04");
     EXPECT_EQ(jouerJusquaLaFin([&] { lireApres(s, {}); }), "Vous avez mis fin à la saisie.");
+}
+
+// A line emptied past the cap is an empty line: Ctrl-D there ends the input.
+TEST(Editeur, CtrlDSurUneLigneVideeApresLaLimiteEstLaFinDeLEntree) {
+    Session s;
+    const std::string message = jouerJusquaLaFin([&] {
+        lireApres(s, {quatreMilleA, "b", "\x15", "\x04"});
+    });
+    EXPECT_EQ(message, "L'entrée standard est fermée : la partie s'arrête.");
+}
+
+// Past the cap the echo follows the editing keys: it shows the end of what the line kept.
+TEST(Editeur, ApresLaLimiteLEchoMontreLaFinDeLaLigneGardee) {
+    Session s;
+    lireApres(s, {std::string(4090, 'a') + "bcdef", "gh", "\x7f\x7f", "\x17", "\r"});
+    ASSERT_EQ(s.ecrans.size(), 5U);
+    const auto rangee30 = [&s](std::size_t i) {
+        const std::string& e = s.ecrans[i];
+        return e.substr(e.rfind('\n', e.size() - 2) + 1);
+    };
+    EXPECT_EQ(rangee30(1), "> " + std::string(112, 'a') + "bcdef\n");
+    EXPECT_EQ(rangee30(2), "> " + std::string(111, 'a') + "bcdefg\n") << "h is past the cap";
+    EXPECT_EQ(rangee30(3), "> " + std::string(113, 'a') + "bcde\n");
+    EXPECT_EQ(rangee30(4), ">\n");
+    EXPECT_EQ(s.ecran.curseurX(), 2);
 }
 
 // The echo as the player sees it before each piece of keys: at the prompt, in the prompt's

@@ -79,16 +79,17 @@ TEST(Lignes, UnMessageAttendEntreeEtLEcranQuiRevientNEstPasReditEntier) {
               "Or : 100\n3 - Accéder au service Recherche & Développement\nChoix :\n> x\n");
 }
 
-// While the player types at a message, the echo follows the cue and stays within the width.
-TEST(Lignes, LEchoApresLIndicationResteDansLaLargeur) {
+// What the player types at a message is dropped: nothing of it is echoed after the cue, not even
+// a Backspace, and the Enter ends the cue's line.
+TEST(Lignes, RienNEstRenvoyeDeCeQuOnTapeAUnMessage) {
     Session s({}, sortieConsole::lignes);
-    s.ajouterOctets(std::string(200, 'a') + "\r");
+    s.ajouterOctets("ab");
+    s.ajouterOctets("\x7f" + std::string(200, 'a') + "\r");
     effacerEcran();
     deplacerCurseurXY(0, 20);
     ecrire("Ok");
-    lireLigne(typeLecture::entree);
-    const std::string indication = "(Entrée pour continuer) ";
-    EXPECT_EQ(s.sortie, "Ok\n" + indication + std::string(119 - 24, 'a') + "\n");
+    EXPECT_EQ(lireLigne(typeLecture::entree), "a" + std::string(200, 'a'));
+    EXPECT_EQ(s.sortie, "Ok\n(Entrée pour continuer) \n");
 }
 
 // A text the screen's edge wrapped, at a blank or in a word, is one phrase on one line.
@@ -180,15 +181,18 @@ TEST(Lignes, SeulementCeQuiChangePuisLEcranEntierSIlRevientLeMeme) {
 }
 
 // Another screen is told whole, though a few of its phrases stood on the last one, in their
-// place ("Civilisation") or elsewhere ("Tour").
-TEST(Lignes, UnAutreEcranEstDitEntier) {
-    Session s({"4", "0", "9"}, sortieConsole::lignes);
-    const auto ecran = [](std::int32_t xTour, const std::vector<std::string>& options) {
+// place ("Civilisation") or elsewhere ("Tour"). A screen that comes back, known by its choices,
+// is compared with its own last telling: only what moved since is told, however many of its
+// phrases moved; nothing but the prompt when none did. A banner starts the telling afresh.
+TEST(Lignes, UnAutreEcranEstDitEntierEtUnEcranQuiRevientSeulementCeQuiABouge) {
+    Session s({"4", "0", "4", "0", "", "", "9"}, sortieConsole::lignes);
+    const auto ecran = [](std::int32_t xTour, const std::string& tour,
+                          const std::vector<std::string>& options) {
         effacerEcran();
         deplacerCurseurXY(1, 1);
         ecrire("Civilisation : Donskoi");
         deplacerCurseurXY(xTour, 1);
-        ecrire("Tour : 6");
+        ecrire("Tour : " + tour);
         for (std::size_t i = 0; i < options.size(); ++i) {
             deplacerCurseurXY(2, 4 + static_cast<std::int32_t>(i));
             ecrire(options[i]);
@@ -198,20 +202,38 @@ TEST(Lignes, UnAutreEcranEstDitEntier) {
     };
     const std::vector<std::string> menu = {"1 - Accéder à Donskoier", "4 - Gérer les finances",
                                            "9 - Fin de tour"};
-    ecran(108, menu);
+    const std::vector<std::string> finances = {"Les Finances", "1 - Passer les taxes",
+                                               "0 - Retour au menu"};
+    ecran(108, "6", menu);
     std::size_t avant = s.sortie.size();
-    ecran(110, {"Les Finances", "1 - Passer les taxes", "0 - Retour au menu"});
+    ecran(110, "6", finances);
     EXPECT_EQ(s.sortie.substr(avant),
               "Civilisation : Donskoi\nTour : 6\nLes Finances\n1 - Passer les taxes\n"
               "0 - Retour au menu\nChoix :\n> 0\n");
     avant = s.sortie.size();
-    ecran(108, menu);
+    ecran(108, "6", menu);
+    EXPECT_EQ(s.sortie.substr(avant), "Choix :\n> 4\n");
+    avant = s.sortie.size();
+    ecran(110, "7", finances);
+    EXPECT_EQ(s.sortie.substr(avant), "Tour : 7\nChoix :\n> 0\n");
+    avant = s.sortie.size();
+    ecran(108, "7", menu);
+    EXPECT_EQ(s.sortie.substr(avant), "Tour : 7\nChoix :\n> \n");
+    // A banner between: the screen that comes after it is another.
+    effacerEcran();
+    deplacerCurseurXY(5, 1);
+    nommerDessin("Perdu !");
+    ecrire("/$$$$$$");
+    lireLigne(typeLecture::entree);
+    avant = s.sortie.size();
+    ecran(108, "1", menu);
     EXPECT_EQ(s.sortie.substr(avant),
-              "Civilisation : Donskoi\nTour : 6\n1 - Accéder à Donskoier\n4 - Gérer les finances\n"
+              "Civilisation : Donskoi\nTour : 1\n1 - Accéder à Donskoier\n4 - Gérer les finances\n"
               "9 - Fin de tour\nChoix :\n> 9\n");
 }
 
-// What a screen drew and cleared before any read is told before it goes.
+// What a screen drew and cleared before any read is told before it goes. A message that asks
+// for Enter in its own words is the cue, with the cursor after it.
 TEST(Lignes, UnTexteEffaceAvantLaLectureEstDitQuandMeme) {
     Session s({""}, sortieConsole::lignes);
     effacerEcran();
@@ -220,8 +242,7 @@ TEST(Lignes, UnTexteEffaceAvantLaLectureEstDitQuandMeme) {
     effacerEcran();
     ecrire("Taper entrer pour continuer");
     lireLigne(typeLecture::entree);
-    EXPECT_EQ(s.sortie,
-              "Il était une fois\nTaper entrer pour continuer\n(Entrée pour continuer) \n");
+    EXPECT_EQ(s.sortie, "Il était une fois\nTaper entrer pour continuer\n");
     EXPECT_TRUE(s.pauses.empty());
 }
 
@@ -354,9 +375,9 @@ struct casDeColonnes {
 // clang-format off
 const std::vector<casDeColonnes> casDeColonnesTous = {
     {"trois colonnes côte à côte, chacune entière",
-     {{3, 6, "Ville : V"}, {50, 6, "Nourriture : 0/10"}, {90, 6, "Travail par tour : 6"},
+     {{3, 6, "Ville : V"}, {50, 6, "Nourriture : 0"}, {90, 6, "Travail par tour : 6"},
       {3, 7, "Population : 1"}, {50, 7, "Bonheur : 100%"}, {90, 7, "Pas de construction"}},
-     "Ville : V\nPopulation : 1\nNourriture : 0/10\nBonheur : 100%\nTravail par tour : 6\n"
+     "Ville : V\nPopulation : 1\nNourriture : 0\nBonheur : 100%\nTravail par tour : 6\n"
      "Pas de construction\n"},
     {"un titre au-dessus de sa colonne, des rangées vides dans la colonne",
      {{50, 15, "Bâtiments construits : "}, {50, 16, "   - Fermes <niv 1>"},
@@ -366,16 +387,16 @@ const std::vector<casDeColonnes> casDeColonnesTous = {
      "Bâtiments construits :\n- Fermes <niv 1>\n- Casernes <niv 2>\n1 - Construire la ferme\n"
      "2 - Construire la mine\n3 - Construire la carrière\n4 - Construire la caserne\n"},
     {"une colonne qui commence plus haut passe devant, même à droite",
-     {{2, 5, "a gauche"}, {60, 4, "b droite"}, {60, 5, "c droite"}},
-     "b droite\nc droite\na gauche\n"},
+     {{2, 5, "A gauche"}, {60, 4, "B droite"}, {60, 5, "C droite"}},
+     "B droite\nC droite\nA gauche\n"},
     {"une rangée vide sépare deux bandes, dites de haut en bas",
      {{60, 1, "Tour : 1"}, {60, 2, "Niveau : 1"}, {3, 4, "Ville : V"}, {3, 5, "Or : 10"}},
      "Tour : 1\nNiveau : 1\nVille : V\nOr : 10\n"},
     {"un texte qui traverse tout se lit rangée par rangée",
      {{2, 10, "1 - C'est les soldes ! (diminue la valeur en pièces d'or des unités de combat)"},
-      {5, 11, "- Prix soldat : 10 -> 9"}, {60, 11, "x"}, {5, 12, "- Prix cavalerie"}},
+      {5, 11, "- Prix soldat : 10"}, {60, 11, "X"}, {5, 12, "- Prix cavalerie"}},
      "1 - C'est les soldes ! (diminue la valeur en pièces d'or des unités de combat)\n"
-     "- Prix soldat : 10 -> 9\nx\n- Prix cavalerie\n"},
+     "- Prix soldat : 10\nX\n- Prix cavalerie\n"},
     {"les phrases d'une rangée seule, de gauche à droite",
      {{25, 12, "Bois : 5               Charbon : 6               Pierre : 7"}},
      "Bois : 5\nCharbon : 6\nPierre : 7\n"},
@@ -403,6 +424,99 @@ TEST(Lignes, UneColonneEstDiteEntiereAvantLaSuivante) {
         lireLigne();
         EXPECT_EQ(s.sortie, c.dit + "Choix :\n> \n");
     }
+}
+
+// The rows of one sentence are one line: a row that goes on in lower case after a row without
+// a sentence's end, or a list of figures after a ";". A row after a sentence's end, one that
+// starts in upper case, or one under another column, is a line of its own.
+TEST(Lignes, LesRangeesDUnePhraseSontUneLigne) {
+    Session s({""}, sortieConsole::lignes);
+    effacerEcran();
+    const texteA textes[] = {
+        {2, 3, "Vous voyez votre reflet dans la rivière,"},
+        {10, 4, "vous êtes un chat !"},
+        {2, 6, "Il vaut (total : compte) :"},
+        {4, 7, "1 : 100 ; 2 : 200 ;"},
+        {4, 8, "3 : 250."},
+        {4, 9, "Sous 0 : la partie est perdue."},
+        {4, 10, "et ceci une autre"},
+        {2, 12, "Ville : V"},
+        {2, 13, "Population : 1"},
+        {2, 15, "à gauche"},
+        {60, 16, "à droite"},
+    };
+    for (const texteA& t : textes) {
+        deplacerCurseurXY(t.x, t.y);
+        ecrire(t.texte);
+    }
+    invite(29);
+    lireLigne();
+    EXPECT_EQ(s.sortie,
+              "Vous voyez votre reflet dans la rivière, vous êtes un chat !\n"
+              "Il vaut (total : compte) :\npour 1 : 100 ; pour 2 : 200 ; pour 3 : 250.\n"
+              "Sous 0 : la partie est perdue.\net ceci une autre\nVille : V\nPopulation : 1\n"
+              "à gauche\nà droite\nChoix :\n> \n");
+}
+
+// A changed phrase whose words another phrase of the screen shares (the player's troops and
+// the enemy's) is told after the heading it stands under, once; one that says alone what it is
+// needs none.
+TEST(Lignes, UnePhraseAmbigueEstDiteAvecSonTitre) {
+    Session s({"", "x", ""}, sortieConsole::lignes);
+    const auto combat = [](const std::string& tour, const std::string& ennemis) {
+        effacerEcran();
+        deplacerCurseurXY(100, 1);
+        ecrire("Tour : " + tour);
+        deplacerCurseurXY(1, 6);
+        ecrire("Listes de vos troupes diponibles :");
+        deplacerCurseurXY(8, 10);
+        ecrire("- Chats combattants disponibles : 1");
+        deplacerCurseurXY(8, 11);
+        ecrire("- Chavaliers disponibles : 0");
+        deplacerCurseurXY(3, 15);
+        ecrire("Listes des troupes adverses :");
+        deplacerCurseurXY(6, 19);
+        ecrire("- Chats combattants disponibles : " + ennemis);
+        deplacerCurseurXY(6, 20);
+        ecrire("- Chavaliers disponibles : " + ennemis);
+        deplacerCurseurXY(2, 25);
+        ecrire("1 - Combattre");
+        invite(29);
+        return lireLigne();
+    };
+    combat("6", "1");
+    std::size_t avant = s.sortie.size();
+    combat("6", "2");
+    EXPECT_EQ(s.sortie.substr(avant),
+              "Listes des troupes adverses :\n- Chats combattants disponibles : 2\n"
+              "- Chavaliers disponibles : 2\nChoix :\n> x\n");
+    avant = s.sortie.size();
+    combat("7", "2");
+    EXPECT_EQ(s.sortie.substr(avant), "Tour : 7\nChoix :\n> \n");
+}
+
+// A page of help is told whole each time it is shown, though it was told before; the screen
+// it leaves comes back as it was: its prompt alone is told.
+TEST(Lignes, UnePageDAideEstDiteEntiereChaqueFois) {
+    Session s({}, sortieConsole::lignes);
+    s.ajouterOctets("?");
+    s.ajouterOctets("0");
+    s.ajouterOctets("?");
+    s.ajouterOctets("0");
+    s.ajouterOctets("\r");
+    effacerEcran();
+    deplacerCurseurXY(2, 4);
+    ecrire("1 - Combattre");
+    invite(29);
+    proposerAide([] {
+        return std::vector<pageAide>{{"Aide : le combat", {"1 - Combattre : un tirage."}}};
+    });
+    EXPECT_EQ(lireLigne(), "");
+    const std::string page =
+        "Aide : le combat\nPage 1 sur 1\n1 - Combattre : un tirage.\n"
+        "Entrée, 0 ou Échap : retour au jeu";
+    EXPECT_EQ(s.sortie, "1 - Combattre\nChoix :\n> \n" + page + "\n" + "Choix :\n> \n" + page +
+                            "\nChoix :\n> \n");
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST(AideDansLeTerminal, EnLignesLaToucheEstDiteAvantLePremierEcran) {
         const Tmux t(script);
         t.attendreTexte("Choix :");
         EXPECT_EQ(t.ecran()->ligne(0),
-                  "Aide : « ? » au début d'une ligne, sur chaque écran qui attend un choix.");
+                  "Aide : « point d'interrogation » au début d'une ligne, sur chaque écran qui "
+                  "attend un choix.");
         EXPECT_EQ(t.ecran()->ligne(1), "Orvonia 0");
         t.saisir("?");
         t.attendreTexte("Entrée : page suivante - 0 ou Échap : retour au jeu");

@@ -329,7 +329,8 @@ TEST(LecteurEcranDansTmux, LePanneauMontreLaTranscriptionEtLHistoireArriveDUnCou
     t.taper("1");
     t.attendreEcran([](const EcranVirtuel& s) {
         const std::vector<std::string> vues = lignesDuPanneau(s);
-        return !vues.empty() && vues.back() == "(Entrée pour continuer)";
+        // The message asks for Enter itself: it is the cue.
+        return !vues.empty() && vues.back() == "Taper entrer pour continuer";
     });
     t.taper("");
     t.attendreEcran([](const EcranVirtuel& s) {
@@ -339,7 +340,7 @@ TEST(LecteurEcranDansTmux, LePanneauMontreLaTranscriptionEtLHistoireArriveDUnCou
     e = t.attendreEcran([](const EcranVirtuel& s) {
         const std::vector<std::string> vues = lignesDuPanneau(s);
         return attendAu(s, "Choix :") && vues.size() >= 3 &&
-               vues[vues.size() - 3] == "Nourriture : 1/50";
+               vues[vues.size() - 3] == "Nourriture : 1 sur 50";
     });
     // The pane is full: what it shows is the transcript's tail, the prompt on its last row and
     // the cursor after "> ".

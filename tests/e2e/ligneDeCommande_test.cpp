@@ -28,6 +28,11 @@ std::string refus(const std::string& nomme) {
     return "orvo : argument inconnu « " + nomme + " » ; essayez « orvo --help ».\n";
 }
 
+std::string graineInvalide(const std::string& nommee) {
+    return "orvo : graine invalide « " + nommee +
+           " » : il faut un nombre de 0 à 4294967295 ; essayez « orvo --help ».\n";
+}
+
 const std::vector<Cas> tousLesCas = {
     {"version", {"--version"}, Sortie::terminal, 0, R"(orvo [0-9]+\.[0-9]+\.[0-9]+\n)", {}, ""},
     {"aide",
@@ -38,7 +43,8 @@ const std::vector<Cas> tousLesCas = {
      {"un jeu de stratégie au tour par tour", "au moins 120 colonnes sur 31 lignes",
       "l'option 2 de l'écran titre, ou Ctrl-C", "« ? » tapé au début de la ligne, ou F1",
       "\n  --help ", "\n  --version ", "Codes de sortie", "\n  --sans-sauvegarde\n",
-      "ORVO_SANS_SAUVEGARDE=1", "« 3 - Reprendre la\npartie »", "\n  0 ", "\n  1 ", "\n  2 "},
+      "ORVO_SANS_SAUVEGARDE=1", "« 3 - Reprendre la\npartie »", "\n  0 ", "\n  1 ", "\n  2 ",
+      "\n  --graine N\n", "\n  --graine-du-jour\n", "(UTC), écrite AAAAMMJJ"},
      ""},
     // Only the long forms exist; the whole command line is checked before anything answers.
     {"optionInconnue", {"--vesion"}, Sortie::terminal, 2, "", {}, refus("--vesion")},
@@ -62,6 +68,54 @@ const std::vector<Cas> tousLesCas = {
      "",
      {},
      refus(R"(\x1b[2J\x0ax\x7f)")},
+    // A seed is a decimal from 0 to 4294967295, given once.
+    {"graineSansNombre",
+     {"--graine"},
+     Sortie::terminal,
+     2,
+     "",
+     {},
+     "orvo : « --graine » attend une graine, un nombre de 0 à 4294967295 ; essayez « orvo "
+     "--help ».\n"},
+    {"graineTropGrande",
+     {"--graine", "4294967296"},
+     Sortie::terminal,
+     2,
+     "",
+     {},
+     graineInvalide("4294967296")},
+    {"graineNegative", {"--graine=-1"}, Sortie::terminal, 2, "", {}, graineInvalide("-1")},
+    {"graineAvecPlus", {"--graine", "+5"}, Sortie::terminal, 2, "", {}, graineInvalide("+5")},
+    {"graineEnLettres",
+     {"--graine", "douze"},
+     Sortie::terminal,
+     2,
+     "",
+     {},
+     graineInvalide("douze")},
+    {"graineVide", {"--graine="}, Sortie::terminal, 2, "", {}, graineInvalide("")},
+    {"graineEtOption",
+     {"--graine", "--help"},
+     Sortie::terminal,
+     2,
+     "",
+     {},
+     graineInvalide("--help")},
+    {"deuxGraines",
+     {"--graine", "1", "--graine-du-jour"},
+     Sortie::terminal,
+     2,
+     "",
+     {},
+     "orvo : une seule graine à la fois, « --graine N » ou « --graine-du-jour » ; essayez « "
+     "orvo --help ».\n"},
+    {"graineValidePuisInconnu",
+     {"--graine", "4294967295", "--x"},
+     Sortie::terminal,
+     2,
+     "",
+     {},
+     refus("--x")},
     // A version that could not be written is a failure, not a success.
     {"sortiePleine",
      {"--version"},

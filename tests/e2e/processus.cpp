@@ -22,6 +22,15 @@ namespace {
 
 using horloge = std::chrono::steady_clock;
 
+std::size_t occurrences(const std::string& texte, const std::string& motif) {
+    std::size_t n = 0;
+    for (std::size_t i = texte.find(motif); i != std::string::npos;
+         i = texte.find(motif, i + motif.size())) {
+        ++n;
+    }
+    return n;
+}
+
 double secondesEntre(horloge::time_point a, horloge::time_point b) {
     return std::chrono::duration<double>(b - a).count();
 }
@@ -297,6 +306,11 @@ Resultat lancer(const Lancement& l) {
         }
         const pid_t fini = ::wait4(pid, &etat, WNOHANG, &usage);
         if (fini == pid) {
+            break;
+        }
+        if (!l.tuerQuand.empty() && occurrences(r.sortie, l.tuerQuand) >= l.tuerALaFois) {
+            ::kill(pid, SIGKILL);
+            ::wait4(pid, &etat, 0, &usage);
             break;
         }
         if (horloge::now() - debut > l.delai) {

@@ -44,6 +44,9 @@ struct Lancement {
     std::vector<Replique> dialogue;        // then the exchanges, in order
     std::string attenduAvantFermeture;     // with a pipe: wait for this text before closing it
     std::string fermerSortieQuand;         // with Sortie::tube: close the read end once this shows
+    // With Sortie::tube: SIGKILL once the output holds `tuerQuand` this many times.
+    std::string tuerQuand;
+    std::size_t tuerALaFois = 1;
     std::chrono::milliseconds delai{std::chrono::seconds(10)};
     // NAME=value put in the program's environment, over the test's own. Whatever the test runs
     // in, the program sees neither ORVO_LECTEUR_ECRAN nor a TERM of "dumb" unless given here,

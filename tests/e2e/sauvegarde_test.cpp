@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "dossierDeTest.h"
 #include "fichiers.h"
 #include "game/principal.h"
 #include "lent.h"
@@ -30,25 +31,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// A folder of the test's own for XDG_DATA_HOME and HOME, removed afterwards.
-struct Dossier {
-    Dossier() {
-        std::string modele =
-            (std::filesystem::temp_directory_path() / "orvo-sauve-XXXXXX").string();
-        chemin = ::mkdtemp(modele.data());
-    }
-    ~Dossier() { std::filesystem::remove_all(chemin); }
-    Dossier(const Dossier&) = delete;
-    Dossier& operator=(const Dossier&) = delete;
-    std::filesystem::path partie() const { return chemin / "orvo" / "partie"; }
-    std::filesystem::path precedente() const { return chemin / "orvo" / "partie.precedente"; }
-    std::vector<std::string> environnement() const {
-        return {"XDG_DATA_HOME=" + chemin.string(), "HOME=" + chemin.string(),
-                "ORVO_LECTEUR_ECRAN=1"};
-    }
-    std::filesystem::path chemin;
-};
 
 // The kept game as the program would read it back: the latest save, or the one before it.
 std::optional<etatPartie> partieSurLeDisque(const Dossier& d) {
@@ -272,7 +254,8 @@ TEST(SauvegardeReelle, ChaqueEtapeDeLEcritureQuiEchoueLaisseLAncienneEntiere) {
         for (const casEchec& c : std::vector<casEchec>{
                  {"-P " + cite(nouvelle) + " -e inject=write:error=" + e, false},
                  {"-P " + cite(nouvelle) + " -e inject=fsync:error=" + e, false},
-                 {"-P " + cite(nouvelle) + " -e inject=rename:error=" + e, false},
+                 // Renamed at the folder's descriptor: the folder is the path that strace sees.
+                 {"-P " + cite(dossier) + " -e inject=renameat,renameat2:error=" + e, false},
                  {"-P " + cite(dossier) + " -e inject=fsync:error=" + e, true},
              }) {
             const std::int32_t tourAvant = partieSurLeDisque(d)->tour;
@@ -337,8 +320,7 @@ TEST(SauvegardeReelle, UnFichierIllisibleEstMisDeCoteEtLeTitreLeDit) {
     l.environnement = d.environnement();
     const Resultat r = lancer(l);
     const std::filesystem::path illisible = d.chemin / "orvo" / "partie.illisible";
-    EXPECT_NE(r.sortie.find("La partie sauvegardée n'a pas pu être lue : elle est mise de côté "
-                            "sous le nom"),
+    EXPECT_NE(r.sortie.find("La partie gardée n'a pu être lue : elle est mise de côté sous le nom"),
               std::string::npos)
         << r.sortie;
     EXPECT_NE(r.sortie.find(illisible.string()), std::string::npos) << r.sortie;

@@ -202,13 +202,16 @@ TEST(AideDesEcrans, DansLAttenteDEntreeUnPointDInterrogationEstUnCaractere) {
     EXPECT_EQ(r.etat.taxeHab, 3);
 }
 
-// Told in lines, the help is lines of text with no frame glyph, then the screen is told again.
+// Told in lines, the help is lines of text with no frame glyph, then the screen is back as it
+// was: nothing of it moved, so its prompt alone is told.
 TEST(AideDesEcrans, EnLignesLAideEstDitSansCadre) {
     const issue r = jouer(finances(), {"?", "\r", "0", ligneInconnue}, sortieConsole::lignes);
     const std::size_t debut = r.sortie.find("Aide : les finances");
     ASSERT_NE(debut, std::string::npos) << r.sortie;
-    const std::size_t fin = r.sortie.find("Les Finances", debut);
+    const std::string retour = "Entrée, 0 ou Échap : retour au jeu\nChoix :\n> ";
+    const std::size_t fin = r.sortie.find(retour, debut);
     ASSERT_NE(fin, std::string::npos) << r.sortie;
+    EXPECT_EQ(r.sortie.find("Les Finances", debut), std::string::npos) << r.sortie;
     const std::string aide = r.sortie.substr(debut, fin - debut);
     EXPECT_NE(aide.find("\nChoix 1 à 7 : le taux des taxes"), std::string::npos) << aide;
     EXPECT_NE(aide.find("Aide : perdre la partie"), std::string::npos) << aide;

@@ -636,11 +636,47 @@ const std::vector<chiffre> chiffres = {
          return "valent chacun de " + enChiffres(bas.bois) + " à " + enChiffres(haut.bois) +
                 " au départ";
      }},
-    {"les trois premiers bâtiments", ecranAide::race, pPremiersPas,
+    {"le prix d'un premier niveau", ecranAide::race, pPremiersPas,
+     [] { return "au départ, et un niveau 1 coûte " + enChiffres(coutMesure(0)) + " de chacun."; }},
+    {"le seuil d'où le bonheur baisse quoi qu'on fasse", ecranAide::titre, "Aide : l'écran titre",
      [] {
-         return "Un niveau 1 coûte " + enChiffres(coutMesure(0)) +
-                " de chacun : ces trois bâtiments coûtent " + enChiffres(3 * coutMesure(0)) +
-                " de chaque ressource.";
+         // Every park level, rate 1 and the whole research: the first population that loses.
+         std::int32_t habitants = 0;
+         for (bool baisse = false; !baisse && habitants < 10000;) {
+             etatPartie e = nouvelle();
+             e.parc = niveauMaxBatiment;
+             for (std::int32_t i = 0; i < niveauMaxRecherche; ++i) {
+                 effetBonheur(e);
+             }
+             e.pop = habitants++;
+             finir(e);
+             baisse = e.bonheur < 100;
+             habitants = baisse ? e.pop : habitants;
+         }
+         return "dès " + enChiffres(habitants) + " habitants, le bonheur baisse à chaque tour";
+     }},
+    {"la durée de toute une recherche", ecranAide::recherches, pRecherches,
+     [] {
+         etatPartie e = nouvelle();
+         e.bibliotheque = 1;
+         e.ptsScience = 100;
+         std::int32_t tours = 0;
+         std::string durees;
+         for (std::int32_t niveau = 0; niveau < niveauMaxRecherche; ++niveau) {
+             EXPECT_EQ(lancerRecherche(e, recherches[1]), std::nullopt);
+             durees += (niveau == 0 ? "" : " + ") + enChiffres(e.tourAvantFinRecherche);
+             while (checkRecherche(e.qRecherche)) {
+                 finir(e);
+                 ++tours;
+             }
+         }
+         EXPECT_TRUE(e.condFermeNiv3);
+         return "prend " + enChiffres(tours) + " tours en tout (" + durees + ")";
+     }},
+    {"ce que mènent les premiers pas", ecranAide::principal, pPremiersPas,
+     [] {
+         return "mène la capitale de " + enChiffres(premiersPasPopulation.de) + " à " +
+                enChiffres(premiersPasPopulation.a) + " habitants";
      }},
     {"le bonheur au plus, sur le menu principal", ecranAide::principal, pPrincipal,
      [] {

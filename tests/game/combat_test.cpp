@@ -359,6 +359,22 @@ TEST_F(Combat, LigneInconnueLeveUneArmeeMinimale) {
     }
 }
 
+// From turn 1,000 the turn ends on the last column; the rest is the screen of the same fight
+// at its own turn.
+TEST_F(Combat, AuTourMilleLeTourFinitALaDerniereColonne) {
+    etatPartie e = aLAttaque(t, {12, 3, 0}, 1);
+    const std::string tourAvant = "Tour : " + std::to_string(e.tour);
+    e.tour = 1000;
+    Session s({"1", ""});
+    s.ajouterTirages({49, 99, 1, 9, 9, 10, 3, 22, 77});
+    entrer(s, 1, e);
+    ASSERT_EQ(s.ecrans.size(), 2U);
+    verifierGolden("combat_tour1000", s.ecrans[0]);
+    std::vector<std::string> avant = rangees(lireGolden("combat_avant"));
+    ASSERT_EQ(caracteres(avant[1], 110), tourAvant);
+    EXPECT_TRUE(rangeesEgales(avecTourAuBord(avant, 110, "Tour : 1000"), rangees(s.ecrans[0])));
+}
+
 // The screen before the fight and after a victory: twelve cats against six (10 + 9 + 9),
 // three launchers against three (10), no cavalier against two (-3): 35 gives 23; the draw 23
 // wins 127 gold.

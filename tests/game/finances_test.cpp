@@ -92,6 +92,22 @@ TEST(Finances, EcranDUneNouvellePartie) {
     EXPECT_EQ(s.ecran.curseurY(), 30);
 }
 
+// From turn 1,000 the turn no longer fits at column 110: it ends on the last column, and every
+// other text stays where it was.
+TEST(Finances, AuTourMilleLeTourFinitALaDerniereColonne) {
+    const tablesJeu t = construireTables();
+    Session s({"8"});
+    etatPartie e = nouvelle(s, t);
+    e.tour = 1000;
+    couleurTexte(White);
+    lancerEcran(s, e, t);
+    ASSERT_EQ(s.ecrans.size(), 1U);
+    verifierGolden("finances_tour1000", s.ecrans[0]);
+    EXPECT_TRUE(rangeesEgales(
+        avecTourAuBord(rangees(ecranFinances("Donskoi", 1, 0, 1).rendu()), 110, "Tour : 1000"),
+        rangees(s.ecrans[0])));
+}
+
 // Every cell in its colour: the effect texts in theirs, everything else White, all on Black.
 // The screen starts from another text colour, as the game may leave one, and sets its own.
 TEST(Finances, CouleursCelluleParCellule) {

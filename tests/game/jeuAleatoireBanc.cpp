@@ -8,6 +8,7 @@
 #include "console/GestionEcran.h"
 #include "console/ouverture.h"
 #include "console/plateforme.h"
+#include "game/sauvegarde.h"
 #include "jeuAleatoireChamps.h"
 #include "session.h"
 
@@ -350,6 +351,13 @@ void Banc::verifier(const etatPartie& avant) {
     }
     verifierOrdre(avant);
     verifierRegles();
+    if (e.menu != tables.menuList[menuInitial] && e.menu != tables.menuList[menuSelection]) {
+        // What the game saves here, the reader takes back.
+        etatPartie lu;
+        const lectureSauvegarde r = lireTexteSauvegarde(texteSauvegarde(e), lu);
+        attendu(r.refus == refusSauvegarde::aucun,
+                [&] { return "la sauvegarde de cet état est refusée, champ " + r.champ; });
+    }
 
     bilan.tourMax = std::max(bilan.tourMax, e.tour);
     bilan.nivMax = std::max(bilan.nivMax, e.niv);

@@ -59,7 +59,17 @@ TEST(LecteurEcran, UneDefaiteEstSaTranscription) {
     endettee.ferme = 1;
     endettee.foodMax = t.foodMaxList[1];
     endettee.caserne = 1;
-    s.disque.dernier = texteSauvegarde(endettee);
+    // As the turns that built them left the capital.
+    endettee.nivConstructions = 2;
+    endettee.workMax = t.workMaxList[2];
+    endettee.taxePT = 20;
+    endettee.niv = 2;
+    endettee.croissanceOK = 1;
+    endettee.pop = 3;
+    endettee.foodPT = 5;
+    endettee.orPT = 1 * 3 - 20;
+    endettee.workPT_bonheur = 5;
+    s.disque.entrees["partie"] = texteSauvegarde(endettee);
     ouvrirStockage(true);
     recommencerPartieGardee();
     EXPECT_EQ(jouerJusquaLaFin([&t] {
@@ -71,7 +81,7 @@ TEST(LecteurEcran, UneDefaiteEstSaTranscription) {
               "");
     recommencerPartieGardee();
     EXPECT_EQ(s.lignesRestantes(), 0U);
-    EXPECT_FALSE(s.disque.dernier) << "a defeat removes the kept game";
+    EXPECT_FALSE(s.disque.fichier("partie")) << "a defeat removes the kept game";
     verifierGolden("lecteur_ecran_defaite", s.sortie);
 }
 

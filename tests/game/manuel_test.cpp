@@ -22,6 +22,7 @@
 #include "console/tirages.h"
 #include "etatTest.h"
 #include "fichiers.h"
+#include "game/aide.h"
 #include "game/batiments.h"
 #include "game/combat.h"
 #include "game/construction.h"
@@ -705,6 +706,60 @@ TEST_F(Manuel, LesDefaitesArriventAuxSeuilsQueDitLaPage) {
     EXPECT_EQ(rangs[0][2], causeDette);
     EXPECT_EQ(rangs[1][2], causeTravailleurs);
     EXPECT_EQ(rangs[2][2], causeDepression);
+}
+
+// Words with every run of blanks made one blank.
+std::string mots(const std::string& texte) {
+    std::string r;
+    std::istringstream flux(texte);
+    for (std::string mot; flux >> mot;) {
+        r += (r.empty() ? "" : " ") + mot;
+    }
+    return r;
+}
+
+// The first steps of the page are the help's own, word for word: from its plan to its
+// measured end.
+TEST(ManuelEtAide, LesPremiersPasSontCeuxDeLAide) {
+    const std::filesystem::path page =
+        std::filesystem::path(ORVO_DOSSIER_TESTS) / ".." / "doc" / "orvo.fr.6";
+    std::istringstream texte(lireFichier(page));
+    std::string manuel;
+    bool dedans = false;
+    for (std::string l; std::getline(texte, l);) {
+        if (l.starts_with(".\\\" premiers pas")) {
+            dedans = true;
+        } else if (l.starts_with(".\\\" fin des premiers pas")) {
+            dedans = false;
+        } else if (dedans && l.starts_with(".IP ")) {
+            std::istringstream requete(l.substr(4));
+            std::string numero;
+            requete >> numero;
+            manuel += " " + numero;
+        } else if (dedans && !l.starts_with(".")) {
+            manuel += " " + enClair(l);
+        }
+    }
+    std::string aide;
+    bool plan = false;
+    for (const std::string& l : pagePremiersPas(construireTables()).lignes) {
+        plan = plan || l.starts_with("Un plan");
+        aide += plan ? " " + l : "";
+    }
+    ASSERT_FALSE(aide.empty());
+    EXPECT_EQ(mots(manuel), mots(aide));
+}
+
+// The English page gives the same figures of the first steps.
+TEST(ManuelEtAide, LaPageAnglaiseDonneLesChiffresDesPremiersPas) {
+    const std::string page =
+        mots(lireFichier(std::filesystem::path(ORVO_DOSSIER_TESTS) / ".." / "doc" / "orvo.6"));
+    const std::string attendu =
+        "it grows the capital to " + std::to_string(premiersPasPopulation.de) + " to " +
+        std::to_string(premiersPasPopulation.a) + " inhabitants, and it falls between turns " +
+        std::to_string(premiersPasTourDeLaChute.de) + " and " +
+        std::to_string(premiersPasTourDeLaChute.a) + ".";
+    EXPECT_NE(page.find(attendu), std::string::npos) << attendu;
 }
 
 }  // namespace

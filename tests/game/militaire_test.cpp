@@ -95,6 +95,18 @@ TEST_F(Militaire, EcranDessineAuxPlacesDuJeuBlancSurNoir) {
     EXPECT_EQ(s.ecran.curseurY(), 30);
 }
 
+// From turn 1,000 the turn ends on the last column; the rest is the screen of turn 12.
+TEST_F(Militaire, AuTourMilleLeTourFinitALaDerniereColonne) {
+    e.tour = 1000;
+    Session s({"7"});
+    jouer(s);
+    ASSERT_EQ(s.ecrans.size(), 1U);
+    verifierGolden("militaire_tour1000", s.ecrans[0]);
+    EXPECT_TRUE(
+        rangeesEgales(avecTourAuBord(rangees(lireGolden("militaire_capitale")), 110, "Tour : 1000"),
+                      rangees(s.ecrans[0])));
+}
+
 // The counts and means on the screen are the state's, whatever their values.
 TEST_F(Militaire, EcranMontreLesValeursDeLEtat) {
     e.civil = "Bengal";

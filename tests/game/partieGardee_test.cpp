@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,9 +58,9 @@ const std::vector<std::string> quatreTours = {"1", "1", "", "9", "1", "1", "", "
 TEST(PartieGardee, EcriteApresChaqueEcranDUnePartieEnCoursEtJamaisDeuxFoisLaMeme) {
     Partie p(quatreTours);
     p.jouer();
-    ASSERT_TRUE(p.s.disque.dernier);
+    ASSERT_TRUE(p.s.disque.fichier("partie"));
     etatPartie lu = auTitre();
-    ASSERT_EQ(lireTexteSauvegarde(*p.s.disque.dernier, lu).refus, refusSauvegarde::aucun);
+    ASSERT_EQ(lireTexteSauvegarde(*p.s.disque.fichier("partie"), lu).refus, refusSauvegarde::aucun);
     EXPECT_EQ(lu.tour, 5);  // the program died on the menu of turn 5
     EXPECT_EQ(lu.qConstruction, "Construction : ");
     EXPECT_EQ(lu.bConstruction, "Ferme");
@@ -103,13 +106,13 @@ TEST(PartieGardee, UnDemandeAvantDAbandonnerEtZeroOuToutAutreChoseLaGarde) {
         ASSERT_EQ(p.s.ecrans.size(), 2U) << refus;
         verifierGolden("titre_abandon_demande", p.s.ecrans[1]);
         EXPECT_EQ(p.s.ecran.texte(), lireGolden("titre_partie_gardee")) << refus;
-        EXPECT_EQ(p.s.disque.dernier, avant.s.disque.dernier) << refus;
+        EXPECT_EQ(p.s.disque.fichier("partie"), avant.s.disque.fichier("partie")) << refus;
     }
     Partie p({"1", "1"});
     p.s.disque = avant.s.disque;
     p.jouer();
-    EXPECT_FALSE(p.s.disque.dernier);
-    EXPECT_FALSE(p.s.disque.precedent);
+    EXPECT_FALSE(p.s.disque.fichier("partie"));
+    EXPECT_FALSE(p.s.disque.fichier("partie.precedente"));
     // Then the choice of breed of a new game.
     EXPECT_NE(p.s.ecran.texte().find("Vous êtes un chat, mais lequel ?"), std::string::npos);
 }
@@ -117,8 +120,8 @@ TEST(PartieGardee, UnDemandeAvantDAbandonnerEtZeroOuToutAutreChoseLaGarde) {
 TEST(PartieGardee, ZeroSurLeMenuPrincipalLEfface) {
     Partie p({"1", "1", "", "9", "0", "x"});
     p.jouer();
-    EXPECT_FALSE(p.s.disque.dernier);
-    EXPECT_FALSE(p.s.disque.precedent);
+    EXPECT_FALSE(p.s.disque.fichier("partie"));
+    EXPECT_FALSE(p.s.disque.fichier("partie.precedente"));
     EXPECT_EQ(p.s.ecrans.back(), lireGolden("titre"));
 }
 
@@ -132,8 +135,8 @@ TEST(PartieGardee, UneDefaiteLEffaceDesQueLEcranDeDefaiteSAffiche) {
         return e.find("Motif de la défaite") != std::string::npos;
     }));
     // The program killed on the defeat screen leaves nothing to resume.
-    EXPECT_FALSE(p.s.disque.dernier);
-    EXPECT_FALSE(p.s.disque.precedent);
+    EXPECT_FALSE(p.s.disque.fichier("partie"));
+    EXPECT_FALSE(p.s.disque.fichier("partie.precedente"));
 }
 
 TEST(PartieGardee, UneSauvegardeIllisibleEstMiseDeCoteEtLaPrecedenteReprise) {
@@ -141,47 +144,163 @@ TEST(PartieGardee, UneSauvegardeIllisibleEstMiseDeCoteEtLaPrecedenteReprise) {
     avant.jouer();
     Partie p({"3"});
     p.s.disque = avant.s.disque;
-    p.s.disque.dernier = "Orvonia 0, partie sauvegardée, version 1\ncivil = \"";
+    p.s.disque.entrees["partie"] = "Orvonia 0, partie sauvegardée, version 1\ncivil = \"";
     p.jouer();
-    ASSERT_EQ(p.s.disque.misDeCote.size(), 1U);
-    EXPECT_EQ(p.s.disque.misDeCote[0], "Orvonia 0, partie sauvegardée, version 1\ncivil = \"");
+    EXPECT_EQ(p.s.disque.fichier("partie.illisible"),
+              "Orvonia 0, partie sauvegardée, version 1\ncivil = \"");
+    EXPECT_FALSE(p.s.disque.entrees.contains("partie.illisible.2"));
     ASSERT_EQ(p.s.ecrans.size(), 1U);
     EXPECT_NE(p.s.ecrans[0].find("3 - Reprendre la partie"), std::string::npos);
     // The save before the last: the menu of turn 4.
     EXPECT_NE(p.s.ecran.texte().find("Tour : 4"), std::string::npos) << p.s.ecran.texte();
 }
 
-TEST(PartieGardee, SiAucuneNePeutEtreLueLeTitreLeDitEtOffreUneNouvellePartie) {
-    for (const std::string& abime :
-         {std::string(), std::string(std::size_t{100} * 1024 * 1024, 'x'), std::string("\r\n")}) {
-        Partie p({"x"});
-        p.s.disque.dernier = abime;
-        p.s.disque.precedent = "Orvonia 0, partie sauvegardée, version 9\n";
+// What the title tells of the folder and of each file that could not be read: under the
+// choices when there is no kept game and it takes two rows, else beside their frame. Each
+// state's screen is the described title with those texts on its blank cells, and its golden.
+TEST(PartieGardee, LeTitreNommeChaqueFichierMisDeCoteEtDitPourquoiIlNeSauvegardePas) {
+    Partie avant(quatreTours);
+    avant.jouer();
+    const std::string tourCinq = *avant.s.disque.fichier("partie");
+    const std::string abime = "Orvonia 0, partie sauvegardée, version 1\ncivil = \"";
+    struct casAvis {
+        const char* golden;
+        std::map<std::string, std::optional<std::string>, std::less<>> entrees;
+        etatStockage ouverture;
+        bool deCoteImpossible;
+        bool offerte;  // the game of turn 5 offered
+        std::vector<TexteEnPlace> avis;
+        std::vector<std::string> misDeCote;  // the names where something was set aside
+    };
+    const std::vector<casAvis> cas = {
+        {"titre_illisible",
+         {{"partie", abime}},
+         etatStockage::pret,
+         false,
+         false,
+         {{10, 26, "La partie gardée n'a pu être lue : elle est mise de côté sous le nom"},
+          {10, 27, "/données/orvo/partie.illisible"}},
+         {"partie.illisible"}},
+        {"titre_derniere_illisible",
+         {{"partie", abime}, {"partie.precedente", tourCinq}},
+         etatStockage::pret,
+         false,
+         true,
+         {{47, 22, "La dernière partie gardée, illisible, est mise de côté sous le nom"},
+          {47, 23, "/données/orvo/partie.illisible"},
+          {47, 24, "Voici la précédente, au tour 5."}},
+         {"partie.illisible"}},
+        {"titre_precedente_pas_un_fichier",
+         {{"partie", tourCinq}, {"partie.precedente", std::nullopt}},
+         etatStockage::pret,
+         false,
+         true,
+         {{47, 22, "La partie précédente, illisible, est mise de côté sous le nom"},
+          {47, 23, "/données/orvo/partie.illisible"}},
+         {"partie.illisible"}},
+        {"titre_deux_illisibles",
+         {{"partie", std::nullopt},
+          {"partie.precedente", "Orvonia 0, partie sauvegardée, version 9\n"},
+          {"partie.illisible", "d'une autre fois"}},
+         etatStockage::pret,
+         false,
+         false,
+         {{47, 22, "Les deux parties gardées, illisibles, sont mises de côté sous les noms"},
+          {47, 23, "/données/orvo/partie.illisible.2"},
+          {47, 24, "et /données/orvo/partie.illisible.3"}},
+         {"partie.illisible.2", "partie.illisible.3"}},
+        {"titre_mise_de_cote_impossible",
+         {{"partie", abime}},
+         etatStockage::pret,
+         true,
+         false,
+         {{10, 26, "La partie se joue sans sauvegarde : impossible de mettre de côté"},
+          {10, 27, "/données/orvo/partie"}},
+         {}},
+        {"titre_lecture_seule",
+         {{"partie", tourCinq}},
+         etatStockage::lectureSeule,
+         false,
+         true,
+         {{47, 22, "La partie se joue sans sauvegarde, car rien ne peut être écrit dans"},
+          {47, 23, "/données/orvo"}},
+         {}},
+        {"titre_dossier_pas_a_vous",
+         {{"partie", tourCinq}},
+         etatStockage::pasAVous,
+         false,
+         false,
+         {{10, 26,
+           "La partie se joue sans sauvegarde, car un autre utilisateur possède le dossier"},
+          {10, 27, "/données/orvo"}},
+         {}},
+        {"titre_dossier_ouvert_a_autrui",
+         {{"partie", tourCinq}},
+         etatStockage::ouvertAAutrui,
+         false,
+         false,
+         {{10, 26,
+           "La partie se joue sans sauvegarde, car d'autres utilisateurs peuvent écrire dans le "
+           "dossier"},
+          {10, 27, "/données/orvo"}},
+         {}},
+    };
+    for (const casAvis& c : cas) {
+        // The title, then the kept game resumed or a new one, played two turns: nothing written
+        // where it cannot be.
+        Partie p(c.offerte ? std::vector<std::string>{"x", "3", "9", "9"}
+                           : std::vector<std::string>{"x", "1", "1", "", "9", "9"});
+        p.s.disque.entrees = c.entrees;
+        p.s.disque.ouverture = c.ouverture;
+        p.s.disque.deCoteImpossible = c.deCoteImpossible;
+        ouvrirStockage(true);
         p.jouer();
-        EXPECT_EQ(p.s.disque.misDeCote.size(), 2U);
-        ASSERT_EQ(p.s.ecrans.size(), 1U);
-        std::string avecLaPremiere;
-        for (const std::string& r :
-             avecMessage(lireGolden("titre"), 10, 26,
-                         "La partie sauvegardée n'a pas pu être lue : elle est mise de côté sous "
-                         "le nom")) {
-            avecLaPremiere += r + "\n";
+        ASSERT_GE(p.s.ecrans.size(), 2U) << c.golden;
+        EXPECT_TRUE(rangeesEgales(
+            avecTextesSurLeBlanc(lireGolden(c.offerte ? "titre_partie_gardee" : "titre"), c.avis),
+            rangees(p.s.ecrans[0])))
+            << c.golden;
+        verifierGolden(c.golden, p.s.ecrans[0]);
+        // Drawn again the same after a line it does not take.
+        EXPECT_EQ(p.s.ecrans[1], p.s.ecrans[0]) << c.golden;
+        for (const std::string& nom : c.misDeCote) {
+            EXPECT_TRUE(p.s.disque.entrees.contains(nom)) << c.golden << " : " << nom;
         }
-        EXPECT_TRUE(
-            rangeesEgales(avecMessage(avecLaPremiere, 10, 27, "/données/orvo/partie.illisible"),
-                          rangees(p.s.ecrans[0])));
+        const bool ecrit = c.ouverture == etatStockage::pret && !c.deCoteImpossible;
+        EXPECT_EQ(p.s.disque.ecritures > 0, ecrit) << c.golden;
+        if (!ecrit) {
+            EXPECT_EQ(p.s.disque.fichier("partie"), c.entrees.at("partie")) << c.golden;
+        }
     }
+}
+
+// A path longer than its place keeps its end, "..." for its start, to the frame's edge.
+TEST(PartieGardee, UnCheminTropLongGardeSaFinJusquAuBordDuCadre) {
+    Partie p({"x"});
+    p.s.disque.chemin = "/" + std::string(40, 'd') + "/é" + std::string(60, 'x') + "/orvo";
+    p.s.disque.entrees = {{"partie", std::nullopt}, {"partie.precedente", std::nullopt}};
+    p.jouer();
+    ASSERT_EQ(p.s.ecrans.size(), 1U);
+    const std::string fin = "/orvo/partie.illisible";
+    const std::string finPrecedente = fin + ".2";
+    EXPECT_TRUE(rangeesEgales(
+        avecTextesSurLeBlanc(
+            lireGolden("titre"),
+            {{47, 22, "Les deux parties gardées, illisibles, sont mises de côté sous les noms"},
+             {47, 23, "..." + std::string(71 - 3 - fin.size(), 'x') + fin},
+             {47, 24, "et ..." + std::string(71 - 6 - finPrecedente.size(), 'x') + finPrecedente}}),
+        rangees(p.s.ecrans[0])));
 }
 
 TEST(PartieGardee, OuverteDansUneAutreFenetreLaPartieSeJoueSansRienEcrire) {
     Partie p({"1", "1", "", "9", "0", "x"});
     p.s.disque.ouverture = etatStockage::ailleurs;
-    p.s.disque.dernier = "d'un autre programme";
+    p.s.disque.entrees["partie"] = "d'un autre programme";
     ouvrirStockage(true);
     p.jouer();
     EXPECT_EQ(p.s.disque.ecritures, 0);
-    EXPECT_EQ(p.s.disque.dernier, "d'un autre programme");
-    EXPECT_TRUE(p.s.disque.misDeCote.empty());
+    EXPECT_EQ(p.s.disque.fichier("partie"), "d'un autre programme");
+    EXPECT_FALSE(p.s.disque.entrees.contains("partie.illisible"));
     const std::string message =
         "La partie sauvegardée est ouverte dans une autre fenêtre : celle-ci se joue sans "
         "sauvegarde.";

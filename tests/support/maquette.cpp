@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "console/GestionEcran.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -87,6 +91,49 @@ std::vector<std::string> avecMessage(const std::string& ecran, int x, int y,
                                      const std::string& texte) {
     std::vector<std::string> r = rangees(ecran);
     r.at(static_cast<std::size_t>(y)) = std::string(static_cast<std::size_t>(x), ' ') + texte;
+    return r;
+}
+
+std::vector<std::string> avecTextesSurLeBlanc(const std::string& ecran,
+                                              const std::vector<TexteEnPlace>& textes) {
+    // Each row as its characters, one a cell.
+    std::vector<std::vector<std::string>> cases;
+    for (const std::string& r : rangees(ecran)) {
+        std::vector<std::string> c;
+        for (std::size_t i = 0; i < r.size();) {
+            const std::size_t n = longueurCaractere(static_cast<unsigned char>(r[i]));
+            c.push_back(r.substr(i, n));
+            i += n;
+        }
+        c.resize(colonnes, " ");
+        cases.push_back(std::move(c));
+    }
+    cases.resize(lignes, std::vector<std::string>(colonnes, " "));
+    for (const TexteEnPlace& t : textes) {
+        auto x = static_cast<std::size_t>(t.x);
+        for (std::size_t i = 0; i < t.texte.size(); ++x) {
+            const std::size_t n = longueurCaractere(static_cast<unsigned char>(t.texte[i]));
+            if (x >= colonnes) {
+                ADD_FAILURE() << "« " << t.texte << " » passe la dernière colonne";
+                break;
+            }
+            std::string& c = cases.at(static_cast<std::size_t>(t.y)).at(x);
+            if (c != " ") {
+                ADD_FAILURE() << "« " << t.texte << " » couvre « " << c << " » en "
+                              << cellule(static_cast<int>(x), t.y);
+            }
+            c = t.texte.substr(i, n);
+            i += n;
+        }
+    }
+    std::vector<std::string> r;
+    for (const std::vector<std::string>& c : cases) {
+        std::string l;
+        for (const std::string& g : c) {
+            l += g;
+        }
+        r.push_back(l.substr(0, l.find_last_not_of(' ') + 1));
+    }
     return r;
 }
 
@@ -199,4 +246,17 @@ std::string messageDuCoin(const EcranVirtuel& e) {
         }
     }
     return message;
+}
+
+std::vector<std::string> avecTourAuBord(std::vector<std::string> r, int x,
+                                        const std::string& tour) {
+    std::string avant = caracteres(r[1], 0, static_cast<std::size_t>(x));
+    while (!avant.empty() && avant.back() == ' ') {
+        avant.pop_back();
+    }
+    const auto largeur = static_cast<int>(nombreCaracteres(tour));
+    const int colonne = std::min(x, EcranVirtuel::colonnes - largeur);
+    const auto dejaLa = static_cast<int>(nombreCaracteres(avant));
+    r[1] = avant + std::string(static_cast<std::size_t>(std::max(colonne - dejaLa, 0)), ' ') + tour;
+    return r;
 }

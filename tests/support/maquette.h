@@ -49,9 +49,16 @@ std::vector<std::string> rangees(const std::string& ecran);
 // written on a row that was blank.
 std::vector<std::string> avecMessage(const std::string& ecran, int x, int y,
                                      const std::string& texte);
+// The rows of `ecran` with each text written from its cell where the screen was blank: the
+// test fails when a text would cover anything drawn there, or run past the last column.
+std::vector<std::string> avecTextesSurLeBlanc(const std::string& ecran,
+                                              const std::vector<TexteEnPlace>& textes);
 // The rows with what the player typed echoed after the prompt (the last row that holds just
 // ">"): the console's editor leaves it there until the game draws over it.
 std::vector<std::string> avecSaisie(std::vector<std::string> r, const std::string& tape);
+// The rows with the turn's text of row 1, described at column x, ending on the last column
+// when it does not fit before it; the rest of the row as it was.
+std::vector<std::string> avecTourAuBord(std::vector<std::string> r, int x, const std::string& tour);
 // Row by row the same; the failure names each row that differs.
 ::testing::AssertionResult rangeesEgales(const std::vector<std::string>& attendues,
                                          const std::vector<std::string>& vues);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "console/GestionEcran.h"
 #include "console/ouverture.h"
 #include "console/tirages.h"
 
@@ -73,45 +74,14 @@ Session::Session(const std::vector<std::string>& lignes, sortieConsole facon) {
         lignes_.pop_front();
         return lecture::octets;
     };
-    p.graine = [this] {
-        ++reseeds;
-        return 42U;
-    };
+    p.graine = [] { return 42U; };
     p.taille = [this] { return taille_; };
     p.evenements = [this] { return std::exchange(evenements_, 0U); };
     p.suspendre = [this] { ++suspensions; };
-    p.ouvrirSauvegarde = [this] { return disque.ouverture; };
-    p.lireSauvegarde = [this](exemplaireSauvegarde quel, std::string& octets, std::size_t max) {
-        const std::optional<std::string>& f =
-            quel == exemplaireSauvegarde::dernier ? disque.dernier : disque.precedent;
-        if (f) {
-            octets = f->substr(0, max + 1);
-        }
-        return f.has_value();
-    };
-    p.ecrireSauvegarde = [this](std::string_view octets) {
-        ++disque.ecritures;
-        if (disque.ecrituresEchouent) {
-            return false;
-        }
-        if (disque.dernier) {
-            disque.precedent = disque.dernier;
-        }
-        disque.dernier = std::string(octets);
-        return true;
-    };
-    p.effacerSauvegarde = [this] {
-        disque.dernier.reset();
-        disque.precedent.reset();
-    };
-    p.mettreDeCoteSauvegarde = [this](exemplaireSauvegarde quel) {
-        std::optional<std::string>& f =
-            quel == exemplaireSauvegarde::dernier ? disque.dernier : disque.precedent;
-        disque.misDeCote.push_back(f.value_or(""));
-        f.reset();
-        return std::string("/données/orvo/partie.illisible");
-    };
+    p.dossier = operationsSur(disque);
     installerPlateforme(std::move(p));
+    fixerGraine(std::nullopt);
+    observerReseeds([this] { ++reseeds; });
     remplacerTirages([this](std::int32_t n) {
         tiragesDemandes.push_back(n);
         if (tirages_.empty()) {
@@ -139,12 +109,14 @@ plateformeConsole plateformeMuette() {
     p.graine = [] { return 1U; };
     p.fermer = [] {};
     p.terminer = [](std::string_view message) { throw FinDeSession{std::string(message)}; };
-    remplirSansSauvegarde(p);
+    p.dossier = dossierAbsent();
     return p;
 }
 
 Session::~Session() {
     remplacerTirages({});
+    observerReseeds({});
+    fixerGraine(std::nullopt);
     installerPlateforme(plateformeMuette());
 }
 

@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <optional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "console/plateforme.h"
+#include "dossierEnMemoire.h"
 #include "ecranVirtuel.h"
 
 // How the test platform ends the program: the harness catches it.
@@ -75,18 +75,10 @@ public:
     // the input given): the screen is then all the game sent so far.
     std::function<void()> avantChaqueMorceau;
 
-    // The kept game's storage, in memory: what the console's storage would hold on a disk.
-    // Closed until the test opens it (ouvrirStockage), so that a session plays without saves
-    // unless asked.
-    struct disqueTest {
-        etatStockage ouverture = etatStockage::pret;
-        std::optional<std::string> dernier;
-        std::optional<std::string> precedent;
-        std::vector<std::string> misDeCote;  // each save set aside, in order
-        bool ecrituresEchouent = false;
-        int ecritures = 0;  // the writes asked, failed ones included
-    };
-    disqueTest disque;
+    // The data folder, in memory, under the console's own storage: what the folder would
+    // hold on a disk. Closed until the test opens it (ouvrirStockage), so that a session plays
+    // without saves unless asked.
+    dossierEnMemoire disque;
 
     std::size_t lignesRestantes() const { return lignes_.size(); }
 

@@ -6,7 +6,7 @@ import { createRequire } from 'node:module';
 import { join } from 'node:path';
 
 import {
-  attendreInvite, attentes, jouer, lancerChromium, lireJournal, ouvrir, racine,
+  attendreInvite, attentes, jouer, lancerChromium, lireEcran, lireJournal, ouvrir, racine,
 } from './navigateur.mjs';
 import { graineFixe, journalAttendu, lecturesLinux } from './linux.mjs';
 
@@ -38,6 +38,33 @@ function enVue(page, selecteur, dans) {
       && r.bottom <= innerHeight + 1;
   }, [selecteur, dans]);
 }
+
+// What the live regions tell, as a screen reader hears them, from the page's start: each
+// element added to a region and each text added to it where its aria-relevant takes text
+// (the default does), while the region is shown.
+function compterAnnonces() {
+  globalThis.orvoAnnonces = [];
+  const region = (noeud) => (noeud.nodeType === 1 ? noeud : noeud.parentElement)
+    ?.closest('[aria-live]:not([aria-live="off"])');
+  new MutationObserver((changements) => {
+    for (const c of changements) {
+      const r = region(c.target);
+      if (!r || r.closest('[hidden]')) {
+        continue;
+      }
+      const pertinent = (r.getAttribute('aria-relevant') ?? 'additions text').split(/\s+/);
+      const ajouts = c.type === 'characterData' ? [c.target] : [...c.addedNodes];
+      for (const n of ajouts) {
+        const compte = n.nodeType === 1 ? pertinent.includes('additions') : pertinent.includes('text');
+        if (compte && n.textContent.trim() !== '') {
+          globalThis.orvoAnnonces.push(n.textContent);
+        }
+      }
+    }
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+}
+
+const annonces = (page) => page.evaluate(() => globalThis.orvoAnnonces);
 
 // The accessibility tree as a screen reader gets it: each node's role, name and description.
 async function arbre(page) {
@@ -117,14 +144,116 @@ describe('la page pour chaque joueur', { concurrency: true, timeout: 300_000 }, 
     await contexte.close();
   });
 
-  test('le choix gardé l’emporte sur la largeur de la fenêtre', async () => {
+  test('le choix gardé l’emporte sur la largeur de la fenêtre : la note y tient la place du terminal et mène à la vue Texte', async () => {
     const { page, contexte } = await ouvrir(navigateur, {
       ...telephone,
       avant: (p) => p.addInitScript(() => localStorage.setItem('orvo.vue', 'ecran')),
     });
     assert.equal(await page.evaluate(() => globalThis.orvo.vue), 'ecran');
-    assert.ok(await page.locator('#terminal').isVisible());
+    assert.equal(await page.locator('.xterm-screen').isVisible(), false);
+    assert.match(await page.locator('#note-etroite').innerText(), /plus large.*tourné/);
+    await page.getByRole('button', { name: 'Passer à la vue Texte' }).tap();
+    assert.equal(await page.evaluate(() => globalThis.orvo.vue), 'texte');
+    assert.ok(await page.getByRole('log').isVisible());
+    assert.equal(await page.getByRole('button', { name: 'Passer à la vue Texte' }).isVisible(), false);
     await contexte.close();
+  });
+
+  // Phones upright, and one turned sideways: [width, height].
+  const fenetres = [[320, 568], [360, 640], [393, 852], [756, 360]];
+  for (const [largeur, hauteur] of fenetres) {
+    test(`à ${largeur} x ${hauteur}, sur un écran tactile, aucune vue ne défile de côté ; la note dit ce qui convient`, async () => {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, {
+        largeur, hauteur, appareil: { hasTouch: true },
+      });
+      const couche = largeur < hauteur;
+      for (const vue of ['Texte', 'Écran']) {
+        await page.getByRole('button', { name: vue, exact: true }).tap();
+        await page.evaluate(images);
+        const m = await page.evaluate(() => ({
+          largeur: document.documentElement.scrollWidth,
+          hauteur: document.documentElement.scrollHeight,
+          journal: document.getElementById('journal').getBoundingClientRect().height,
+        }));
+        const dit = `${vue} : ${JSON.stringify(m)}`;
+        assert.ok(m.largeur <= largeur, dit);
+        const note = await page.locator('#note-etroite').innerText();
+        assert.ok(await page.locator('#note-etroite').isVisible(), dit);
+        if (couche) {
+          assert.match(note, /plus large, ou le téléphone tourné en largeur/, dit);
+        } else {
+          assert.match(note, /plus large\./, dit);
+          assert.doesNotMatch(note, /tourné/, dit);
+        }
+        if (vue === 'Texte') {
+          // The log takes the room the rest leaves: no scroll, and most of the window.
+          assert.ok(m.hauteur <= hauteur, dit);
+          assert.ok(m.journal >= hauteur / 2, dit);
+        } else {
+          assert.equal(await page.locator('.xterm-screen').isVisible(), false, dit);
+        }
+      }
+      if (!couche) {
+        // A touch screen has no Escape: the help's keys line names « 0 » alone.
+        const avant = await attentes(page);
+        await page.getByRole('button', { name: 'Aide', exact: true }).tap();
+        await attendreInvite(page, avant);
+        const touches = (await lireEcran(page)).lignes[29];
+        assert.match(touches, /^Entrée.* 0 : retour au jeu$/);
+        assert.doesNotMatch(touches, /Échap/);
+      }
+      await page.screenshot({ path: join(racine, 'build', 'web', `telephone-${largeur}.png`) });
+      assert.deepEqual(erreurs, []);
+      await contexte.close();
+    });
+  }
+
+  test('chaque chose est dite une fois : la fin, l’attente d’Entrée ; la ligne du joueur n’est pas redite', async () => {
+    // In the text view: the title, the story and the breeds, the breed's message and its wait,
+    // the main menu, the research refused and its wait, an end of turn, back to the title,
+    // and « 2 - Quitter ».
+    const lignes = ['1', '1', '', '3', '', '9', '0', '2'];
+    const texte = await ouvrir(navigateur, {
+      graine: graineFixe,
+      avant: (p) => p.addInitScript(() => localStorage.setItem('orvo.vue', 'texte')),
+    });
+    await texte.page.evaluate(compterAnnonces);
+    const champ = texte.page.getByRole('textbox', { name: 'Votre choix' });
+    for (const ligne of lignes) {
+      const avant = await attentes(texte.page);
+      await champ.fill(ligne);
+      await champ.press('Enter');
+      if (ligne !== '2') {
+        await attendreInvite(texte.page, avant);
+      }
+    }
+    await texte.page.waitForFunction(() => globalThis.orvo.etat === 'fin');
+    await texte.page.evaluate(images);
+    const dites = await annonces(texte.page);
+    const journal = await lireJournal(texte.page);
+    const fois = (liste, mot) => liste.filter((l) => l.includes(mot)).length;
+    // A wait's cue: the console's own, or the message's where it asks for Enter itself.
+    for (const attente of ['(Entrée pour continuer)', 'Taper entrer pour continuer']) {
+      assert.ok(fois(journal, attente) >= 1, `${attente} : ${JSON.stringify(journal)}`);
+      assert.equal(fois(dites, attente), fois(journal, attente), JSON.stringify(dites));
+    }
+    assert.equal(fois(dites, 'La partie est terminée.'), 1, JSON.stringify(dites));
+    // The player's lines are in the log, after their prompts, and never told as news.
+    assert.ok(journal.includes('> 9'), JSON.stringify(journal));
+    for (const ligne of lignes.filter(Boolean)) {
+      assert.ok(!dites.some((d) => d.trim() === ligne || d.trim() === `> ${ligne}`), `${ligne} : ${JSON.stringify(dites)}`);
+    }
+    await texte.contexte.close();
+
+    // In the terminal's view, the end bar tells it once.
+    const ecran = await ouvrir(navigateur);
+    await ecran.page.evaluate(compterAnnonces);
+    await ecran.page.keyboard.type('2');
+    await ecran.page.keyboard.press('Enter');
+    await ecran.page.waitForFunction(() => globalThis.orvo.etat === 'fin');
+    await ecran.page.evaluate(images);
+    assert.deepEqual(await annonces(ecran.page), ['La partie est terminée.']);
+    await ecran.contexte.close();
   });
 
   test('un lecteur d’écran trouve d’abord la vue Texte ; aucun nom anglais ; axe-core ne trouve rien dans les deux vues', async () => {

@@ -42,9 +42,10 @@ export function lancerChromium(autres = []) {
 
 // A fresh page of the game in a context of its own. `graine` is the test seam of the page:
 // the seed every Randomize of the game then takes. `appareil`: more of the context's options
-// (a touch screen, say).
+// (a touch screen, say). `adresse`: what follows the page's address (#graine=N); `attendre`:
+// whether to wait for the game's first wait for keys.
 export async function ouvrir(navigateur, {
-  graine, largeur = 1600, hauteur = 900, avant, appareil = {},
+  graine, largeur = 1600, hauteur = 900, avant, appareil = {}, adresse = '', attendre = true,
 } = {}) {
   const contexte = await navigateur.newContext({
     viewport: { width: largeur, height: hauteur }, ...appareil,
@@ -61,8 +62,10 @@ export async function ouvrir(navigateur, {
   if (avant) {
     await avant(page, contexte);
   }
-  await page.goto(urlPage);
-  await attendreInvite(page, -1);
+  await page.goto(urlPage + adresse);
+  if (attendre) {
+    await attendreInvite(page, -1);
+  }
   return { page, contexte, erreurs };
 }
 

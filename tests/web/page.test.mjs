@@ -56,8 +56,8 @@ const terminalAuClavier = (page) => page.evaluate(
 describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
   test('le titre lu dans xterm.js est celui de Linux, rangée par rangée', async () => {
     const { page, contexte, erreurs } = await ouvrir(navigateur);
-    // Drawn by WebGL, whose own glyphs join the frames.
-    assert.equal(await page.evaluate(() => globalThis.orvo.rendu), 'webgl');
+    // Drawn by xterm.js's DOM renderer, in rows of the page.
+    assert.ok(await page.locator('.xterm-rows').isVisible());
     const e = await lireEcran(page);
     assert.deepEqual(e.lignes, lireGolden('titre'));
     assert.deepEqual(e.curseur, { x: 2, y: 29 });
@@ -118,16 +118,21 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
     { nom: 'Ctrl-U efface la ligne', frappes: [['texte', '12'], ['touche', 'Control+U'], ['texte', '2']], echo: '> 2', issue: 'fin' },
     { nom: 'une ligne plus longue que la rangée reste sur la rangée de l’invite', frappes: [['texte', 'x'.repeat(200)]], echo: /^> x{100,118}$/, issue: 'titre' },
     { nom: 'un collage de deux lignes les joue l’une après l’autre', frappes: [['collage', '3\n2\n']], issue: 'fin' },
+    { nom: 'Ctrl+V colle le presse-papiers, comme dans le champ', frappes: [['presse-papiers', '32'], ['touche', 'Control+V'], ['touche', 'Backspace']], echo: '> 3', issue: 'titre' },
   ];
   for (const c of cas) {
     test(`éditeur de ligne : ${c.nom}`, async () => {
-      const { page, contexte, erreurs } = await ouvrir(navigateur);
+      const { page, contexte, erreurs } = await ouvrir(navigateur, {
+        avant: (p, ctx) => ctx.grantPermissions(['clipboard-read', 'clipboard-write']),
+      });
       const titre = lireGolden('titre');
       for (const [sorte, quoi] of c.frappes) {
         if (sorte === 'texte') {
           await page.keyboard.type(quoi);
         } else if (sorte === 'touche') {
           await page.keyboard.press(quoi);
+        } else if (sorte === 'presse-papiers') {
+          await page.evaluate((t) => navigator.clipboard.writeText(t), quoi);
         } else {
           await page.evaluate((t) => globalThis.orvo.terminal.paste(t), quoi);
         }
@@ -282,11 +287,10 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
     await contexte.close();
   });
 
-  test('sans WebGL, le terminal dessine le jeu avec le rendu DOM de xterm.js', async () => {
+  test('sans WebGL, le terminal dessine le jeu de même', async () => {
     const sansWebgl = await lancerChromium(['--disable-webgl']);
     try {
       const { page, erreurs } = await ouvrir(sansWebgl);
-      assert.equal(await page.evaluate(() => globalThis.orvo.rendu), 'dom');
       assert.deepEqual((await lireEcran(page)).lignes, lireGolden('titre'));
       await jouer(page, '3\r');
       assert.deepEqual((await lireEcran(page)).lignes, lireGolden('titre'));
@@ -297,7 +301,7 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
     }
   });
 
-  test('le terminal tient dans la fenêtre à la plus grande taille lisible, et garde le clavier', async () => {
+  test('le terminal tient dans la fenêtre à la plus grande taille lisible, et garde le clavier ; trop étroite, la fenêtre a la note à sa place', async () => {
     const { page, contexte, erreurs } = await ouvrir(navigateur);
     const focus = () => page.evaluate(() => globalThis.orvo.terminal.textarea === document.activeElement);
     assert.ok(await focus(), 'le terminal a le clavier au chargement');
@@ -313,10 +317,13 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
         pied: document.getElementById('pied').offsetHeight,
         taille: globalThis.orvo.terminal.options.fontSize,
         defile: page.scrollWidth > page.clientWidth || page.scrollHeight > page.clientHeight,
+        terminal: globalThis.orvo.terminal.element.checkVisibility({ visibilityProperty: true }),
+        note: document.getElementById('note-etroite').checkVisibility(),
       };
     });
-    // Each window: [width, height, the cells fit in it].
-    for (const [largeur, hauteur, tient] of [[1600, 900, true], [1100, 700, true], [640, 400, false]]) {
+    // Each window: [width, height, the cells fit in it]. Too narrow, then wide enough again.
+    const fenetres = [[1600, 900, true], [1100, 700, true], [640, 400, false], [1000, 700, true]];
+    for (const [largeur, hauteur, tient] of fenetres) {
       await page.setViewportSize({ width: largeur, height: hauteur });
       // The browser sends its resize event with the next frame, before that frame's callbacks.
       await page.evaluate(() => new Promise((fini) => requestAnimationFrame(fini)));
@@ -325,6 +332,7 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
       // Every column within the page's reach, the first one too.
       assert.ok(m.gauche >= 0, vue);
       if (tient) {
+        assert.ok(m.terminal && !m.note, vue);
         assert.ok(m.largeur <= largeur && m.bas <= hauteur && !m.defile, vue);
         // The largest font that fits above the buttons, the line of help and the gap (6 px) over
         // them: one size more would not.
@@ -332,8 +340,10 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
         assert.ok(m.largeur * plus > largeur - 8 || m.hauteur * plus > hauteur - m.pied - 8 - 6, vue);
         assert.ok(m.taille >= 12, vue);
       } else {
+        // Below the readable size, the note with its way to the text view stands instead.
         assert.equal(m.taille, 12, vue);
-        assert.ok(m.defile, vue);
+        assert.ok(!m.terminal && m.note && !m.defile, vue);
+        assert.ok(await page.getByRole('button', { name: 'Passer à la vue Texte' }).isVisible());
       }
     }
     assert.deepEqual(erreurs, []);
@@ -491,6 +501,8 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
     await aide.click();
     await attendreInvite(page, avant);
     assert.match(await rangee(page, 1), /Aide : /);
+    // A keyboard has Escape.
+    assert.match(await rangee(page, 29), /^Entrée.* 0 ou Échap : retour au jeu$/);
     await page.getByRole('button', { name: 'Texte', exact: true }).click();
     const champ = page.getByRole('textbox', { name: 'Votre choix' });
     avant = await attentes(page);
@@ -553,11 +565,15 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => globalThis.orvo.terminal.buffer.active.getLine(3)
       .translateToString(true).includes('Vous avez perdu'));
-    // An error of the page itself, outside the game's calls: its module runs on unharmed.
-    await page.evaluate(() => setTimeout(() => {
-      throw new Error('erreur de la page');
-    }));
+    // The terminal fails under the story's next character, written after a pause: the game's
+    // own failure, caught where the page wakes it.
+    await page.evaluate(() => {
+      globalThis.orvo.terminal.write = () => {
+        throw new Error('écriture refusée');
+      };
+    });
     await page.waitForFunction(() => globalThis.orvo.etat === 'erreur');
+    await page.evaluate(() => delete globalThis.orvo.terminal.write);
     const avant = await attentes(page);
     await page.getByRole('button', { name: 'Nouvelle partie' }).click();
     await attendreInvite(page, avant);
@@ -571,6 +587,46 @@ describe('la page du jeu', { concurrency: true, timeout: delaiSuite }, () => {
     await page.getByRole('button', { name: 'Texte', exact: true }).click();
     const apres = await page.locator('#journal hr ~ p').allTextContents();
     assert.deepEqual(apres, lecturesLinux([])[0].split('\n'));
+    await contexte.close();
+  });
+
+  test('une boucle de ResizeObserver et une erreur étrangère pendant l’histoire laissent la partie se jouer', async () => {
+    const { page, contexte } = await ouvrir(navigateur);
+    await page.keyboard.type('1');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => globalThis.orvo.terminal.buffer.active.getLine(3)
+      .translateToString(true).includes('Vous avez perdu'));
+    const avant = await attentes(page);
+    // Anyone's errors on the window, as an extension gives them: a box that grows each time it
+    // is observed, and a throw from a timer.
+    const vues = await page.evaluate(() => new Promise((fini) => {
+      const messages = [];
+      addEventListener('error', (evenement) => messages.push(evenement.message));
+      const boite = document.createElement('div');
+      document.body.append(boite);
+      let n = 0;
+      new ResizeObserver(() => {
+        n += 1;
+        boite.style.height = `${n}px`;
+      }).observe(boite);
+      setTimeout(() => {
+        throw new Error('erreur d’une extension');
+      });
+      setTimeout(() => {
+        boite.remove();
+        fini(messages);
+      }, 300);
+    }));
+    assert.ok(vues.some((m) => /ResizeObserver loop/.test(m)), JSON.stringify(vues));
+    assert.ok(vues.some((m) => /erreur d’une extension/.test(m)), JSON.stringify(vues));
+    // The story goes on to the breeds' prompt, the keyboard where it was, no end shown.
+    await attendreInvite(page, avant);
+    assert.deepEqual((await lireEcran(page)).lignes, lireGolden('race_histoire'));
+    assert.equal(await page.evaluate(() => globalThis.orvo.etat), 'jeu');
+    assert.equal(await page.getByRole('status').isVisible(), false);
+    assert.ok(await terminalAuClavier(page));
+    await jouer(page, '3\r');
+    assert.deepEqual((await lireEcran(page)).lignes, lireGolden('race_message_main_coon'));
     await contexte.close();
   });
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "fichiers.h"
 #include "maquette.h"
 #include "tmux.h"
 #include "wine.h"
@@ -80,6 +81,57 @@ TEST(SauvegardeSousWine, TueAuTourDeuxLaPartieReprendCelluleParCellule) {
     }
     std::filesystem::remove_all(dossier);
     std::remove(script.c_str());
+}
+
+// The game's folder in the prefix, once a first game made it.
+std::filesystem::path dossierDesParties() {
+    std::error_code e;
+    for (const auto& u : std::filesystem::directory_iterator(
+             std::filesystem::path(std::getenv("WINEPREFIX")) / "drive_c" / "users", e)) {
+        std::filesystem::path d = u.path() / "Saved Games" / "Orvonia 0";
+        if (std::filesystem::exists(d / "partie")) {
+            return d;
+        }
+    }
+    return {};
+}
+
+// A link that Windows sees as one (a reparse point) at the new copy's name, aimed at a file
+// outside: the next save leaves that file as it was, and saves all the same.
+TEST(SauvegardeSousWine, UnLienALaNouvelleCopieNEstPasSuivi) {
+    const SansPartie sans;
+    const std::string exe = cite(programmeWindows("ORVO_WINDOWS_EXE"));
+    const std::string avecSauvegarde = "env -u ORVO_SANS_SAUVEGARDE wine " + exe;
+    ASSERT_EQ(executer(avecSauvegarde, "1\n1\n\n9\n").statut, 1);
+    const std::filesystem::path d = dossierDesParties();
+    ASSERT_FALSE(d.empty()) << "aucune partie gardée dans le préfixe";
+    const std::filesystem::path victime =
+        std::filesystem::path(std::getenv("WINEPREFIX")) / "drive_c" / "orvo-victime.txt";
+    const std::string precieux = "précieux\n";
+    {
+        std::FILE* f = std::fopen(victime.c_str(), "wb");
+        std::fputs(precieux.c_str(), f);
+        std::fclose(f);
+    }
+    const std::string lien = R"(C:\users\)" + d.parent_path().parent_path().filename().string() +
+                             R"(\Saved Games\Orvonia 0\partie.nouvelle)";
+    const Execution fait =
+        executer("wine cmd /c mklink " + cite(lien) + " " + cite(R"(C:\orvo-victime.txt)"), "");
+    const std::filesystem::file_status s = std::filesystem::symlink_status(d / "partie.nouvelle");
+    // Wine makes a link where it can; it is a reparse point to the game only if wine says so.
+    const Execution vu = executer("wine cmd /c dir /AL " + cite(lien), "");
+    if (fait.statut != 0 || !std::filesystem::exists(s) ||
+        vu.sortie.find("partie.nouvelle") == std::string::npos) {
+        std::filesystem::remove(d / "partie.nouvelle");
+        std::filesystem::remove(victime);
+        GTEST_SKIP() << "wine ne fait pas ici de lien que Windows voit comme tel (mklink : "
+                     << fait.statut << " " << fait.sortie << fait.erreurs
+                     << ") : les cas POSIX tiennent lieu";
+    }
+    ASSERT_EQ(executer(avecSauvegarde, "3\n9\n").statut, 1);
+    EXPECT_EQ(lireFichier(victime), precieux);
+    EXPECT_NE(lireFichier(d / "partie").find("tour = 3"), std::string::npos);
+    std::filesystem::remove(victime);
 }
 
 }  // namespace

@@ -95,6 +95,35 @@ TEST(TubesSousWine, LesPartiesDuCorpusDonnentLesMemesOctetsQueSousLinux) {
     EXPECT_GE(finsDEntree, 5);
 }
 
+// A seed given on the command line: the corpus's battles drawn from it, the same bytes as
+// under Linux and not those of the fixed seed; and the real programs, pauses slept, give the
+// same game of the same seed.
+TEST(TubesSousWine, UneGraineDonneeDonneLaMemePartieQueSousLinux) {
+    const std::string windows = "wine " + cite(programmeWindows("ORVO_WINDOWS_GRAINE_FIXE"));
+    const std::string linux = cite(ORVO_GRAINE_FIXE_LINUX);
+    const std::filesystem::path corpus = std::filesystem::path(ORVO_DOSSIER_TESTS) / "corpus";
+    const std::string reelWindows =
+        "wine " + cite(programmeWindows("ORVO_WINDOWS_EXE")) + " --sans-sauvegarde";
+    const std::string reelLinux = cite(ORVO_BINAIRE) + " --sans-sauvegarde";
+    const std::string bataille = lireFichier(corpus / "bataille");
+    auto reelW =
+        std::async(std::launch::async, executer, reelWindows + " --graine 31337", bataille);
+    auto reelL = std::async(std::launch::async, executer, reelLinux + " --graine 31337", bataille);
+    for (const char* nom : {"bataille", "victoire"}) {
+        const std::string lignes = lireFichier(corpus / nom);
+        for (const char* options : {" --graine 31337", " --lecteur-ecran --graine=31337"}) {
+            auto w = std::async(std::launch::async, executer, windows + options, lignes);
+            const Execution l = executer(linux + options, lignes);
+            memesOctets(w.get(), l, std::string(nom) + options);
+            EXPECT_NE(l.sortie.find("Chance de victoire : "), std::string::npos) << nom;
+            const std::string sansGraine =
+                std::string(options).find("lecteur") != std::string::npos ? " --lecteur-ecran" : "";
+            EXPECT_NE(executer(linux + sansGraine, lignes).sortie, l.sortie) << nom << options;
+        }
+    }
+    memesOctets(reelW.get(), reelL.get(), "orvo --graine 31337");
+}
+
 struct Entree {
     const char* nom;
     std::string lignes;
