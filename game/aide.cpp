@@ -719,8 +719,8 @@ std::vector<string> rangees(const std::vector<string>& termes, const string& pre
     string ligne = premiere;
     for (std::size_t i = 0; i < termes.size(); ++i) {
         const string terme = termes[i] + (i + 1 < termes.size() ? "," : fin);
-        if (nombreCaracteres(ligne) + 1 + nombreCaracteres(terme) > largeurPageAide &&
-            ligne != retrait) {
+        const auto place = nombreCaracteres(ligne) + 1 + nombreCaracteres(terme);
+        if (place > largeurPageAide && ligne != retrait) {
             r.push_back(ligne);
             ligne = retrait;
         }
