@@ -30,6 +30,6 @@ void play(etatPartie etat, const tablesJeu& tables) {
     while (etat.jouer) {
         executerEcran(etat, tables);
         // Before the next screen is drawn, so that a game killed on it resumes there.
-        suivreLaPartie(etat, tables);
+        garderLaPartie(etat, tables);
     }
 }
