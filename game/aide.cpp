@@ -804,10 +804,10 @@ Les choix de cet écran :
 
 Elles sont gardées dans le fichier records, à côté de la partie gardée ; « orvo --records » affiche le tableau.
 Un fichier illisible est mis de côté (records.illisible) et n'est jamais lu ; sans sauvegarde, rien n'est gardé.)",
-                   {n(static_cast<std::int64_t>(recordsGardes)),
-                    n(static_cast<std::int64_t>(recordsGardes)),
-                    n(static_cast<std::int64_t>(recordsGardes)),
-                    n(static_cast<std::int64_t>(pointsParCourbe)), n(hauteurCourbe)})};
+                   {enChiffres(static_cast<std::int64_t>(recordsGardes)),
+                    enChiffres(static_cast<std::int64_t>(recordsGardes)),
+                    enChiffres(static_cast<std::int64_t>(recordsGardes)),
+                    enChiffres(static_cast<std::int64_t>(pointsParCourbe)), enChiffres(hauteurCourbe)})};
 }
 
 std::vector<pageAide> pagesAide(ecranAide ecran, const tablesJeu& tables) {

@@ -66,8 +66,8 @@ void dessinerCourbe(const partieRecord& p, std::size_t serie) {
 
 std::string chiffresDeLaCourbe(const partieRecord& p, std::size_t serie) {
     const extremesSerie& x = p.extremes[serie];
-    return std::string(nomsSeries[serie]) + " : au plus bas " + n(x.bas) + " au tour " +
-           n(x.tourBas) + ", au plus haut " + n(x.haut) + " au tour " + n(x.tourHaut) + ".";
+    return std::string(nomsSeries[serie]) + " : au plus bas " + enChiffres(x.bas) + " au tour " +
+           enChiffres(x.tourBas) + ", au plus haut " + enChiffres(x.haut) + " au tour " + enChiffres(x.tourHaut) + ".";
 }
 
 void dessinerRecords(const std::vector<partieRecord>& liste, std::size_t choisie) {
@@ -86,8 +86,8 @@ void dessinerRecords(const std::vector<partieRecord>& liste, std::size_t choisie
         const partieRecord& p = liste[choisie - 1];
         const bilanPartie& b = p.partie;
         texteA(3, 14,
-               " Partie " + n(static_cast<std::int64_t>(choisie)) + " : " + b.civil + ", " +
-                   b.ville + ", du tour " + n(b.premierTour) + " au tour " + n(b.dernierTour) +
+               " Partie " + enChiffres(static_cast<std::int64_t>(choisie)) + " : " + b.civil + ", " +
+                   b.ville + ", du tour " + enChiffres(b.premierTour) + " au tour " + enChiffres(b.dernierTour) +
                    ", " + finEnMots(b.fin) + " ");
         if (b.tours.empty()) {
             texteA(3, hautCourbes + 2, "Aucun tour n'a été joué : pas de courbe.");
@@ -101,7 +101,7 @@ void dessinerRecords(const std::vector<partieRecord>& liste, std::size_t choisie
     }
     if (!liste.empty()) {
         const std::string rangs =
-            liste.size() > 1 ? "1 à " + n(static_cast<std::int64_t>(liste.size())) : "1";
+            liste.size() > 1 ? "1 à " + enChiffres(static_cast<std::int64_t>(liste.size())) : "1";
         texteA(2, 28, rangs + " - Les courbes de la partie de ce rang");
     }
     texteA(62, 28, "0 - Retour à l'écran titre");
@@ -116,7 +116,7 @@ bool menuRecords(std::size_t& choisie, const tablesJeu& tables) {
         return false;
     }
     for (std::size_t k = 1; k <= liste.size(); ++k) {
-        if (choix == n(static_cast<std::int64_t>(k))) {
+        if (choix == enChiffres(static_cast<std::int64_t>(k))) {
             choisie = k;
         }
     }

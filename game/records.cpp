@@ -209,7 +209,7 @@ std::string enteteDuTableau(std::string_view blanc) {
 
 std::string ligneDuTableau(std::size_t rang, const partieRecord& p, std::string_view blanc) {
     const bilanPartie& b = p.partie;
-    return rangee({std::to_string(rang), b.civil, b.ville, n(b.popAtteinte), n(b.dernierTour),
+    return rangee({std::to_string(rang), b.civil, b.ville, enChiffres(b.popAtteinte), enChiffres(b.dernierTour),
                    finEnMots(b.fin), b.date, std::to_string(b.graine)},
                   blanc);
 }
