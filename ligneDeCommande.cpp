@@ -1,6 +1,6 @@
 // The command line of a console game, as GNU programs answer it: the version on one line, a
-// short usage, and a one-line refusal for anything else; and the screen-reader mode and the
-// seed of the games.
+// short usage, the best games' table, and a one-line refusal for anything else; and the
+// screen-reader mode and the seed of the games.
 #include "ligneDeCommande.h"
 
 #include <charconv>
@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "console/GestionEcran.h"
+#include "game/recordsHorsJeu.h"
 
 #ifndef ORVO_VERSION
 #error "ORVO_VERSION (the version of the CMake project) is given by the build"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr std::string_view aide =
-    "Usage : orvo [--help | --version]\n"
+    "Usage : orvo [--help | --version | --records]\n"
     "        orvo [--lecteur-ecran] [--sans-sauvegarde] [--graine N | --graine-du-jour]\n"
     "\n"
     "Orvonia 0, un jeu de stratégie au tour par tour pour la console : vous êtes un chat\n"
@@ -51,6 +52,16 @@ constexpr std::string_view aide =
     "Options :\n"
     "  --help     affiche cette aide et s'arrête\n"
     "  --version  affiche la version et s'arrête\n"
+    "  --records  affiche les meilleures parties et s'arrête : le rang, la race, la\n"
+    "             capitale, la population atteinte, le dernier tour, la fin, la date\n"
+    "             (UTC) et la graine des dix meilleures parties finies, lues dans le\n"
+#ifdef _WIN32
+    "             fichier records du dossier de la partie gardée, sans rien y écrire.\n"
+#else
+    "             fichier records, à côté de la partie gardée ($XDG_DATA_HOME/orvo/records),\n"
+    "             sans rien y écrire.\n"
+#endif
+    "             Le titre les montre aussi (« 4 - Les meilleures parties »).\n"
     "  --lecteur-ecran\n"
     "             joue en lignes de texte simples, pour un lecteur d'écran ou une plage\n"
     "             braille : chaque écran est dit une fois, puis seulement ce qui change, sans\n"
@@ -58,8 +69,8 @@ constexpr std::string_view aide =
     "             terminal n'est demandée. Aussi avec ORVO_LECTEUR_ECRAN=1, ou quand TERM\n"
     "             vaut dumb.\n"
     "  --sans-sauvegarde\n"
-    "             joue sans lire ni écrire de partie gardée. Aussi avec\n"
-    "             ORVO_SANS_SAUVEGARDE=1.\n"
+    "             joue sans lire ni écrire de partie gardée ni de meilleures parties.\n"
+    "             Aussi avec ORVO_SANS_SAUVEGARDE=1.\n"
     "  --graine N\n"
     "             tire chaque partie de la graine N, un nombre de 0 à 4294967295 : les\n"
     "             stocks du départ, les armées ennemies et les batailles. La même graine et\n"
@@ -72,8 +83,9 @@ constexpr std::string_view aide =
     "\n"
     "Codes de sortie :\n"
     "  0  le joueur a quitté depuis l'écran titre, ou une option a répondu\n"
-    "  1  l'entrée standard est fermée, ou la console ne peut être lue ou écrite\n"
-    "  2  argument inconnu, ou graine invalide\n"
+    "  1  l'entrée standard est fermée, ou la console ne peut être lue ou écrite ;\n"
+    "     avec --records, le fichier des meilleures parties est illisible\n"
+    "  2  argument inconnu, graine invalide, ou --records sans sauvegarde\n"
     "Sur Ctrl-C, le jeu s'arrête par le signal reçu (le shell donne alors 130).\n";
 
 // The argument as the player typed it, but with control bytes spelt out (\x1b), so that the
@@ -96,6 +108,7 @@ std::string lisible(std::string_view argument) {
 
 constexpr std::string_view optionGraine = "--graine";
 constexpr std::string_view optionGraineDuJour = "--graine-du-jour";
+constexpr std::string_view optionRecords = "--records";
 
 // A seed as the player gives it: decimal digits only, at most 4294967295.
 std::optional<std::uint32_t> graineLue(std::string_view texte) {
@@ -152,7 +165,7 @@ demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments) {
             demande.lecteurEcran = true;
         } else if (a == "--sans-sauvegarde") {
             demande.sansSauvegarde = true;
-        } else if (a == "--version" || a == "--help") {
+        } else if (a == "--version" || a == "--help" || a == optionRecords) {
             repond = repond.empty() ? a : repond;
         } else {
             return refusee("argument inconnu « " + lisible(a) + " »");
@@ -160,6 +173,16 @@ demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments) {
     }
     if (repond.empty()) {
         return demande;
+    }
+    if (repond == optionRecords) {
+        // The records are a file of the data folder, which playing without saves never reads.
+        if (demande.sansSauvegarde || sansSauvegardeParLEnvironnement()) {
+            return refusee(std::string("« --records » lit les meilleures parties, que ") +
+                           (demande.sansSauvegarde ? "« --sans-sauvegarde »"
+                                                   : "ORVO_SANS_SAUVEGARDE=1") +
+                           " interdit de lire");
+        }
+        return repondu(ecrireRecordsHorsJeu());
     }
     const std::string reponse =
         repond == "--version" ? std::string("orvo " ORVO_VERSION "\n") : std::string(aide);

@@ -1,5 +1,5 @@
 // The program's options, read before the console is opened so that the answers never touch
-// the terminal: --version and --help answer, --lecteur-ecran plays in plain lines, --graine
+// the terminal: --version, --help and --records answer, --lecteur-ecran plays in plain lines, --graine
 // and --graine-du-jour draw the games from one seed; any other argument is refused.
 #pragma once
 
@@ -11,7 +11,8 @@
 // and the exit status it leaves.
 struct demandeDuJoueur {
     bool jouer = true;
-    int statut = 0;  // once answered: 0, 1 when the answer could not be written, 2 refused
+    // Once answered: 0, 1 when the answer could not be written (or the records read), 2 refused.
+    int statut = 0;
     bool lecteurEcran = false;
     bool sansSauvegarde = false;  // --sans-sauvegarde: no kept game read or written
     // --graine N, --graine-du-jour: every game of the run drawn from it.

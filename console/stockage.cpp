@@ -145,18 +145,19 @@ miseDeCote mettreDeCoteEntree(std::string_view nom) {
 }
 
 lectureStockage lireEntreeHorsJeu(std::string_view nom, std::string& octets, std::size_t maximum,
-                                  std::string& ou) {
+                                  etatStockage& dossier, std::string& ou) {
     octets.clear();
     const operationsDossier d = dossierSysteme();
-    switch (d.ouvrir(verrou)) {
+    dossier = d.ouvrir(verrou);
+    ou = d.ou(nom);
+    switch (dossier) {
         case etatStockage::sans: ou.clear(); return lectureStockage::aucune;
         case etatStockage::pasAVous:
-        case etatStockage::ouvertAAutrui: ou = d.ou({}); return lectureStockage::illisible;
+        case etatStockage::ouvertAAutrui: ou = d.ou({}); return lectureStockage::aucune;
         case etatStockage::pret:
         case etatStockage::ailleurs:
         case etatStockage::lectureSeule: break;
     }
-    ou = d.ou(nom);
     return lireDans(d, nom, octets, maximum);
 }
 

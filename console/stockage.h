@@ -58,7 +58,7 @@ bool ecrireEntree(std::string_view nom, std::string_view octets);
 miseDeCote mettreDeCoteEntree(std::string_view nom);
 
 // Before any console is opened (the command line's answers): a file of the system's data folder
-// read, never written, whoever plays meanwhile. `ou` tells where it is looked for: the file,
-// or the folder when the folder is not to be trusted (then the read says illisible).
+// read, never written, whoever plays meanwhile. `dossier` says what the folder is for this run
+// (a folder not to be trusted is not read), `ou` where the file is looked for.
 lectureStockage lireEntreeHorsJeu(std::string_view nom, std::string& octets, std::size_t maximum,
-                                  std::string& ou);
+                                  etatStockage& dossier, std::string& ou);
