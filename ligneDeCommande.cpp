@@ -177,10 +177,10 @@ demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments) {
     if (repond == optionRecords) {
         // The records are a file of the data folder, which playing without saves never reads.
         if (demande.sansSauvegarde || sansSauvegardeParLEnvironnement()) {
-            return refusee(std::string("« --records » lit les meilleures parties, que ") +
-                           (demande.sansSauvegarde ? "« --sans-sauvegarde »"
-                                                   : "ORVO_SANS_SAUVEGARDE=1") +
-                           " interdit de lire");
+            return refusee(
+                std::string("« --records » lit les meilleures parties, que ") +
+                (demande.sansSauvegarde ? "« --sans-sauvegarde »" : "ORVO_SANS_SAUVEGARDE=1") +
+                " interdit de lire");
         }
         return repondu(ecrireRecordsHorsJeu());
     }

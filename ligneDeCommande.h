@@ -1,6 +1,6 @@
 // The program's options, read before the console is opened so that the answers never touch
-// the terminal: --version, --help and --records answer, --lecteur-ecran plays in plain lines, --graine
-// and --graine-du-jour draw the games from one seed; any other argument is refused.
+// the terminal: --version, --help and --records answer, --lecteur-ecran plays in plain lines,
+// --graine and --graine-du-jour draw the games from one seed; any other argument is refused.
 #pragma once
 
 #include <cstdint>

@@ -807,7 +807,8 @@ Un fichier illisible est mis de côté (records.illisible) et n'est jamais lu ; 
                    {enChiffres(static_cast<std::int64_t>(recordsGardes)),
                     enChiffres(static_cast<std::int64_t>(recordsGardes)),
                     enChiffres(static_cast<std::int64_t>(recordsGardes)),
-                    enChiffres(static_cast<std::int64_t>(pointsParCourbe)), enChiffres(hauteurCourbe)})};
+                    enChiffres(static_cast<std::int64_t>(pointsParCourbe)),
+                    enChiffres(hauteurCourbe)})};
 }
 
 std::vector<pageAide> pagesAide(ecranAide ecran, const tablesJeu& tables) {

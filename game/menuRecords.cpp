@@ -20,10 +20,8 @@ constexpr std::int32_t colonneTableau = 9;
 constexpr std::int32_t ligneEntete = 2;
 constexpr std::int32_t hautCourbes = 16;
 constexpr std::array<std::int32_t, nombreDeSeries> colonnesCourbes = {3, 41, 79};
-constexpr std::array<std::string_view, nombreDeSeries> nomsSeries = {"Population", "Or",
-                                                                      "Bonheur"};
-constexpr std::array<std::uint8_t, nombreDeSeries> couleursSeries = {LightGreen, Yellow,
-                                                                      LightCyan};
+constexpr std::array<std::string_view, nombreDeSeries> nomsSeries = {"Population", "Or", "Bonheur"};
+constexpr std::array<std::uint8_t, nombreDeSeries> couleursSeries = {LightGreen, Yellow, LightCyan};
 constexpr std::array<std::string_view, 3> marches = {" ", "▄", "█"};
 
 // How high a figure stands in its chart, in half rows, from the lower of 0 and its lowest
@@ -67,7 +65,8 @@ void dessinerCourbe(const partieRecord& p, std::size_t serie) {
 std::string chiffresDeLaCourbe(const partieRecord& p, std::size_t serie) {
     const extremesSerie& x = p.extremes[serie];
     return std::string(nomsSeries[serie]) + " : au plus bas " + enChiffres(x.bas) + " au tour " +
-           enChiffres(x.tourBas) + ", au plus haut " + enChiffres(x.haut) + " au tour " + enChiffres(x.tourHaut) + ".";
+           enChiffres(x.tourBas) + ", au plus haut " + enChiffres(x.haut) + " au tour " +
+           enChiffres(x.tourHaut) + ".";
 }
 
 void dessinerRecords(const std::vector<partieRecord>& liste, std::size_t choisie) {
@@ -86,9 +85,9 @@ void dessinerRecords(const std::vector<partieRecord>& liste, std::size_t choisie
         const partieRecord& p = liste[choisie - 1];
         const bilanPartie& b = p.partie;
         texteA(3, 14,
-               " Partie " + enChiffres(static_cast<std::int64_t>(choisie)) + " : " + b.civil + ", " +
-                   b.ville + ", du tour " + enChiffres(b.premierTour) + " au tour " + enChiffres(b.dernierTour) +
-                   ", " + finEnMots(b.fin) + " ");
+               " Partie " + enChiffres(static_cast<std::int64_t>(choisie)) + " : " + b.civil +
+                   ", " + b.ville + ", du tour " + enChiffres(b.premierTour) + " au tour " +
+                   enChiffres(b.dernierTour) + ", " + finEnMots(b.fin) + " ");
         if (b.tours.empty()) {
             texteA(3, hautCourbes + 2, "Aucun tour n'a été joué : pas de courbe.");
         } else {

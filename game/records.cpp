@@ -203,13 +203,13 @@ std::string finEnMots(const std::string& fin) {
 }
 
 std::string enteteDuTableau(std::string_view blanc) {
-    return rangee({"Rang", "Race", "Capitale", "Population", "Tours", "Fin", "Date (UTC)", "Graine"},
-                  blanc);
+    return rangee(
+        {"Rang", "Race", "Capitale", "Population", "Tours", "Fin", "Date (UTC)", "Graine"}, blanc);
 }
 
 std::string ligneDuTableau(std::size_t rang, const partieRecord& p, std::string_view blanc) {
     const bilanPartie& b = p.partie;
-    return rangee({std::to_string(rang), b.civil, b.ville, enChiffres(b.popAtteinte), enChiffres(b.dernierTour),
-                   finEnMots(b.fin), b.date, std::to_string(b.graine)},
+    return rangee({std::to_string(rang), b.civil, b.ville, enChiffres(b.popAtteinte),
+                   enChiffres(b.dernierTour), finEnMots(b.fin), b.date, std::to_string(b.graine)},
                   blanc);
 }

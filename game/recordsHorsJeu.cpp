@@ -13,8 +13,7 @@ int ecrireRecordsHorsJeu() {
     std::string octets;
     std::string ou;
     etatStockage dossier = etatStockage::sans;
-    const lectureStockage lu =
-        lireEntreeHorsJeu(nomRecords, octets, tailleMaxRecords, dossier, ou);
+    const lectureStockage lu = lireEntreeHorsJeu(nomRecords, octets, tailleMaxRecords, dossier, ou);
     if (dossier == etatStockage::pasAVous || dossier == etatStockage::ouvertAAutrui) {
         ecrireHorsJeu("orvo : les meilleures parties ne sont pas lues, car le dossier " + ou +
                           (dossier == etatStockage::pasAVous

@@ -20,9 +20,9 @@ namespace {
 
 constexpr std::string_view egal = " = ";
 constexpr std::array<std::string_view, 4> finsPermises = {"", causeDette, causeTravailleurs,
-                                                           causeDepression};
-constexpr std::array<std::string_view, nombreDeSeries> nomsExtremes = {
-    "popExtremes", "orExtremes", "bonheurExtremes"};
+                                                          causeDepression};
+constexpr std::array<std::string_view, nombreDeSeries> nomsExtremes = {"popExtremes", "orExtremes",
+                                                                       "bonheurExtremes"};
 constexpr std::array<std::string_view, nombreDeSeries> nomsSeries = {"pop", "orDispo", "bonheur"};
 
 std::string entreGuillemets(std::string_view t) { return "\"" + std::string(t) + "\""; }
@@ -123,15 +123,14 @@ bool recordValable(const partieRecord& r) {
         race = race || (b.civil == c.civil && b.ville == c.ville);
     }
     if (!race || b.premierTour < 1 || b.dernierTour < b.premierTour || b.popAtteinte < 1 ||
-        !parmi(b.fin, finsPermises) || !dateLisible(b.date) ||
-        b.tours.size() > pointsParCourbe) {
+        !parmi(b.fin, finsPermises) || !dateLisible(b.date) || b.tours.size() > pointsParCourbe) {
         return false;
     }
     for (std::size_t s = 0; s < nombreDeSeries; ++s) {
         const extremesSerie& x = r.extremes[s];
-        if (b.tours.empty() ? x != extremesSerie{}
-                            : x.bas > x.haut || !dansLaPartie(x.tourBas, b) ||
-                                  !dansLaPartie(x.tourHaut, b)) {
+        if (b.tours.empty()
+                ? x != extremesSerie{}
+                : x.bas > x.haut || !dansLaPartie(x.tourBas, b) || !dansLaPartie(x.tourHaut, b)) {
             return false;
         }
         for (const pointDuBilan& p : b.tours) {
@@ -142,7 +141,8 @@ bool recordValable(const partieRecord& r) {
         }
     }
     for (std::size_t i = 0; i < b.tours.size(); ++i) {
-        if (!dansLaPartie(b.tours[i].tour, b) || (i > 0 && b.tours[i].tour <= b.tours[i - 1].tour)) {
+        if (!dansLaPartie(b.tours[i].tour, b) ||
+            (i > 0 && b.tours[i].tour <= b.tours[i - 1].tour)) {
             return false;
         }
     }
@@ -242,7 +242,7 @@ bool lireTexteRecords(std::string_view texte, std::vector<partieRecord>& liste) 
                 return false;
             }
             for (std::size_t i = 0; i < x.size(); ++i) {
-                (s == seriePop ? b.tours[i].pop
+                (s == seriePop  ? b.tours[i].pop
                  : s == serieOr ? b.tours[i].orDispo
                                 : b.tours[i].bonheur) = x[i];
             }

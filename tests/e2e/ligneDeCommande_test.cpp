@@ -42,9 +42,9 @@ const std::vector<Cas> tousLesCas = {
      R"(Usage : orvo \[--help \| --version \| --records\]\n[^]*\n)",
      {"un jeu de stratégie au tour par tour", "au moins 120 colonnes sur 31 lignes",
       "l'option 2 de l'écran titre, ou Ctrl-C", "« ? » tapé au début de la ligne, ou F1",
-      "\n  --help ", "\n  --version ", "\n  --records ", "Codes de sortie", "\n  --sans-sauvegarde\n",
-      "ORVO_SANS_SAUVEGARDE=1", "« 3 - Reprendre la\npartie »", "\n  0 ", "\n  1 ", "\n  2 ",
-      "\n  --graine N\n", "\n  --graine-du-jour\n", "(UTC), écrite AAAAMMJJ"},
+      "\n  --help ", "\n  --version ", "\n  --records ", "Codes de sortie",
+      "\n  --sans-sauvegarde\n", "ORVO_SANS_SAUVEGARDE=1", "« 3 - Reprendre la\npartie »", "\n  0 ",
+      "\n  1 ", "\n  2 ", "\n  --graine N\n", "\n  --graine-du-jour\n", "(UTC), écrite AAAAMMJJ"},
      ""},
     // Only the long forms exist; the whole command line is checked before anything answers.
     {"optionInconnue", {"--vesion"}, Sortie::terminal, 2, "", {}, refus("--vesion")},

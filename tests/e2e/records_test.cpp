@@ -1,6 +1,8 @@
 // `orvo --records`, the real program: the best games' table on standard output from the data
 // folder's records file, which it never writes; a damaged one refused in a sentence with status
 // 1; no table at all without saves (status 2).
+#include "game/records.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -15,7 +17,6 @@
 #include "dossierDeTest.h"
 #include "game/bilan.h"
 #include "game/principal.h"
-#include "game/records.h"
 #include "processus.h"
 
 namespace {

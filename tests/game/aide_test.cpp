@@ -12,9 +12,9 @@
 namespace {
 
 const std::vector<ecranAide> lesEcrans = {
-    ecranAide::titre,     ecranAide::race,   ecranAide::principal,  ecranAide::batiments,
-    ecranAide::militaire, ecranAide::combat, ecranAide::recherches, ecranAide::finances,
-    ecranAide::records};
+    ecranAide::titre,      ecranAide::race,      ecranAide::principal,
+    ecranAide::batiments,  ecranAide::militaire, ecranAide::combat,
+    ecranAide::recherches, ecranAide::finances,  ecranAide::records};
 
 TEST(Aide, ChaquePageTientDansSonCadre) {
     const tablesJeu t = construireTables();

@@ -10,8 +10,8 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/GestionEcran.h"
@@ -49,6 +49,7 @@ bilanPartie partie(std::int32_t pop, std::int32_t tours, const std::string& date
 
 std::vector<std::int32_t> pops(const std::vector<partieRecord>& l) {
     std::vector<std::int32_t> v;
+    v.reserve(l.size());
     for (const partieRecord& r : l) {
         v.push_back(r.partie.popAtteinte);
     }
@@ -94,12 +95,12 @@ TEST(Records, DixGardesEtUneDePlus) {
     // Smaller than the tenth, or tied with it and later: it does not enter.
     EXPECT_EQ(classerRecord(l, recordDe(partie(99, 50, "2027-01-01 10:00"))), 0U);
     EXPECT_EQ(classerRecord(l, recordDe(partie(100, 50, "2027-01-01 10:01"))), 0U);
-    EXPECT_EQ(pops(l), (std::vector<std::int32_t>{1000, 900, 800, 700, 600, 500, 400, 300, 200,
-                                                  100}));
+    EXPECT_EQ(pops(l),
+              (std::vector<std::int32_t>{1000, 900, 800, 700, 600, 500, 400, 300, 200, 100}));
     // One better than the tenth takes its place in the table, and the tenth drops out.
     EXPECT_EQ(classerRecord(l, recordDe(partie(450, 50, "2027-01-01 10:00"))), 7U);
-    EXPECT_EQ(pops(l), (std::vector<std::int32_t>{1000, 900, 800, 700, 600, 500, 450, 400, 300,
-                                                  200}));
+    EXPECT_EQ(pops(l),
+              (std::vector<std::int32_t>{1000, 900, 800, 700, 600, 500, 450, 400, 300, 200}));
 }
 
 TEST(Records, UneLonguePartieEstEchantillonneeMaisGardeSesExtremes) {
@@ -156,14 +157,17 @@ TEST(Records, LeTexteSeRelitEtRienDAutre) {
         {"un octet changé", remplace(texte, "2327", "2328")},
         {"une version à venir", recontrole(remplace(texte, "version 1", "version 2"))},
         {"une race inconnue", recontrole(remplace(texte, "\"Munchkin\"", "\"Siamois\""))},
-        {"une capitale d'une autre race", recontrole(remplace(texte, "\"Munchkinois\"", "\"Toygerin\""))},
+        {"une capitale d'une autre race",
+         recontrole(remplace(texte, "\"Munchkinois\"", "\"Toygerin\""))},
         {"une fin inconnue", recontrole(remplace(texte, "fin = \"\"", "fin = \"fâchée\""))},
         {"une date mal écrite", recontrole(remplace(texte, "2027-01-02 17:12", "2027-1-2 17:12"))},
         {"une graine trop grande", recontrole(remplace(texte, "4294967295", "4294967296"))},
-        {"hors de son ordre", recontrole(remplace(texte, "popAtteinte = 417", "popAtteinte = 3000"))},
+        {"hors de son ordre",
+         recontrole(remplace(texte, "popAtteinte = 417", "popAtteinte = 3000"))},
         {"un nombre de parties faux", recontrole(remplace(texte, "parties = 3", "parties = 2"))},
         {"trop de parties", recontrole(remplace(texte, "parties = 3", "parties = 11"))},
-        {"un tour hors de la partie", recontrole(remplace(texte, "dernierTour = 64", "dernierTour = 63"))},
+        {"un tour hors de la partie",
+         recontrole(remplace(texte, "dernierTour = 64", "dernierTour = 63"))},
         {"une valeur hors de ses extrêmes",
          recontrole(remplace(texte, "popExtremes = 2 1 41 30", "popExtremes = 3 1 41 30"))},
         {"un zéro devant", recontrole(remplace(texte, "premierTour = 1", "premierTour = 01"))},
@@ -271,8 +275,9 @@ namespace {
 
 // The title of a run whose folder holds `entrees`, with the lines given, played by the
 // dispatcher until they run out.
-std::vector<std::string> titres(const std::map<std::string, std::optional<std::string>, std::less<>>& entrees,
-                                const std::vector<std::string>& lignes, bool sansSauvegarde = false) {
+std::vector<std::string> titres(
+    const std::map<std::string, std::optional<std::string>, std::less<>>& entrees,
+    const std::vector<std::string>& lignes, bool sansSauvegarde = false) {
     Disque d(lignes);
     d.s.disque.entrees = entrees;
     if (!sansSauvegarde) {
