@@ -1,7 +1,7 @@
 // The data folder as a system keeps it: the few file operations that the game's storage is
 // made of (stockage.cpp), over names of one folder, never paths. Each system gives them
-// (sauvegardePosix.cpp, sauvegardeWindows.cpp, sauvegardeWeb.cpp), the tests a folder in
-// memory. Nothing here follows a link or opens what is not a regular file.
+// (its folder's dossier.cpp: console/posix, console/windows, console/web), the tests a folder
+// in memory. Nothing here follows a link or opens what is not a regular file.
 #pragma once
 
 #include <cstddef>

@@ -1,13 +1,13 @@
 // The kept game in a page: each entry a key of the page's localStorage, "orvo." and its name
 // (web/page.js, the `orvo...Entree` functions of the module); the Web Locks API holds it for
 // one tab at a time, and the browser is asked once to keep the storage.
+#include "console/dossier.h"
+
 #include <emscripten.h>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-#include "console/dossier.h"
 
 // clang-format off
 EM_JS(int, pageOuvrirSauvegarde, (), {

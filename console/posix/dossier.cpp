@@ -6,6 +6,8 @@
 // synced after a rename. A write lock (fcntl, the lock POSIX has) on a file of the folder,
 // held for the whole run, keeps a second program from writing over the first one's game.
 // Only POSIX.1-2008 calls.
+#include "console/dossier.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,8 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/dossier.h"
-#include "console/ecritureComplete.h"
+#include "console/posix/ecritureComplete.h"
 
 namespace {
 

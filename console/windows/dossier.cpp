@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "console/dossier.h"
-#include "console/ecritureComplete.h"
+#include "console/windows/ecritureComplete.h"
 
 namespace {
 
