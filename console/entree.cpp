@@ -107,9 +107,25 @@ std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide) {
     return tapee;
 }
 
+passageDesLignes& passage() {
+    static passageDesLignes p;
+    return p;
+}
+
+std::string lireLigneLue(typeLecture pour);
+
 }  // namespace
 
+void fairePasserLesLignes(passageDesLignes p) { passage() = std::move(p); }
+
 std::string lireLigne(typeLecture pour) {
+    std::string ligne = lireLigneLue(pour);
+    return passage() ? passage()(pour, std::move(ligne)) : ligne;
+}
+
+namespace {
+
+std::string lireLigneLue(typeLecture pour) {
     console().recit.lecture = pour;
     // The help offered is this read's only; a wait for Enter offers none.
     const std::function<std::vector<pageAide>()> aide =
@@ -126,3 +142,5 @@ std::string lireLigne(typeLecture pour) {
     finirSaisie(ligne);
     return ligne;
 }
+
+}  // namespace

@@ -22,7 +22,7 @@ bool complete(const plateformeConsole& p) {
     return p.envoyer && p.guetter && p.lire && p.taille && p.evenements && p.suspendre &&
            p.graine && p.fermer && p.terminer && p.dossier.ouvrir && p.dossier.sorte &&
            p.dossier.lire && p.dossier.creer && p.dossier.deplacer && p.dossier.mettreDeCote &&
-           p.dossier.effacer && p.dossier.ou;
+           p.dossier.effacer && p.dossier.ou && p.dossier.deposer;
 }
 
 }  // namespace
