@@ -412,8 +412,8 @@ Le bonheur d'avant la fin de tour donne au travail par tour :
 
 string signe(std::int64_t valeur) { return valeur > 0 ? "+" + n(valeur) : n(valeur); }
 
-std::int32_t habitantsQuiFontBaisser(const tablesJeu& tables, std::int32_t taux,
-                                     std::int32_t parcs, std::int32_t recherche) {
+std::int32_t habitantsQuiFontBaisser(const tablesJeu& tables, std::int32_t taux, std::int32_t parcs,
+                                     std::int32_t recherche) {
     etatPartie e;
     e.qConstruction = pasDeConstruction;
     e.qRecherche = pasDeRecherche;
@@ -618,8 +618,9 @@ gagnent environ {} % des combats contre un petit camp, {} % contre un grand ; de
 }
 
 pageAide pageDefaites() {
-    return {"Aide : perdre la partie",
-            lignes(R"(
+    return {
+        "Aide : perdre la partie",
+        lignes(R"(
 La partie est perdue à la fin d'un tour, pour l'une de ces trois raisons, vérifiées dans cet ordre :
 
 1. « {} » : l'or passe sous 0.
@@ -635,13 +636,13 @@ La partie est perdue à la fin d'un tour, pour l'une de ces trois raisons, véri
    Il perd à chaque tour la population divisée par {}, en plus de l'effet des taxes ; un parc rend +{} par niveau.
 
 Quand plusieurs raisons arrivent au même tour, chacune est annoncée. Entrée ramène alors à l'écran titre.)",
-                   {string(causeDette), n(entretienParNiveau), n(orParNiveauMarche),
-                    n(tauxDeDepart), n(orParNiveauMarche), n(entretienParNiveau), string(causeTravailleurs),
-                    n(travailDeBase), signe(paliersBonheur.front().travail),
-                    n(paliersBonheur.front().plancher), signe(paliersBonheur.back().travail),
-                    n(paliersBonheur[paliersBonheur.size() - 2].plancher - 1),
-                    n(bonheurQuiFaitTravailler()), string(causeDepression),
-                    n(habitantsParPointDeBonheur), n(bonheurParNiveauParc)})};
+               {string(causeDette), n(entretienParNiveau), n(orParNiveauMarche), n(tauxDeDepart),
+                n(orParNiveauMarche), n(entretienParNiveau), string(causeTravailleurs),
+                n(travailDeBase), signe(paliersBonheur.front().travail),
+                n(paliersBonheur.front().plancher), signe(paliersBonheur.back().travail),
+                n(paliersBonheur[paliersBonheur.size() - 2].plancher - 1),
+                n(bonheurQuiFaitTravailler()), string(causeDepression),
+                n(habitantsParPointDeBonheur), n(bonheurParNiveauParc)})};
 }
 
 // The buildings of the first steps as the player orders them, each with the level it reaches:
@@ -661,7 +662,8 @@ string nomRecherche(std::int32_t etatPartie::*niveau) {
     if (niveau == &etatPartie::solde) {
         return "« C'est les soldes ! »";
     }
-    return niveau == &etatPartie::ressourcesBonus ? "« Plus de ressources ! »" : "« Plus de bonheur »";
+    return niveau == &etatPartie::ressourcesBonus ? "« Plus de ressources ! »"
+                                                  : "« Plus de bonheur »";
 }
 
 // The researches of the first steps, each run of one research told once with the level it
@@ -694,7 +696,8 @@ std::vector<string> rangees(const std::vector<string>& termes, const string& pre
     string ligne = premiere;
     for (std::size_t i = 0; i < termes.size(); ++i) {
         const string terme = termes[i] + (i + 1 < termes.size() ? "," : fin);
-        if (nombreCaracteres(ligne + " " + terme) > largeurPageAide && ligne != retrait) {
+        const auto place = nombreCaracteres(ligne) + 1 + nombreCaracteres(terme);
+        if (place > largeurPageAide && ligne != retrait) {
             r.push_back(ligne);
             ligne = retrait;
         }
@@ -706,30 +709,31 @@ std::vector<string> rangees(const std::vector<string>& termes, const string& pre
 
 pageAide pagePremiersPas(const tablesJeu& tables) {
     string recherchesDuPlan;
-    for (const string& r : rangees(ordreDesRecherches(),
-                                   "2. Les recherches, dès la bibliothèque achevée, toujours une en "
-                                   "cours :",
-                                   "   ", ".")) {
+    for (const string& r :
+         rangees(ordreDesRecherches(),
+                 "2. Les recherches, dès la bibliothèque achevée, toujours une en "
+                 "cours :",
+                 "   ", ".")) {
         recherchesDuPlan += (recherchesDuPlan.empty() ? "" : "\n") + r;
     }
     const auto baisse = [&tables](std::int32_t taux) {
         return n(habitantsQuiFontBaisser(tables, taux, 0, 0));
     };
-    pageAide p{"Aide : premiers pas", lignes(R"(
+    pageAide p{"Aide : premiers pas",
+               lignes(R"(
 Le bois vient de la ferme, la pierre de la carrière, le charbon de la mine (+{} par niveau et par tour), et les trois
 de la recherche « Plus de ressources ! » (+{} de chacun par niveau et par tour).
 Vos stocks valent chacun de {} à {} au départ, et un niveau 1 coûte {} de chacun.
 Un plan qui ne se bloque jamais, quel que soit le départ :
 )",
-                                             {n(ressourceParNiveau), n(ressourceParNiveau),
-                                              n(stockDeDepart),
-                                              n(std::int64_t{stockDeDepart} + stockTirage - 1),
-                                              n(coutConstruction(0))})};
+                      {n(ressourceParNiveau), n(ressourceParNiveau), n(stockDeDepart),
+                       n(std::int64_t{stockDeDepart} + stockTirage - 1), n(coutConstruction(0))})};
     ajouter(p, rangees(ordreDesConstructions(),
                        "1. Les constructions, dans cet ordre, chacune dès que le jeu l'accepte (le "
                        "niveau atteint entre parenthèses) :",
                        "   ", "."));
-    ajouter(p, lignes(R"(
+    ajouter(
+        p, lignes(R"(
    Le parc tôt : le premier est achevé avant {} habitants. Au taux {}, le bonheur baisse dès {} habitants,
    le travail avec lui, et un parc commandé trop tard ne s'achève plus.
 {}
@@ -742,20 +746,18 @@ Un plan qui ne se bloque jamais, quel que soit le départ :
 
 Ainsi suivi, sans rien d'autre, ce plan mène la capitale de {} à {} habitants, selon le départ ; elle tombe
 de dépression entre les tours {} et {}.)",
-                      {n(premiersPasParcAvant), n(tauxDeDepart), baisse(tauxDeDepart),
-                       recherchesDuPlan, n(ressourceParNiveau), n(dureeRecherche(0)),
-                       n(tauxDeDepart), n(premiersPasOrAuMoins), baisse(tauxDeDepart + 1),
-                       n(tauxDeDepart + 1), baisse(tauxDeDepart + 2), n(tauxDeDepart + 2),
-                       baisse(tauxNeutre), n(tauxNeutre), n(tauxDeDepart),
-                       n(premiersPasPopulation.de), n(premiersPasPopulation.a),
-                       n(premiersPasTourDeLaChute.de), n(premiersPasTourDeLaChute.a)}));
+                  {n(premiersPasParcAvant), n(tauxDeDepart), baisse(tauxDeDepart), recherchesDuPlan,
+                   n(ressourceParNiveau), n(dureeRecherche(0)), n(tauxDeDepart),
+                   n(premiersPasOrAuMoins), baisse(tauxDeDepart + 1), n(tauxDeDepart + 1),
+                   baisse(tauxDeDepart + 2), n(tauxDeDepart + 2), baisse(tauxNeutre), n(tauxNeutre),
+                   n(tauxDeDepart), n(premiersPasPopulation.de), n(premiersPasPopulation.a),
+                   n(premiersPasTourDeLaChute.de), n(premiersPasTourDeLaChute.a)}));
     return p;
 }
 
 std::vector<pageAide> pagesAide(ecranAide ecran, const tablesJeu& tables) {
     switch (ecran) {
-        case ecranAide::titre:
-            return {pageTitre(tables), pagePremiersPas(tables), pageDefaites()};
+        case ecranAide::titre: return {pageTitre(tables), pagePremiersPas(tables), pageDefaites()};
         case ecranAide::race: return {pageRace(), pagePremiersPas(tables)};
         case ecranAide::principal:
             return {pagePrincipal(), pageFinDeTour(), pageNiveau(tables), pageDefaites(),

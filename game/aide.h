@@ -64,8 +64,8 @@ inline constexpr std::int32_t chanceDesChatsSeulsSous = 20;
 // The fewest inhabitants with which a capital at full happiness loses some in an end of turn,
 // at tax rate `taux` (1 to 7), with `parcs` park levels and the happiness research at
 // `recherche`: the end of turn itself tells.
-std::int32_t habitantsQuiFontBaisser(const tablesJeu& tables, std::int32_t taux,
-                                     std::int32_t parcs, std::int32_t recherche);
+std::int32_t habitantsQuiFontBaisser(const tablesJeu& tables, std::int32_t taux, std::int32_t parcs,
+                                     std::int32_t recherche);
 // The most happiness a turn can bring back: every park level, the lowest rate and the whole
 // research.
 std::int32_t bonheurRenduAuPlus();

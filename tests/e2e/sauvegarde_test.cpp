@@ -312,7 +312,8 @@ TEST(SauvegardeReelle, TueNImporteQuandLaSauvegardeEstLAncienneOuLaNouvelleEntie
 // the title saying where; a file of 100 MB is not even read in.
 TEST(SauvegardeReelle, UnFichierIllisibleEstMisDeCoteEtLeTitreLeDit) {
     const Dossier d;
-    ASSERT_EQ(jouer(d, nouvellePartie(1)).statut, 1);
+    const Resultat premiere = jouer(d, nouvellePartie(1));
+    ASSERT_EQ(premiere.statut, 1);
     std::filesystem::remove(d.precedente());
     std::filesystem::resize_file(d.partie(), std::uintmax_t{100} * 1024 * 1024);
     Lancement l;
@@ -328,7 +329,8 @@ TEST(SauvegardeReelle, UnFichierIllisibleEstMisDeCoteEtLeTitreLeDit) {
     ASSERT_TRUE(std::filesystem::exists(illisible));
     EXPECT_EQ(std::filesystem::file_size(illisible), std::uintmax_t{100} * 1024 * 1024);
     EXPECT_FALSE(std::filesystem::exists(d.partie()));
-    EXPECT_LT(r.rssMaxKo, 50 * 1024) << "le fichier a été lu en entier";
+    // Against what the program takes to play a game at all (far more under the sanitizers).
+    EXPECT_LT(r.rssMaxKo, premiere.rssMaxKo + 50L * 1024L) << "le fichier a été lu en entier";
 
     // A second one beside the first, which stays as it was.
     std::FILE* f = std::fopen(d.partie().c_str(), "wb");

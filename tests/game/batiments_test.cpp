@@ -46,9 +46,7 @@ Maquette ecranBatiments(const std::vector<TexteEnPlace>& panneau,
 // A capital some turns in, with a farm at level 2 and a library, no construction running,
 // every stock different and high enough for any level.
 etatPartie capitale(const tablesJeu& t) {
-    etatPartie e;
-    e.menu = t.menuList[menuGestionCapitale];
-    e.jouer = true;
+    etatPartie e = capitaleDuDebut(t, menuGestionCapitale);
     e.civil = "Bengal";
     e.ville = "Bengalois";
     e.tour = 15;
@@ -61,30 +59,13 @@ etatPartie capitale(const tablesJeu& t) {
     e.foodPT = 12;
     e.croissance = 120;
     e.croissanceOK = 3;
-    e.nivConstructions = 3;
-    e.qConstruction = libre;
     e.bConstruction = "Bibliothèque";
-    e.work = 0;
-    e.workMax = 80;
     e.workPT = 9;
-    e.workPT_carriere = 0;
-    e.workPT_mine = 0;
     e.workPT_bonheur = 3;
-    e.prixSoldat = 10;
-    e.prixCanon = 50;
-    e.prixCavalerie = 100;
-    e.troupesPT = 2;
-    e.ptsScience = 14;
     e.ferme = 2;
     e.bibliotheque = 1;
     e.bonheur = 87;
-    e.qRecherche = "Pas de recherche en cours";
-    e.charbon = 47;
-    e.bois = 64;
-    e.pierre = 52;
-    e.taxeHab = 2;
-    e.taxePT = 30;
-    e.bonheurTaxe = 2;
+    reglerStocks(e, 64, 52, 47);
     return e;
 }
 

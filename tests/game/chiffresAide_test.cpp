@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/tirages.h"
+#include "des.h"
 #include "display/supplements.h"
 #include "game/aide.h"
 #include "game/batiments.h"
@@ -31,17 +31,6 @@ const tablesJeu& tables() {
     static const tablesJeu t = construireTables();
     return t;
 }
-
-// Random answers from a rule of its own: the least or the most of each draw.
-class Des {
-public:
-    explicit Des(std::function<std::int32_t(std::int32_t)> f) { remplacerTirages(std::move(f)); }
-    ~Des() { remplacerTirages({}); }
-    Des(const Des&) = delete;
-    Des& operator=(const Des&) = delete;
-};
-std::int32_t auMoins(std::int32_t) { return 0; }
-std::int32_t auPlus(std::int32_t n) { return n - 1; }
 
 // A new game, its stocks drawn as the dice say.
 etatPartie nouvelle(std::int32_t (*des)(std::int32_t) = auMoins) {
@@ -619,9 +608,7 @@ const std::vector<chiffre> chiffres = {
          return "valent chacun de " + n(bas.bois) + " à " + n(haut.bois) + " au départ";
      }},
     {"le prix d'un premier niveau", ecranAide::race, pPremiersPas,
-     [] {
-         return "au départ, et un niveau 1 coûte " + n(coutMesure(0)) + " de chacun.";
-     }},
+     [] { return "au départ, et un niveau 1 coûte " + n(coutMesure(0)) + " de chacun."; }},
     {"le seuil d'où le bonheur baisse quoi qu'on fasse", ecranAide::titre, "Aide : l'écran titre",
      [] {
          // Every park level, rate 1 and the whole research: the first population that loses.

@@ -27,39 +27,23 @@ struct troupes {
 
 // A capital sent to the combat screen with the given army.
 etatPartie aLAttaque(const tablesJeu& t, troupes armee, std::int32_t attack) {
-    etatPartie e;
-    e.menu = t.menuList[menuCombat];
-    e.jouer = true;
-    e.civil = "Toyger";
-    e.ville = "Toygerin";
+    etatPartie e = capitaleDuDebut(t, menuCombat);
     e.tour = 9;
     e.pop = 4;
     e.niv = 2;
     e.orDispo = 250;
     e.food = 13;
-    e.foodMax = 500;
     e.foodPT = 6;
+    e.croissance = 0;
     e.nivConstructions = 2;
-    e.qConstruction = "Pas de construction en cours";
-    e.bConstruction = "Caserne";
     e.workMax = 50;
-    e.workPT = 7;
-    e.nbSoldats = armee.soldats;
-    e.nbCanons = armee.canons;
-    e.nbCavalerie = armee.cavaliers;
-    e.prixSoldat = 10;
-    e.prixCanon = 50;
-    e.prixCavalerie = 100;
+    reglerArmee(e, armee.soldats, armee.canons, armee.cavaliers);
     e.ptsRecrut = 3;
-    e.troupesPT = 2;
     e.attack = attack;
-    e.ferme = 1;
+    e.ptsScience = 0;
     e.caserne = 1;
     e.bonheur = 100;
-    e.qRecherche = "Pas de recherche en cours";
-    e.charbon = 21;
-    e.bois = 33;
-    e.pierre = 18;
+    reglerStocks(e, 33, 18, 21);
     e.taxeHab = 1;
     e.taxePT = 20;
     e.bonheurTaxe = 3;

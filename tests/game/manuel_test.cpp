@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/tirages.h"
+#include "des.h"
 #include "etatTest.h"
 #include "fichiers.h"
 #include "game/aide.h"
@@ -151,17 +151,6 @@ void chaqueLigne(const std::vector<ligne>& rangs,
     }
 }
 
-// Every draw at its lowest, or at its highest, for as long as it lives.
-class DesAuxBouts {
-public:
-    explicit DesAuxBouts(bool haut) {
-        remplacerTirages([haut](std::int32_t n) { return haut ? n - 1 : 0; });
-    }
-    ~DesAuxBouts() { remplacerTirages({}); }
-    DesAuxBouts(const DesAuxBouts&) = delete;
-    DesAuxBouts& operator=(const DesAuxBouts&) = delete;
-};
-
 using niveau = std::int32_t etatPartie::*;
 
 const std::map<std::string, niveau> niveauxDesBatiments = {
@@ -218,7 +207,7 @@ TEST_F(Manuel, LaPartieNeuveEstCelleQueLeJeuMet) {
     verifs["Bois, pierre, charbon (chacun tiré au hasard)"] = [&](const ligne& r) {
         for (const bool haut : {false, true}) {
             etatPartie n;
-            const DesAuxBouts des(haut);
+            const Des des(auBout(haut));
             nouvellePartie(n, t);
             const std::int32_t attendu = haut ? bornes(r[1]).second : bornes(r[1]).first;
             EXPECT_EQ(n.bois, attendu);
@@ -539,7 +528,7 @@ TEST_F(Manuel, LesPrixSuiventLesSoldes) {
 TEST_F(Manuel, LesCampsLeventLArmeeQueDitLaPage) {
     // Every arm at its lowest draws, then at its highest.
     const auto lever = [](std::int32_t cbt, const armee& joueur, bool haut) {
-        const DesAuxBouts des(haut);
+        const Des des(auBout(haut));
         return leverArmee(cbt, joueur);
     };
     const auto auPlus = [&](std::int32_t armee::*arme) {
@@ -594,11 +583,11 @@ TEST_F(Manuel, ChaqueArmeMarqueLesPointsQueDitLaPage) {
                 std::int32_t bas = 0;
                 std::int32_t haut = 0;
                 {
-                    const DesAuxBouts des(false);
+                    const Des des(auBout(false));
                     bas = score(ex.first, ex.second, *armes[a]);
                 }
                 {
-                    const DesAuxBouts des(true);
+                    const Des des(auBout(true));
                     haut = score(ex.first, ex.second, *armes[a]);
                 }
                 EXPECT_EQ(std::make_pair(std::min(bas, haut), std::max(bas, haut)),
@@ -624,7 +613,7 @@ TEST_F(Manuel, LIssueDuCombatEstCelleQueDitLaPage) {
     demuni.nbCavalerie = 0;
     const armee ennemi{1, 1, 1};
     const auto combat = [&](etatPartie e, bool haut) {
-        const DesAuxBouts des(haut);
+        const Des des(auBout(haut));
         return combattre(e, ennemi);
     };
     const std::map<std::string, std::function<void(const ligne&)>> verifs = {
@@ -632,7 +621,7 @@ TEST_F(Manuel, LIssueDuCombatEstCelleQueDitLaPage) {
          [&](const ligne& r) {
              std::int32_t somme = 0;
              {
-                 const DesAuxBouts des(false);
+                 const Des des(auBout(false));
                  for (const bareme* b : {&baremeChats, &baremeCanons, &baremeCavaliers}) {
                      somme += score(3, 1, *b);
                  }
@@ -752,8 +741,8 @@ TEST(ManuelEtAide, LesPremiersPasSontCeuxDeLAide) {
 
 // The English page gives the same figures of the first steps.
 TEST(ManuelEtAide, LaPageAnglaiseDonneLesChiffresDesPremiersPas) {
-    const std::string page = mots(lireFichier(std::filesystem::path(ORVO_DOSSIER_TESTS) / ".." /
-                                              "doc" / "orvo.6"));
+    const std::string page =
+        mots(lireFichier(std::filesystem::path(ORVO_DOSSIER_TESTS) / ".." / "doc" / "orvo.6"));
     const std::string attendu =
         "it grows the capital to " + std::to_string(premiersPasPopulation.de) + " to " +
         std::to_string(premiersPasPopulation.a) + " inhabitants, and it falls between turns " +

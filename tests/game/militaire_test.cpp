@@ -23,47 +23,19 @@ namespace {
 // A capital in the middle of a game, on the military screen. Its prices are those of two
 // levels of sales, so that a price written anywhere is the state's and not the new game's.
 etatPartie capitale(const tablesJeu& t) {
-    etatPartie e;
-    e.menu = t.menuList[menuGestionMilitaire];
-    e.jouer = true;
+    etatPartie e = capitaleDuDebut(t, menuGestionMilitaire);
     e.civil = "Main Coon";
     e.ville = "MainCooner";
-    e.tour = 12;
-    e.pop = 6;
-    e.niv = 3;
-    e.orDispo = 1234;
     e.orPT = 4;
-    e.food = 26;
-    e.foodMax = 500;
-    e.foodPT = 8;
-    e.croissance = 40;
     e.croissanceOK = 2;
-    e.nivConstructions = 3;
-    e.qConstruction = "Pas de construction en cours";
-    e.bConstruction = "Caserne";
-    e.workMax = 80;
-    e.workPT = 7;
-    e.nbSoldats = 3;
-    e.nbCanons = 0;
-    e.nbCavalerie = 1;
-    e.prixSoldat = 8;
-    e.prixCanon = 40;
-    e.prixCavalerie = 80;
+    reglerArmee(e, 3, 0, 1);
+    reglerPrix(e, 8, 40, 80);
     e.ptsRecrut = 6;
     e.troupesPT = 4;
-    e.ptsScience = 14;
-    e.ferme = 1;
     e.mine = 1;
     e.caserne = 2;
-    e.bonheur = 96;
     e.solde = 2;
-    e.qRecherche = "Pas de recherche en cours";
-    e.charbon = 31;
     e.bois = 12;
-    e.pierre = 44;
-    e.taxeHab = 2;
-    e.taxePT = 30;
-    e.bonheurTaxe = 2;
     return e;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/tirages.h"
@@ -148,8 +149,8 @@ TEST(PremiersPas, SuivisALaLettreIlsTiennentLesChiffresDeLAide) {
         ASSERT_FALSE(f.bloquee);
         // Every capital falls, and falls of depression: nothing else ends it.
         EXPECT_EQ(f.cause, causeDepression);
-        EXPECT_TRUE(tientLesChiffres(f)) << "tombée au tour " << f.tourDeLaChute << " avec "
-                                         << f.population << " habitants";
+        EXPECT_TRUE(tientLesChiffres(f))
+            << "tombée au tour " << f.tourDeLaChute << " avec " << f.population << " habitants";
         ASSERT_TRUE(f.habitantsAuPremierParc.has_value());
         EXPECT_LT(*f.habitantsAuPremierParc, premiersPasParcAvant);
         EXPECT_GE(f.orAuMoins, premiersPasOrAuMoins);
@@ -158,8 +159,7 @@ TEST(PremiersPas, SuivisALaLettreIlsTiennentLesChiffresDeLAide) {
     EXPECT_LT(r.tourAuMoins, r.tourAuPlus);
     EXPECT_LE(premiersPasTourDeLaChute.a - premiersPasTourDeLaChute.de,
               2 * (r.tourAuPlus - r.tourAuMoins));
-    EXPECT_LE(premiersPasPopulation.a - premiersPasPopulation.de,
-              2 * (r.popAuPlus - r.popAuMoins));
+    EXPECT_LE(premiersPasPopulation.a - premiersPasPopulation.de, 2 * (r.popAuPlus - r.popAuMoins));
 }
 
 TEST(PremiersPas, LeParcApresLaCaserneNeTientPasLesChiffres) {

@@ -65,39 +65,22 @@ const std::string ligneBonheur =
 
 // A capital with a library, between two researches.
 etatPartie capitale(const tablesJeu& t) {
-    etatPartie e;
-    e.menu = t.menuList[menuRecherches];
-    e.jouer = true;
-    e.civil = "Toyger";
-    e.ville = "Toygerin";
+    etatPartie e = capitaleDuDebut(t, menuRecherches);
     e.tour = 23;
     e.pop = 7;
     e.niv = 4;
     e.orDispo = 212;
     e.food = 30;
-    e.foodMax = 500;
     e.foodPT = 10;
     e.croissance = 80;
-    e.nivConstructions = 3;
-    e.qConstruction = "Pas de construction en cours";
     e.bConstruction = "Bibliothèque";
-    e.workMax = 80;
     e.workPT = 8;
-    e.prixSoldat = 10;
-    e.prixCanon = 50;
-    e.prixCavalerie = 100;
-    e.troupesPT = 2;
     e.ptsScience = 20;
     e.ferme = 2;
     e.bibliotheque = 1;
     e.bonheur = 93;
-    e.qRecherche = sansRecherche;
-    e.tourAvantFinRecherche = 0;
-    e.charbon = 41;
-    e.bois = 33;
-    e.pierre = 29;
+    reglerStocks(e, 33, 29, 41);
     e.taxeHab = 1;
-    e.taxePT = 30;
     e.bonheurTaxe = 3;
     return e;
 }

@@ -33,66 +33,7 @@ bool enCours(const etatPartie& e) {
 
 // A game in progress, as the rules can reach it, where almost no field holds its starting
 // value.
-etatPartie partieFixe() {
-    etatPartie e;
-    e.menu = t.menuList[menuPrincipal];
-    e.jouer = true;
-    e.civil = "Main Coon";
-    e.ville = "MainCooner";
-    e.tour = 58;
-    e.pop = 10;
-    e.niv = 8;
-    e.orDispo = 12;
-    e.orPT = -10;
-    e.food = 311;
-    e.foodMax = 2000;
-    e.foodPT = 13;
-    e.croissance = -1;
-    e.croissanceOK = 6;
-    e.nivConstructions = 7;
-    e.qConstruction = "Construction : ";
-    e.bConstruction = "Carrière";
-    e.work = 77;
-    e.workMax = 180;
-    e.workPT = 2;
-    e.workPT_carriere = 1;
-    e.workPT_mine = 1;
-    e.workPT_bonheur = -1;
-    e.nbSoldats = 11;
-    e.nbCanons = 4;
-    e.nbCavalerie = 3;
-    e.prixSoldat = 8;
-    e.prixCanon = 40;
-    e.prixCavalerie = 80;
-    e.ptsRecrut = 77;
-    e.troupesPT = 0;
-    e.attack = 2;
-    e.ptsScience = 3;
-    e.ferme = 2;
-    e.mine = 1;
-    e.carriere = 1;
-    e.caserne = 2;
-    e.etable = 0;
-    e.marche = 0;
-    e.parc = 0;
-    e.bibliotheque = 1;
-    e.bonheur = 61;
-    e.solde = 2;
-    e.ressourcesBonus = 5;
-    e.condFermeNiv3 = true;
-    e.qRecherche = "+ de bonheur";
-    e.bonheurBonus = 2;
-    e.bonheurSupp = 2;
-    e.tourAvantFinRecherche = 4;
-    e.cause = "";
-    e.charbon = 140;
-    e.bois = 2;
-    e.pierre = 96;
-    e.taxeHab = 6;
-    e.taxePT = 70;
-    e.bonheurTaxe = -2;
-    return e;
-}
+etatPartie partieFixe() { return partieEnCours(t, menuPrincipal); }
 
 // The text with its last line made anew for what is before it: a file as a program that
 // writes the format would write it, whatever its lines say.

@@ -14,24 +14,23 @@
 #include <vector>
 
 #include "console/plateforme.h"
-#include "console/tirages.h"
+#include "des.h"
 #include "session.h"
 
 class TiragesScriptes {
 public:
     explicit TiragesScriptes(std::vector<std::int32_t> valeurs)
-        : valeurs_(valeurs.begin(), valeurs.end()) {
-        remplacerTirages([this](std::int32_t n) {
-            demandes.push_back(n);
-            if (valeurs_.empty()) {
-                ADD_FAILURE() << "tirage de trop : Random(" << n << ")";
-                return 0;
-            }
-            const std::int32_t v = valeurs_.front();
-            valeurs_.pop_front();
-            EXPECT_TRUE(v >= 0 && v < n) << v << " hors de Random(" << n << ")";
-            return v;
-        });
+        : valeurs_(valeurs.begin(), valeurs.end()), des_([this](std::int32_t n) {
+              demandes.push_back(n);
+              if (valeurs_.empty()) {
+                  ADD_FAILURE() << "tirage de trop : Random(" << n << ")";
+                  return 0;
+              }
+              const std::int32_t v = valeurs_.front();
+              valeurs_.pop_front();
+              EXPECT_TRUE(v >= 0 && v < n) << v << " hors de Random(" << n << ")";
+              return v;
+          }) {
         // No console is needed for the dice; this one only tells if a rule draws or waits.
         plateformeConsole p = plateformeMuette();
         p.sortie = sortieConsole::sequences;
@@ -49,8 +48,7 @@ public:
         installerPlateforme(std::move(p));
     }
     ~TiragesScriptes() {
-        // Nothing of what runs after the test reaches its output.
-        remplacerTirages({});
+        // Nothing of what runs after the test reaches its output; the dice go with des_.
         installerPlateforme(plateformeMuette());
     }
     TiragesScriptes(const TiragesScriptes&) = delete;
@@ -62,4 +60,5 @@ public:
 
 private:
     std::deque<std::int32_t> valeurs_;
+    Des des_;
 };

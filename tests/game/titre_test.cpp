@@ -19,63 +19,23 @@ namespace {
 
 // A state as a long game leaves it when it is lost: no field holds its starting value.
 etatPartie partiePerdue(const tablesJeu& t) {
-    etatPartie e;
-    e.menu = t.menuList[menuInitial];
-    e.jouer = true;
+    etatPartie e = partieEnCours(t, menuInitial);
     e.civil = "Toyger";
     e.ville = "Toygerin";
-    e.tour = 58;
     e.pop = 9;
     e.niv = 7;
     e.orDispo = -12;
     e.orPT = -40;
-    e.food = 311;
     e.foodMax = 500;
-    e.foodPT = 13;
-    e.croissance = -1;
-    e.croissanceOK = 6;
-    e.nivConstructions = 7;
-    e.qConstruction = "Construction : ";
     e.bConstruction = "Caserne";
-    e.work = 77;
-    e.workMax = 180;
     e.workPT = 14;
     e.workPT_carriere = 3;
     e.workPT_mine = 2;
     e.workPT_bonheur = 5;
-    e.nbSoldats = 11;
-    e.nbCanons = 4;
-    e.nbCavalerie = 3;
-    e.prixSoldat = 8;
-    e.prixCanon = 41;
-    e.prixCavalerie = 82;
-    e.ptsRecrut = 77;
-    e.troupesPT = 0;
-    e.attack = 2;
-    e.ptsScience = 3;
-    e.ferme = 2;
-    e.mine = 1;
-    e.carriere = 1;
+    reglerPrix(e, 8, 41, 82);
     e.caserne = 1;
     e.etable = 1;
-    e.marche = 0;
-    e.parc = 0;
-    e.bibliotheque = 1;
-    e.bonheur = 61;
-    e.solde = 2;
-    e.ressourcesBonus = 5;
-    e.condFermeNiv3 = true;
-    e.qRecherche = "+ de bonheur";
-    e.bonheurBonus = 2;
-    e.bonheurSupp = 2;
-    e.tourAvantFinRecherche = 4;
     e.cause = "votre civilisation s'est endettée !";
-    e.charbon = 140;
-    e.bois = 2;
-    e.pierre = 96;
-    e.taxeHab = 6;
-    e.taxePT = 70;
-    e.bonheurTaxe = -2;
     return e;
 }
 

@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
