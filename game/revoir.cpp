@@ -78,6 +78,16 @@ std::uint32_t graineDeLaChronique(std::string_view texte) {
 void revoirChronique(std::string_view texte) {
     const chroniqueRelue chronique = lireChronique(texte, ORVO_VERSION);
     fixerGraine(chronique.graine);
+    // However the game stops, what follows is no longer watched.
+    struct finDeRevue {
+        finDeRevue() = default;
+        finDeRevue(const finDeRevue&) = delete;
+        finDeRevue& operator=(const finDeRevue&) = delete;
+        ~finDeRevue() {
+            ici() = revue{};
+            fairePasserLesLignes({});
+        }
+    } garde;
     ici() = revue{&chronique, 0, 0};
     fairePasserLesLignes(
         [](typeLecture pour, std::string lue) { return ligneDeLaChronique(pour, lue); });
@@ -86,5 +96,4 @@ void revoirChronique(std::string_view texte) {
     etat.menu = tables.menuList[menuInitial];
     etat.jouer = true;
     play(etat, tables);
-    ici() = revue{};
 }
