@@ -262,8 +262,8 @@ depot deposer(std::string_view sousDossier, std::string_view nom, std::string_vi
     } else if (::unlinkat(sous, nouveau, 0) == 0 || errno == ENOENT) {
         int fd = -1;
         do {
-            fd = ::openat(sous, nouveau, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                          0600);
+            fd =
+                ::openat(sous, nouveau, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         } while (fd < 0 && errno == EINTR);
         if (fd >= 0) {
             const bool ecrit = ecrireTout(fd, octets) && synchroniser(fd);

@@ -107,9 +107,9 @@ std::string deposerChronique(std::string_view nom, std::string_view octets) {
     const operationsDossier& d = dossier();
     constexpr std::string_view extension = ".txt";
     for (int k = 1; k < 1000; ++k) {
-        const std::string entree =
-            std::string(nom) + (k > 1 ? "-" + std::to_string(k) : std::string()) +
-            std::string(extension);
+        const std::string entree = std::string(nom) +
+                                   (k > 1 ? "-" + std::to_string(k) : std::string()) +
+                                   std::string(extension);
         switch (d.deposer(dossierChroniques, entree, octets)) {
             case depot::fait: return d.ou(std::string(dossierChroniques) + "/" + entree);
             case depot::pris: break;

@@ -29,13 +29,13 @@ constexpr std::string_view enteteLignes =
 constexpr std::string_view enteteLignesReprise =
     "Les lignes jouées depuis la reprise d'une partie gardée sans elles, dans l'ordre :";
 constexpr std::string_view nomGraine = "graine = ";
-constexpr std::string_view marqueReprise = "~ partie arrêtée ici, puis reprise à son menu principal";
+constexpr std::string_view marqueReprise =
+    "~ partie arrêtée ici, puis reprise à son menu principal";
 
 // The chart: this many columns of turns, each a cell of eighths this many rows high.
 constexpr std::size_t largeurCourbe = 60;
 constexpr std::int64_t hauteurCourbe = 8;
-constexpr std::array<std::string_view, 9> huitiemes = {" ", "▁", "▂", "▃", "▄",
-                                                       "▅", "▆", "▇", "█"};
+constexpr std::array<std::string_view, 9> huitiemes = {" ", "▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
 
 std::string aDroite(const std::string& t, std::size_t largeur) {
     return std::string(largeur > t.size() ? largeur - t.size() : 0, ' ') + t;
@@ -56,11 +56,9 @@ std::string courbe(const std::vector<pointDuBilan>& points, std::int32_t pointDu
     for (std::size_t c = 0; c < colonnes; ++c) {
         v[c] = points[((c + 1) * points.size()) / colonnes - 1].*champ;
     }
-    const auto [bas, haut] = std::minmax_element(points.begin(), points.end(),
-                                                 [champ](const pointDuBilan& a,
-                                                         const pointDuBilan& b) {
-                                                     return a.*champ < b.*champ;
-                                                 });
+    const auto [bas, haut] = std::minmax_element(
+        points.begin(), points.end(),
+        [champ](const pointDuBilan& a, const pointDuBilan& b) { return a.*champ < b.*champ; });
     const std::int64_t min = (*bas).*champ;
     const std::int64_t max = (*haut).*champ;
     t += " (de " + std::to_string(min) + " à " + std::to_string(max) + ")\n";
@@ -75,12 +73,11 @@ std::string courbe(const std::vector<pointDuBilan>& points, std::int32_t pointDu
         t += aDroite(etiquette, marge) + " │";
         for (const std::int64_t x : v) {
             // A flat figure stands at half height; else in eighths of the whole height.
-            const std::int64_t h = max == min ? hauteurCourbe * 4
-                                              : ((x - min) * hauteurCourbe * 8 + (max - min) / 2) /
-                                                    (max - min);
+            const std::int64_t h =
+                max == min ? hauteurCourbe * 4
+                           : ((x - min) * hauteurCourbe * 8 + (max - min) / 2) / (max - min);
             const std::int64_t cellule = std::clamp<std::int64_t>(h - rangee * 8, 0, 8);
-            t += huitiemes[static_cast<std::size_t>(
-                cellule == 0 && rangee == 0 ? 1 : cellule)];
+            t += huitiemes[static_cast<std::size_t>(cellule == 0 && rangee == 0 ? 1 : cellule)];
         }
         t += "\n";
     }
@@ -94,9 +91,8 @@ std::string courbe(const std::vector<pointDuBilan>& points, std::int32_t pointDu
         return trait;
     }() + "\n";
     t += std::string(marge + 2, ' ') + debut +
-         std::string(colonnes > debut.size() + fin.size() ? colonnes - debut.size() - fin.size()
-                                                          : 1,
-                     ' ') +
+         std::string(
+             colonnes > debut.size() + fin.size() ? colonnes - debut.size() - fin.size() : 1, ' ') +
          fin + "\n";
     return t;
 }
@@ -198,8 +194,8 @@ std::string texteChronique(const bilanPartie& b, const etatPartie& e, const jour
             t += ligneEcrite(j.lignes[k]) + "\n";
         }
     }
-    const std::string controle = std::string(nomControle) + " = " + std::to_string(t.size()) +
-                                 " octets, CRC-32 ";
+    const std::string controle =
+        std::string(nomControle) + " = " + std::to_string(t.size()) + " octets, CRC-32 ";
     std::string hexa(8, '0');
     const std::uint32_t c = crc32(t);
     for (std::size_t i = 0; i < 8; ++i) {
@@ -258,8 +254,8 @@ chroniqueRelue lireChronique(std::string_view texte, std::string_view version) {
         const std::string_view ligne = corps.substr(debut, fin - debut);
         debut = fin + 1;
         if (!graineLue) {
-            graineLue = ligne.starts_with(nomGraine) &&
-                        nombreLu(ligne.substr(nomGraine.size()), c.graine);
+            graineLue =
+                ligne.starts_with(nomGraine) && nombreLu(ligne.substr(nomGraine.size()), c.graine);
             if (!graineLue) {
                 return refus("la chronique n'a pas de graine lisible");
             }

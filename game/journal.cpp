@@ -187,18 +187,16 @@ std::optional<ligneJouee> ligneRelue(std::string_view e) {
 
 std::string texteJournal(const journalPartie& j) {
     std::string t = std::string(nomGraine) + std::to_string(j.graine) + "\n";
-    t += std::string(nomDepuis) + std::string(j.depuisLeDebut ? depuisTitre : depuisReprise) +
-         "\n";
-    t += std::string(nomDepart) + std::to_string(j.premierTour) + " " + std::to_string(j.popDepart) +
-         "\n";
+    t += std::string(nomDepuis) + std::string(j.depuisLeDebut ? depuisTitre : depuisReprise) + "\n";
+    t += std::string(nomDepart) + std::to_string(j.premierTour) + " " +
+         std::to_string(j.popDepart) + "\n";
     for (const pointDuBilan& p : j.tours) {
         t += std::string(nomTour) + std::to_string(p.tour) + " " + std::to_string(p.pop) + " " +
              std::to_string(p.orDispo) + " " + std::to_string(p.bonheur) + "\n";
     }
     for (const batailleJouee& b : j.batailles) {
         t += std::string(nomBataille) + std::to_string(b.tour) + " " +
-             std::string(b.gagnee ? victoire : defaite) + " " + std::to_string(b.orDeLIssue) +
-             "\n";
+             std::string(b.gagnee ? victoire : defaite) + " " + std::to_string(b.orDeLIssue) + "\n";
     }
     for (const std::size_t r : j.reprises) {
         t += std::string(nomReprise) + std::to_string(r) + "\n";
@@ -235,9 +233,8 @@ std::optional<journalPartie> lireJournal(std::string_view texte) {
             }
             etape = 1;
         } else if (etape == 1) {
-            const std::string_view v = ligne.starts_with(nomDepuis)
-                                           ? ligne.substr(nomDepuis.size())
-                                           : std::string_view("?");
+            const std::string_view v = ligne.starts_with(nomDepuis) ? ligne.substr(nomDepuis.size())
+                                                                    : std::string_view("?");
             if (v != depuisTitre && v != depuisReprise) {
                 return std::nullopt;
             }
@@ -255,8 +252,7 @@ std::optional<journalPartie> lireJournal(std::string_view texte) {
             pointDuBilan p;
             if (m.size() != 4 || !nombreLu(m[0], p.tour) || !nombreLu(m[1], p.pop) ||
                 !nombreLu(m[2], p.orDispo) || !nombreLu(m[3], p.bonheur) ||
-                p.tour <= (j.tours.empty() ? j.premierTour : j.tours.back().tour) ||
-                p.pop < 1) {
+                p.tour <= (j.tours.empty() ? j.premierTour : j.tours.back().tour) || p.pop < 1) {
                 return std::nullopt;
             }
             j.tours.push_back(p);

@@ -213,8 +213,9 @@ void oublierLaPartie() {
 void abandonnerLaPartie() {
     memoire& s = m();
     if (s.gardee) {
-        ecrireChronique(*s.gardee, s.journalGarde ? *s.journalGarde : journalDepuisIci(*s.gardee, s.tiragesGardes),
-                        {});
+        ecrireChronique(
+            *s.gardee,
+            s.journalGarde ? *s.journalGarde : journalDepuisIci(*s.gardee, s.tiragesGardes), {});
     }
     oublierLaPartie();
 }

@@ -1,7 +1,7 @@
 // The dispatcher: the screen that `menu` names, again and again while the game runs.
 #include "console/GestionEcran.h"
-#include "game/principal.h"
 #include "game/journal.h"
+#include "game/principal.h"
 #include "game/revoir.h"
 #include "game/sauvegarde.h"
 

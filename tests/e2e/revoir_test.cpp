@@ -3,7 +3,6 @@
 // nothing; a file that is no chronicle, or one edited, is refused with a French sentence and
 // status 2.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -111,8 +110,11 @@ TEST(Chroniques, RevoirRefuseCeQuiNeSeRejouePas) {
         {{"--revoir"}, "orvo : « --revoir » attend le fichier d'une chronique"},
         {{"--revoir", (d.chemin / "absente.txt").string()}, "orvo : impossible d'ouvrir"},
         {{"--revoir", d.chemin.string()}, "orvo : impossible de lire la chronique"},
-        {{"--revoir", texte.string()}, "orvo : « " + texte.string() + " » ne peut être revue : ce fichier n'est pas une chronique d'Orvonia 0"},
-        {{"--revoir", faux.string()}, "orvo : « " + faux.string() + " » ne peut être revue : la chronique a été modifiée"},
+        {{"--revoir", texte.string()},
+         "orvo : « " + texte.string() +
+             " » ne peut être revue : ce fichier n'est pas une chronique d'Orvonia 0"},
+        {{"--revoir", faux.string()},
+         "orvo : « " + faux.string() + " » ne peut être revue : la chronique a été modifiée"},
         {{"--revoir", c.string(), "--graine", "3"}, "orvo : « --revoir » rejoue la partie"},
         {{"--revoir", c.string(), "--revoir", c.string()}, "orvo : une seule chronique à la fois"},
     };

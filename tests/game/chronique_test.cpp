@@ -1,6 +1,8 @@
 // The chronicle of a game: written when a game ends, in the data folder's chroniques/, never
 // over another; played again by --revoir to the same screens, cell by cell; and a game killed
 // and resumed keeps its chronicle whole, its lines before the stop with it.
+#include "game/chronique.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -15,7 +17,6 @@
 #include "console/GestionEcran.h"
 #include "console/stockage.h"
 #include "console/tirages.h"
-#include "game/chronique.h"
 #include "game/journal.h"
 #include "game/principal.h"
 #include "game/revoir.h"
@@ -174,8 +175,8 @@ TEST(Chronique, UnePartieTueeEtRepriseGardeSaChroniqueEntiere) {
         // Killed on a main menu just drawn by an end of turn, at a moment drawn among them.
         std::vector<std::size_t> moments;
         for (std::size_t k = 3; k + 1 < n; ++k) {
-            if (lignes[k] == "9" && sansArret.s.ecrans[k + 1].find("9 - Fin de tour") !=
-                                        std::string::npos) {
+            if (lignes[k] == "9" &&
+                sansArret.s.ecrans[k + 1].find("9 - Fin de tour") != std::string::npos) {
                 moments.push_back(k + 1);
             }
         }
@@ -199,8 +200,9 @@ TEST(Chronique, UnePartieTueeEtRepriseGardeSaChroniqueEntiere) {
                 reprise = texte;
             }
         }
-        ASSERT_FALSE(reprise.empty()) << "aucune chronique égale à celle de la partie sans arrêt :\n"
-                                      << attendue;
+        ASSERT_FALSE(reprise.empty())
+            << "aucune chronique égale à celle de la partie sans arrêt :\n"
+            << attendue;
         EXPECT_NE(reprise.find("\n~ partie arrêtée ici, puis reprise à son menu principal\n"),
                   std::string::npos);
         EXPECT_EQ(sansLaDate(reprise), sansLaDate(attendue));
@@ -269,11 +271,11 @@ TEST(Chronique, UneChroniqueModifieeOuDUneAutreVersionEstRefusee) {
 
 TEST(Journal, UneLigneJoueeSEcritSurUneLigneEtSeRelitPareille) {
     const std::vector<ligneJouee> cas = {
-        {typeLecture::choix, "1"},        {typeLecture::choix, ""},
-        {typeLecture::entree, ""},        {typeLecture::entree, "abc"},
-        {typeLecture::choix, "a\\b"},     {typeLecture::choix, "1 "},
-        {typeLecture::choix, "\x1b[A9"},  {typeLecture::choix, "é\xff\xc3"},
-        {typeLecture::choix, "x\ny\rz"},  {typeLecture::choix, "\\x41"},
+        {typeLecture::choix, "1"},       {typeLecture::choix, ""},
+        {typeLecture::entree, ""},       {typeLecture::entree, "abc"},
+        {typeLecture::choix, "a\\b"},    {typeLecture::choix, "1 "},
+        {typeLecture::choix, "\x1b[A9"}, {typeLecture::choix, "é\xff\xc3"},
+        {typeLecture::choix, "x\ny\rz"}, {typeLecture::choix, "\\x41"},
     };
     for (const ligneJouee& l : cas) {
         const std::string e = ligneEcrite(l);
