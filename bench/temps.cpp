@@ -13,6 +13,7 @@
 
 #include "console/GestionEcran.h"
 #include "console/dossier.h"
+#include "console/ouverture.h"
 #include "console/plateforme.h"
 #include "game/principal.h"
 
@@ -38,7 +39,7 @@ struct consoleMuette {
         };
         p.taille = [] { return tailleConsole{largeurEcran, hauteurEcran}; };
         p.evenements = [] { return 0U; };
-        p.suspendre = sansSuspension;
+        p.suspendre = [] {};
         p.graine = [] { return 1U; };
         p.fermer = [] {};
         p.terminer = [](std::string_view m) {

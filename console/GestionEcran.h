@@ -12,13 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/typesDeBase.h"
 #include "console/utf8.h"
-
-// One console cell: column x and row y, both counted from 0.
-struct coordonnees {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-};
 
 // Frame styles; any value other than simple draws the double style.
 enum typeBordure : std::uint8_t { simple = 0, double_ = 1 };
@@ -31,24 +26,6 @@ using tabBordures = std::array<std::string_view, 6>;
 inline constexpr tabBordures bordsSimples = {"┌", "─", "┐", "│", "└", "┘"};
 // Double edges with corners that join a double line to a single one.
 inline constexpr tabBordures bordsDoubles = {"╒", "═", "╖", "║", "╙", "╛"};
-
-// Colours in the console's numbering: bit 0 blue, bit 1 green, bit 2 red, bit 3 bright.
-inline constexpr std::uint8_t Black = 0;
-inline constexpr std::uint8_t Blue = 1;
-inline constexpr std::uint8_t Green = 2;
-inline constexpr std::uint8_t Cyan = 3;
-inline constexpr std::uint8_t Red = 4;
-inline constexpr std::uint8_t Magenta = 5;
-inline constexpr std::uint8_t Brown = 6;
-inline constexpr std::uint8_t LightGray = 7;
-inline constexpr std::uint8_t DarkGray = 8;
-inline constexpr std::uint8_t LightBlue = 9;
-inline constexpr std::uint8_t LightGreen = 10;
-inline constexpr std::uint8_t LightCyan = 11;
-inline constexpr std::uint8_t LightRed = 12;
-inline constexpr std::uint8_t LightMagenta = 13;
-inline constexpr std::uint8_t Yellow = 14;
-inline constexpr std::uint8_t White = 15;
 
 // The nine screen primitives.
 void effacerEcran();
@@ -72,10 +49,8 @@ void ecrire(std::string_view texte);
 void ecrireLigne(std::string_view texte);
 // One character of typewriter text: sent to the console at once, on its own.
 void ecrireCaractere(std::string_view caractere);
-void viderSortie();
-
-// What a read is for: a choice, or the wait for Enter after a message, its line ignored.
-enum class typeLecture : std::uint8_t { choix, entree };
+// The grid out now, as it stands.
+void envoyerEcran();
 
 // One typed line without its terminator. At the end of input, or when the console fails,
 // the terminal is restored and the program ends with status 1.

@@ -13,10 +13,8 @@
 
 #include "console/GestionEcran.h"
 #include "console/decodeurTouches.h"
-#include "console/etatConsole.h"
-#include "console/evenements.h"
 #include "console/plateforme.h"
-#include "console/sortie.h"
+#include "console/session.h"
 #include "console/utf8.h"
 
 namespace {
@@ -93,7 +91,7 @@ touchePage lireTouche() {
         switch (decoderTouche(e.touches, e.saisie, lue)) {
             case decodage::touche: return effetDe(lue);
             case decodage::sequence:
-                if (!e.finDeLEntree && lireEncore(delaiSuiteDeTouche)) {
+                if (!e.finDeLEntree && attendreSaisie(delaiSuiteDeTouche)) {
                     break;
                 }
                 return effetDe(finirTouche(e.touches));
@@ -101,7 +99,7 @@ touchePage lireTouche() {
                 if (e.finDeLEntree) {
                     return touchePage::fin;
                 }
-                lireEncore(-1);
+                attendreSaisie(-1);
                 break;
         }
     }
@@ -109,10 +107,8 @@ touchePage lireTouche() {
 
 // Told in lines, what follows starts on a line of its own: the echo taken back, the line ended.
 void changerDeLigne() {
-    if (plateforme().sortie == sortieConsole::lignes) {
-        direSaisie({});
-        finirLaLigne();
-    }
+    direSaisie({});
+    finirLaLigne();
 }
 
 }  // namespace

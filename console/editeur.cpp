@@ -8,7 +8,6 @@
 #include <string_view>
 #include <utility>
 
-#include "console/GestionEcran.h"
 #include "console/decodeurTouches.h"
 #include "console/grille.h"
 #include "console/utf8.h"

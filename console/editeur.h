@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/GestionEcran.h"
 #include "console/decodeurTouches.h"
 #include "console/grille.h"
+#include "console/typesDeBase.h"
 
 // A longer line keeps this many bytes; the rest of it is read and thrown away.
 inline constexpr std::size_t longueurMaxLigne = 4096;

@@ -12,10 +12,8 @@
 #include "console/aide.h"
 #include "console/decodeurTouches.h"
 #include "console/editeur.h"
-#include "console/etatConsole.h"
-#include "console/evenements.h"
 #include "console/plateforme.h"
-#include "console/sortie.h"
+#include "console/session.h"
 
 namespace {
 
@@ -56,7 +54,7 @@ std::string lireLigneBrute() {
             }
             return ligne;
         }
-        lireEncore(-1);
+        attendreSaisie(-1);
     }
 }
 
@@ -96,14 +94,11 @@ std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide, t
             break;
         }
         // What the player typed so far shows before the next keys are awaited.
-        if (plateforme().sortie == sortieConsole::lignes) {
-            direSaisie(ligne.octets);
-        } else {
-            envoyerEcran(genreEnvoi::echo);
-        }
+        direSaisie(ligne.octets);
+        envoyerEcran(genreEnvoi::echo);
         if (decode != decodage::sequence) {
-            lireEncore(-1);
-        } else if (!lireEncore(delaiSuiteDeTouche)) {
+            attendreSaisie(-1);
+        } else if (!attendreSaisie(delaiSuiteDeTouche)) {
             editerLigne(ligne, finirTouche(e.touches));
         }
     }
@@ -131,7 +126,7 @@ std::string lireLigne(typeLecture pour) {
     console().jeu.curseurVisible = true;
     envoyerEcran(genreEnvoi::lecture);
     attendreTailleSuffisante();
-    if (plateforme().clavier && grilleTenue()) {
+    if (plateforme().clavier) {
         return lireLigneTapee(aide, pour);
     }
     std::string ligne = lireLigneBrute();

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/GestionEcran.h"
 #include "console/utf8.h"
 
 void remplirEcran(grilleEcran& g, const celluleEcran& cellule) {

@@ -3,13 +3,12 @@
 // keeps them itself.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "console/GestionEcran.h"
+#include "console/typesDeBase.h"
 
 inline constexpr std::int32_t largeurEcran = 120;
 inline constexpr std::int32_t hauteurEcran = 31;
@@ -21,32 +20,6 @@ inline std::size_t indiceCellule(std::int32_t x, std::int32_t y) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(largeurEcran) +
            static_cast<std::size_t>(x);
 }
-
-// One cell: its glyph as UTF-8 and its attribute in the console's numbering (text colour in
-// the low four bits, background in the high four). In what the terminal shows, a cell of
-// length 0 is one whose content is not known.
-struct celluleEcran {
-    std::array<char, 4> octets{' '};
-    std::uint8_t longueur = 1;
-    std::uint8_t attribut = 0;
-
-    std::string_view glyphe() const { return {octets.data(), longueur}; }
-    bool connue() const { return longueur != 0; }
-};
-
-inline celluleEcran celluleDe(std::string_view glyphe, std::uint8_t attribut) {
-    celluleEcran c;
-    c.longueur = static_cast<std::uint8_t>(std::min(glyphe.size(), c.octets.size()));
-    std::copy_n(glyphe.begin(), c.longueur, c.octets.begin());
-    c.attribut = attribut;
-    return c;
-}
-
-inline constexpr celluleEcran celluleInconnue{{}, 0, 0};
-
-// A blank shows only its background.
-inline celluleEcran celluleBlanche(std::uint8_t attribut) { return celluleDe(" ", attribut); }
-inline bool estBlanche(const celluleEcran& c) { return c.glyphe() == " "; }
 
 // A whole screen: the game's grid, or what the terminal shows.
 struct grilleEcran {

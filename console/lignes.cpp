@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "console/GestionEcran.h"
 #include "console/formesParlees.h"
 #include "console/grille.h"
 #include "console/utf8.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/GestionEcran.h"
 #include "console/grille.h"
+#include "console/typesDeBase.h"
 
 // The words a screen gives to the art it draws in characters, where the art starts.
 struct motsDeDessin {

@@ -1,5 +1,6 @@
-// The edges of the console: what the operating system (or a test) supplies underneath the
-// portable part of console/.
+// The platform contract, at the bottom of the console: what the operating system (or a test)
+// supplies underneath the portable part, one struct of operations that each system's file
+// fills itself.
 //
 // The portable part keeps the game's grid (the 120 x 31 cells as the game drew it, the
 // cursor, its visibility, the current attribute), what the console is believed to show, and
@@ -8,8 +9,8 @@
 // beside it; the portable part never asks which ones it has.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -125,70 +126,18 @@ inline plateformeConsole& plateforme() {
     return p;
 }
 
-// Whether the console keeps the game's grid (all but plain text): the lines are told from it.
-inline bool grilleTenue() { return plateforme().sortie != sortieConsole::texte; }
-// Whether the game's grid is shown, as a window of 120 x 31 cells.
-inline bool grilleAffichee() {
-    return plateforme().sortie == sortieConsole::sequences ||
-           plateforme().sortie == sortieConsole::cellules;
-}
-
-// Ends the program through the platform; never returns.
-[[noreturn]] inline void terminerConsole(std::string_view message) {
-    plateforme().terminer(message);
-    // A platform's terminer never comes back; if one did, stop here all the same.
-    std::abort();
-}
-
-inline constexpr std::string_view messageEcritureImpossible =
-    "Impossible d'écrire sur la console : la partie s'arrête.";
-
-// Puts a platform in force and starts the console afresh (nothing known of the terminal).
-// A platform without every operation is a fault of the program: it stops there.
-void installerPlateforme(plateformeConsole p);
-
 // The storage of a platform just installed is not open yet: the program opens it at start.
 void oublierStockage();
 
-// The seed of the systems' platforms: the system's random source mixed with a fine clock, so
-// that two reseeds within one second differ.
-std::uint32_t graineMelangee();
-
-// The `suspendre` of a program never stopped (Windows, a page), which notes no stop: should
-// one be asked, the console stays the game's. The `evenements` of one that notes no event.
-inline void sansSuspension() {}
-inline std::uint32_t sansEvenement() { return 0; }
-
 // The system's platform
 // ---------------------
-// Exactly one system's file is linked into a program (posix.cpp, windows.cpp, web.cpp), and
-// it defines the operations below, each with the guarantee of its namesake above.
-
-// What differs between the systems, said by the system as it takes its console. `enLignes`:
-// the game told in plain lines (the screen-reader mode), which needs no window of its size.
-struct consoleSysteme {
-    sortieConsole sortie = sortieConsole::texte;
-    bool clavier = false;
-    bool aussiEnLignes = false;
-    bool sansEchap = false;
-    std::string_view messageFinDeLEntree = finDeLEntreeStandard;
-    void (*suspendre)() = sansSuspension;
-    std::uint32_t (*evenements)() = sansEvenement;
-    std::uint32_t (*graine)() = graineMelangee;
-};
-consoleSysteme prendreConsoleSysteme(bool enLignes);
-
-bool envoyerSysteme(const envoiConsole& envoi);
-attente guetterSysteme(bool entree, std::int32_t ms);
-lecture lireSysteme(std::string& octets);
-tailleConsole tailleSysteme();
-void fermerSysteme();
-[[noreturn]] void terminerSysteme(std::string_view message);
+// Exactly one system's file is linked into a program (posix.cpp, windows.cpp, web.cpp). It
+// makes the program's platform as it takes the system's console: every operation above, with
+// its guarantee, and the facts of that console. `enLignes`: the game told in plain lines (the
+// screen-reader mode), which needs no window of its size.
+plateformeConsole plateformeSysteme(bool enLignes);
 
 // A text on standard output, or on standard error, outside the game's screens: all of it
 // gets there, or it says false. It needs no console taken, since the command line is answered
 // before one is.
 bool ecrireHorsJeu(std::string_view texte, bool surErreur);
-
-// The program's platform: the system's console, real waits, its seed, and its data folder.
-plateformeConsole plateformeSysteme(bool enLignes);

@@ -22,6 +22,7 @@
 #include "console/codageAnsi.h"
 #include "console/ecritureComplete.h"
 #include "console/plateforme.h"
+#include "console/tirages.h"
 
 namespace {
 
@@ -193,11 +194,9 @@ void suspendreSysteme() {
     appliquerReglagesJeu();
 }
 
-}  // namespace
-
 // The input, an event (the pipe) or the delay, whichever comes first. A handler that runs
 // before the poll starts has written to the pipe already: nothing is lost.
-attente guetterSysteme(bool entree, std::int32_t ms) {
+attente guetter(bool entree, std::int32_t ms) {
     if (evenementsDebordes.load() != 0) {
         return attente::evenement;
     }
@@ -227,7 +226,7 @@ attente guetterSysteme(bool entree, std::int32_t ms) {
 
 constexpr std::size_t tailleLecture = 65536;
 
-lecture lireSysteme(std::string& octets) {
+lecture lire(std::string& octets) {
     std::array<char, tailleLecture> tampon{};
     const ssize_t n = ::read(STDIN_FILENO, tampon.data(), tampon.size());
     if (n > 0) {
@@ -244,7 +243,7 @@ lecture lireSysteme(std::string& octets) {
     return errno == EINTR || errno == EAGAIN ? lecture::octets : lecture::echec;
 }
 
-tailleConsole tailleSysteme() {
+tailleConsole tailleFenetre() {
     winsize taille{};
     if (sortieTerminal == 0 || ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &taille) != 0) {
         return {};
@@ -252,7 +251,7 @@ tailleConsole tailleSysteme() {
     return {taille.ws_col, taille.ws_row};
 }
 
-[[noreturn]] void terminerSysteme(std::string_view message) {
+[[noreturn]] void terminer(std::string_view message) {
     if (sortieTerminal != 0) {
         ecrireTout(STDOUT_FILENO, sequenceRestauration);
     }
@@ -263,27 +262,33 @@ tailleConsole tailleSysteme() {
     std::_Exit(1);
 }
 
+}  // namespace
+
 bool ecrireHorsJeu(std::string_view texte, bool surErreur) {
     return ecrireTout(surErreur ? STDERR_FILENO : STDOUT_FILENO, texte);
 }
 
-bool envoyerSysteme(const envoiConsole& envoi) { return ecrireTout(STDOUT_FILENO, envoi.octets); }
-
-void fermerSysteme() { rendreReglages(); }
-
-consoleSysteme prendreConsoleSysteme(bool enLignes) {
+plateformeConsole plateformeSysteme(bool enLignes) {
     const bool terminal = ::isatty(STDOUT_FILENO) == 1;
     // Told in lines, the terminal never gets an escape byte, not even on the way out.
     sortieTerminal = terminal && !enLignes ? 1 : 0;
     sortieEnLignes = enLignes ? 1 : 0;
     ouvrirReveil();
     installerSignaux(terminal);
-    consoleSysteme s;
-    s.sortie = enLignes   ? sortieConsole::lignes
+    plateformeConsole p;
+    p.sortie = enLignes   ? sortieConsole::lignes
                : terminal ? sortieConsole::sequences
                           : sortieConsole::texte;
-    s.clavier = terminal && prendreClavier();
-    s.suspendre = suspendreSysteme;
-    s.evenements = evenementsSysteme;
-    return s;
+    p.clavier = terminal && prendreClavier();
+    p.envoyer = [](const envoiConsole& envoi) { return ecrireTout(STDOUT_FILENO, envoi.octets); };
+    p.guetter = guetter;
+    p.lire = lire;
+    p.taille = tailleFenetre;
+    p.evenements = evenementsSysteme;
+    p.suspendre = suspendreSysteme;
+    p.graine = graineMelangee;
+    p.fermer = rendreReglages;
+    p.terminer = terminer;
+    p.dossier = dossierSysteme();
+    return p;
 }

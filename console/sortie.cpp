@@ -1,8 +1,10 @@
-// The console's text output: the game draws into its grid, and the difference with what the
-// console shows goes out in one write when the game reads, pauses or ends.
-#include "console/sortie.h"
-
+// The console's output: the game draws into its grid, and the difference with what the
+// console shows goes out in one write when the game reads, pauses or ends, in the way of the
+// output mode chosen once at start; and what happens to the console meanwhile (a resize, a
+// stop, a continue), which signal handlers or console events only note and which is handled
+// here, on the main thread, between two writes, in the order it came.
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,13 +14,42 @@
 #include "console/GestionEcran.h"
 #include "console/codageAnsi.h"
 #include "console/editeur.h"
-#include "console/etatConsole.h"
 #include "console/grille.h"
 #include "console/lignes.h"
 #include "console/plateforme.h"
+#include "console/session.h"
 #include "console/taille.h"
 
+// What differs between the ways the grid goes out. The portable code asks the mode in force
+// for each of these and never which mode it is.
+struct modeSortie {
+    // Text at the cursor, and the line's end after it: into the grid, or in drawing order.
+    void (*ecrire)(std::string_view texte);
+    void (*allerALaLigne)();
+    // The screen cleared (the grid's cells blank, the art's words forgotten).
+    void (*effacer)();
+    // The grid out now, as `envoyerEcran` says.
+    void (*envoyer)(genreEnvoi genre);
+    // What the platform noted, handled: a window is fitted and painted again, a stop gives the
+    // console back meanwhile.
+    void (*evenements)();
+    // The window's size, for a mode that shows the grid as a window; 0 x 0 for the others.
+    tailleConsole (*taille)();
+    // A pause of the game, once the grid went out.
+    void (*attendre)(std::int32_t ms);
+    // Told in lines: the echo of the line being typed, and the line read.
+    void (*direSaisie)(std::string_view ligne);
+    void (*finirSaisie)(std::string_view ligne);
+    // What gives the console back as the player had it, for a stop or at the end, before the
+    // platform's own settings.
+    void (*rendre)();
+    // What the mode says once, when the program opens its console.
+    void (*ouvrir)();
+};
+
 namespace {
+
+const modeSortie& mode() { return *console().mode; }
 
 void envoyerOuTerminer(const envoiConsole& envoi) {
     if (!plateforme().envoyer(envoi)) {
@@ -32,199 +63,379 @@ void envoyerOuTerminer(std::string_view octets, envoiConsole envoi = {}) {
     if (octets.empty() && envoi.lecture == momentLecture::aucun) {
         return;
     }
-    if (plateforme().sortie == sortieConsole::lignes && !octets.empty()) {
-        console().recit.ligneEntamee = octets.back() != '\n';
-    }
     envoi.octets = octets;
     envoyerOuTerminer(envoi);
 }
 
-// The grid itself to a console that takes cells: only the cells it does not show yet.
-void presenter(envoiConsole envoi) {
+void lireTaille() {
     etatConsole& e = console();
-    vueTerminal& v = e.vue;
-    const zoneEcran zone = v.connue ? zoneAChanger(e.jeu, v.ecran) : zoneEcran{};
-    envoi.grille = &e.jeu;
-    envoi.zone = v.connue ? &zone : nullptr;
-    envoi.curseurChange = !v.connue || v.ecran.curseurVisible != e.jeu.curseurVisible;
-    envoyerOuTerminer(envoi);
-    v.ecran = e.jeu;
-    v.connue = true;
-    v.curseurConnu = true;
-    v.curseurVisible = e.jeu.curseurVisible ? 1 : 0;
+    e.taille = mode().taille();
+    const bool avant = e.tropPetit;
+    // A size that cannot be read is no reason to hide the game.
+    e.tropPetit = e.taille.colonnes > 0 && e.taille.lignes > 0 &&
+                  (e.taille.colonnes < largeurEcran || e.taille.lignes < hauteurEcran);
+    if (e.tropPetit != avant) {
+        e.messageAffiche = false;
+    }
 }
 
-// Shows, instead of the game, what size the window needs (once while it stays the same).
-void afficherMessageTaille() {
+struct evenementsPris {
+    bool arret = false;    // a stop asked and not continued since
+    bool taille = false;   // the window was resized
+    bool reprise = false;  // continued: what the terminal shows is lost
+};
+
+// Takes every event noted, oldest first: a stop that a continue followed is already over.
+evenementsPris prendreEvenements() {
+    const plateformeConsole& p = plateforme();
+    evenementsPris pris;
+    for (std::uint32_t e = p.evenements(); e != 0; e = p.evenements()) {
+        pris.taille = pris.taille || (e & evenementTaille) != 0;
+        pris.reprise = pris.reprise || (e & evenementReprise) != 0;
+        // Noted together, a stop and a continue came in no known order: the stop holds.
+        if ((e & evenementSuspension) != 0) {
+            pris.arret = true;
+        } else if ((e & evenementReprise) != 0) {
+            pris.arret = false;
+        }
+    }
+    return pris;
+}
+
+// A window: given back as at the end, then stopped; once continued the screen is lost. A stop
+// asked again meanwhile stops it again. Terminals clear, reflow or keep their cells
+// differently when resized: `peindre` paints it all.
+template <void (*peindre)(genreEnvoi)>
+void traiterFenetre() {
     etatConsole& e = console();
-    if (e.messageAffiche) {
+    evenementsPris pris = prendreEvenements();
+    if (!pris.arret && !pris.taille && !pris.reprise) {
         return;
     }
-    const std::vector<std::string> lignes = lignesMessageTaille(e.taille);
-    const bool enCellules = plateforme().sortie == sortieConsole::cellules;
-    const grilleEcran cellules = enCellules ? grilleMessageTaille(lignes) : grilleEcran{};
-    const std::string octets = enCellules ? std::string() : coderMessage(lignes);
-    envoiConsole envoi;
-    envoi.octets = octets;
-    envoi.grille = enCellules ? &cellules : nullptr;
-    envoi.couleursDuJoueur = enCellules;
+    while (pris.arret) {
+        mode().rendre();
+        plateforme().suspendre();
+        pris = prendreEvenements();
+        pris.taille = pris.reprise = true;
+    }
+    if (pris.taille) {
+        lireTaille();
+    }
+    e.vue = vueTerminal{};
+    e.messageAffiche = false;
+    peindre(genreEnvoi::ecran);
+}
+
+// A stop or a resize noted meanwhile comes before the window is painted.
+template <void (*peindre)(genreEnvoi)>
+void envoyerALaFenetre(genreEnvoi genre) {
+    traiterFenetre<peindre>();
+    peindre(genre);
+}
+
+// Plain text and lines have no screen to lose or to fit; a stop still gives the terminal back
+// while the program is stopped, and `reprendre` then takes it up again.
+template <void (*reprendre)()>
+void traiterSansFenetre() {
+    for (evenementsPris pris = prendreEvenements(); pris.arret; pris = prendreEvenements()) {
+        plateforme().suspendre();
+        reprendre();
+    }
+}
+
+void ecrireDansLaGrille(std::string_view texte) { placerTexte(console().jeu, texte); }
+void allerALaLigneDeLaGrille() { allerALaLigne(console().jeu); }
+
+void effacerLaGrille() {
+    etatConsole& e = console();
+    e.recit.dessins.clear();
+    // Every cell blank in the current colours: black behind, as the game's screens expect.
+    remplirEcran(e.jeu, celluleBlanche(e.jeu.attribut));
+    e.jeu.curseur = {0, 0};
+    // Hidden while the screen is drawn; the prompt shows it again.
+    e.jeu.curseurVisible = false;
+    e.effaceDepuisEnvoi = true;
+}
+
+tailleConsole tailleDeLaFenetre() { return plateforme().taille(); }
+
+// A resize or a resume is handled as it comes, and the pause then sleeps on to its end. Even
+// a pause of nothing waits once: the typewriter's characters each get their turn.
+void attendreSonTemps(std::int32_t millisecondes) {
+    using horloge = std::chrono::steady_clock;
+    const horloge::time_point fin = horloge::now() + std::chrono::milliseconds(millisecondes);
+    std::int32_t reste = std::max(millisecondes, 0);
+    while (plateforme().guetter(false, reste) == attente::evenement) {
+        traiterEvenements();
+        reste = static_cast<std::int32_t>(
+            std::chrono::ceil<std::chrono::milliseconds>(fin - horloge::now()).count());
+        if (reste <= 0) {
+            break;
+        }
+    }
+}
+
+void sansRien(std::string_view /*ligne*/) {}
+
+// The small window's message instead of the game, once while it stays the same; what the game
+// drew is painted whole once the window is large enough again.
+void montrerMessage(const envoiConsole& envoi) {
+    etatConsole& e = console();
     envoyerOuTerminer(envoi);
-    // What the game drew is painted whole once the window is large enough again.
     e.vue = vueTerminal{};
     e.vue.curseurVisible = 0;
     e.messageAffiche = true;
 }
 
-}  // namespace
-
-// Told in lines, the echo as far as it fits on the prompt's line, one cell a character, so
-// that its line stays within the screen's width and every Backspace takes one cell back.
-void direSaisie(std::string_view ligne) {
-    etatConsole& e = console();
-    const std::string echo = echoEnTexte(ligne, placeDeLEcho(e.recit));
-    envoyerOuTerminer(coderEchoEnLignes(e.echoMontre, echo));
-    e.echoMontre = echo;
-}
-
-void peindre(genreEnvoi genre) {
-    etatConsole& e = console();
-    const plateformeConsole& p = plateforme();
-    const bool lecture = genre == genreEnvoi::lecture;
-    if (p.sortie == sortieConsole::lignes) {
-        // Told at each read only: pauses, the typewriter and the echo send nothing here.
-        if (lecture) {
-            envoyerOuTerminer(coderLignes(e.jeu, e.recit, true));
-        }
-        return;
-    }
-    if (p.sortie == sortieConsole::texte) {
-        envoyerOuTerminer(e.tampon);
-        e.tampon.clear();
-        return;
-    }
-    if (e.tropPetit) {
-        afficherMessageTaille();
-        return;
-    }
-    // Told in lines beside the screen: what is new since the last read, and the screen whole.
+// Told in lines beside the screen (a page's text view), at a read: what is new since the last
+// read, and the screen whole, in the flush of the read.
+struct lectureEnLignes {
     envoiConsole envoi;
     std::string nouvelles;
     std::string entieres;
-    if (lecture && p.aussiEnLignes) {
-        nouvelles = coderLignes(e.jeu, e.recit, true);
-        entieres = coderLectureEntiere(e.jeu, e.recit);
-        envoi.lecture = momentLecture::debut;
-        envoi.lignesNouvelles = nouvelles;
-        envoi.lignesEntieres = entieres;
+};
+
+void direALaLecture(genreEnvoi genre, lectureEnLignes& l) {
+    etatConsole& e = console();
+    if (genre != genreEnvoi::lecture || !plateforme().aussiEnLignes) {
+        return;
     }
-    if (p.sortie == sortieConsole::cellules) {
-        presenter(envoi);
-    } else {
-        const faconCodage facon{genre == genreEnvoi::ecran || lecture, e.effaceDepuisEnvoi,
-                                genre == genreEnvoi::echo || lecture};
-        envoyerOuTerminer(coderEcran(e.jeu, e.vue, facon), envoi);
+    l.nouvelles = coderLignes(e.jeu, e.recit, true);
+    l.entieres = coderLectureEntiere(e.jeu, e.recit);
+    l.envoi.lecture = momentLecture::debut;
+    l.envoi.lignesNouvelles = l.nouvelles;
+    l.envoi.lignesEntieres = l.entieres;
+}
+
+// Told in lines beside the screen, the line read once the read is over.
+void direLaLigneLue(std::string_view ligne) {
+    if (plateforme().aussiEnLignes) {
+        envoiConsole envoi;
+        envoi.lecture = momentLecture::fin;
+        envoi.ligneLue = ligne;
+        envoyerOuTerminer({}, envoi);
     }
+}
+
+void envoyerEnSequences(genreEnvoi genre) {
+    etatConsole& e = console();
+    if (e.tropPetit) {
+        if (!e.messageAffiche) {
+            const std::string octets = coderMessage(lignesMessageTaille(e.taille));
+            envoiConsole envoi;
+            envoi.octets = octets;
+            montrerMessage(envoi);
+        }
+        return;
+    }
+    lectureEnLignes l;
+    direALaLecture(genre, l);
+    const bool lecture = genre == genreEnvoi::lecture;
+    const faconCodage facon{genre == genreEnvoi::ecran || lecture, e.effaceDepuisEnvoi,
+                            genre == genreEnvoi::echo || lecture};
+    envoyerOuTerminer(coderEcran(e.jeu, e.vue, facon), l.envoi);
     e.effaceDepuisEnvoi = false;
 }
 
-void ecrire(std::string_view texte) {
-    if (!grilleTenue()) {
-        console().tampon += texte;
+void rendreEnSequences() {
+    static_assert(sequenceRestauration.ends_with(ligneSousLEcran));
+    envoiConsole restauration;
+    restauration.restauration = true;
+    envoyerOuTerminer(sequenceRestauration, restauration);
+}
+
+// The grid itself to a console that takes cells: only the cells it does not show yet. The
+// small window's message goes in the console's own colours, not the grid's.
+void envoyerEnCellules(genreEnvoi genre) {
+    etatConsole& e = console();
+    if (e.tropPetit) {
+        if (!e.messageAffiche) {
+            const grilleEcran cellules = grilleMessageTaille(lignesMessageTaille(e.taille));
+            envoiConsole envoi;
+            envoi.grille = &cellules;
+            envoi.couleursDuJoueur = true;
+            montrerMessage(envoi);
+        }
         return;
     }
-    placerTexte(console().jeu, texte);
+    lectureEnLignes l;
+    direALaLecture(genre, l);
+    vueTerminal& v = e.vue;
+    const zoneEcran zone = v.connue ? zoneAChanger(e.jeu, v.ecran) : zoneEcran{};
+    l.envoi.grille = &e.jeu;
+    l.envoi.zone = v.connue ? &zone : nullptr;
+    l.envoi.curseurChange = !v.connue || v.ecran.curseurVisible != e.jeu.curseurVisible;
+    envoyerOuTerminer(l.envoi);
+    v.ecran = e.jeu;
+    v.connue = true;
+    v.curseurConnu = true;
+    v.curseurVisible = e.jeu.curseurVisible ? 1 : 0;
+    e.effaceDepuisEnvoi = false;
 }
 
-void nommerDessin(std::string_view mots) {
+void ecrireEnTexte(std::string_view texte) { console().tampon += texte; }
+void allerALaLigneEnTexte() { console().tampon += '\n'; }
+// No grid to clear: only the art's words of the screen gone are forgotten.
+void effacerEnTexte() { console().recit.dessins.clear(); }
+
+void envoyerEnTexte(genreEnvoi /*genre*/) {
     etatConsole& e = console();
-    if (grilleTenue()) {
-        e.recit.dessins.push_back({e.jeu.curseur, std::string(mots)});
-    }
+    envoyerOuTerminer(e.tampon);
+    e.tampon.clear();
 }
 
-void ecrireLigne(std::string_view texte) {
-    ecrire(texte);
-    if (!grilleTenue()) {
-        console().tampon += '\n';
-        return;
+tailleConsole sansFenetre() { return {}; }
+// Plain text ends its last line.
+void rendreEnTexte() { envoyerOuTerminer("\n"); }
+
+// The lines to the console, remembering whether the last of them is ended.
+void dire(std::string_view octets) {
+    if (!octets.empty()) {
+        console().recit.ligneEntamee = octets.back() != '\n';
     }
-    allerALaLigne(console().jeu);
+    envoyerOuTerminer(octets);
 }
 
-void placerCaractere(std::string_view caractere) {
-    etatConsole& e = console();
-    ecrire(caractere);
-    // It went just before the cursor, on the next row when the last column was passed.
-    const coordonnees& c = e.jeu.curseur;
-    if (grilleTenue() && c.x > 0) {
-        e.vue.ecran.cellules[indiceCellule(c.x - 1, c.y)] = celluleInconnue;
-    }
-}
-
+// What the game drew and nobody heard yet, before the game clears it or ends.
 void direCeQuiReste() {
     etatConsole& e = console();
-    if (plateforme().sortie == sortieConsole::lignes) {
-        envoyerOuTerminer(coderLignes(e.jeu, e.recit, false));
+    dire(coderLignes(e.jeu, e.recit, false));
+}
+
+void effacerEnLignes() {
+    direCeQuiReste();
+    effacerLaGrille();
+}
+
+// Told at each read only: pauses, the typewriter and the echo send nothing here.
+void envoyerEnLignes(genreEnvoi genre) {
+    etatConsole& e = console();
+    if (genre == genreEnvoi::lecture) {
+        dire(coderLignes(e.jeu, e.recit, true));
     }
 }
 
+// Back from a stop: the prompt again on a fresh line, with what was typed of the line.
 void reprendreEnLignes() {
     etatConsole& e = console();
-    if (plateforme().sortie != sortieConsole::lignes) {
-        return;
-    }
-    // Back from a stop: the prompt again on a fresh line, with what was typed of the line.
-    envoyerOuTerminer("\n" + coderInvite(e.recit) + e.echoMontre);
+    dire("\n" + coderInvite(e.recit) + e.echoMontre);
 }
+
+// A reader cannot follow timed text: told in lines, the game does not pause.
+void sansPause(std::int32_t /*ms*/) {}
+
+// The echo as far as it fits on the prompt's line, one cell a character, so that its line
+// stays within the screen's width and every Backspace takes one cell back.
+void direSaisieEnLignes(std::string_view ligne) {
+    etatConsole& e = console();
+    const std::string echo = echoEnTexte(ligne, placeDeLEcho(e.recit));
+    dire(coderEchoEnLignes(e.echoMontre, echo));
+    e.echoMontre = echo;
+}
+
+void finirSaisieEnLignes(std::string_view ligne) {
+    etatConsole& e = console();
+    if (plateforme().clavier) {
+        direSaisieEnLignes(ligne);
+    }
+    // The player's Enter is not echoed by the terminal: the next lines start on their own.
+    dire("\n");
+    e.echoMontre.clear();
+}
+
+void rendreEnLignes() {
+    direCeQuiReste();
+    finirLaLigne();
+}
+
+// No screen says how to ask for its help: one line says it, before the first, to a player at
+// a keyboard.
+void ouvrirEnLignes() {
+    if (plateforme().clavier) {
+        dire(annonceDeLAide());
+    }
+}
+
+// The four modes. A console of cells is given back by its platform alone; plain text and lines
+// have no window.
+void rien() {}
+
+constexpr modeSortie enSequences{ecrireDansLaGrille,
+                                 allerALaLigneDeLaGrille,
+                                 effacerLaGrille,
+                                 envoyerALaFenetre<envoyerEnSequences>,
+                                 traiterFenetre<envoyerEnSequences>,
+                                 tailleDeLaFenetre,
+                                 attendreSonTemps,
+                                 sansRien,
+                                 direLaLigneLue,
+                                 rendreEnSequences,
+                                 rien};
+constexpr modeSortie enCellules{ecrireDansLaGrille,
+                                allerALaLigneDeLaGrille,
+                                effacerLaGrille,
+                                envoyerALaFenetre<envoyerEnCellules>,
+                                traiterFenetre<envoyerEnCellules>,
+                                tailleDeLaFenetre,
+                                attendreSonTemps,
+                                sansRien,
+                                direLaLigneLue,
+                                rien,
+                                rien};
+constexpr modeSortie enTexte{
+    ecrireEnTexte, allerALaLigneEnTexte, effacerEnTexte, envoyerEnTexte, traiterSansFenetre<rien>,
+    sansFenetre,   attendreSonTemps,     sansRien,       direLaLigneLue, rendreEnTexte,
+    rien};
+constexpr modeSortie enLignes{ecrireDansLaGrille,
+                              allerALaLigneDeLaGrille,
+                              effacerEnLignes,
+                              envoyerEnLignes,
+                              traiterSansFenetre<reprendreEnLignes>,
+                              sansFenetre,
+                              sansPause,
+                              direSaisieEnLignes,
+                              finirSaisieEnLignes,
+                              rendreEnLignes,
+                              ouvrirEnLignes};
+
+// The one place that asks which way the platform takes the grid.
+const modeSortie& modeDe(sortieConsole sortie) {
+    switch (sortie) {
+        case sortieConsole::sequences: return enSequences;
+        case sortieConsole::cellules: return enCellules;
+        case sortieConsole::lignes: return enLignes;
+        case sortieConsole::texte: break;
+    }
+    return enTexte;
+}
+
+}  // namespace
+
+void commencerSession() {
+    console() = etatConsole{};
+    console().mode = &modeDe(plateforme().sortie);
+    lireTaille();
+}
+
+void direLAccueil() { mode().ouvrir(); }
+
+void envoyerEcran(genreEnvoi genre) { mode().envoyer(genre); }
+
+void traiterEvenements() { mode().evenements(); }
+
+void direSaisie(std::string_view ligne) { mode().direSaisie(ligne); }
 
 void finirSaisie(std::string_view ligne) {
     etatConsole& e = console();
     // The echo left in the grid is the player's own: whatever tells the screen in lines (this
     // mode, or a text view beside the screen) does not tell it back.
     retenirLecture(e.recit, e.jeu);
-    if (plateforme().sortie != sortieConsole::lignes) {
-        if (plateforme().aussiEnLignes) {
-            envoiConsole envoi;
-            envoi.lecture = momentLecture::fin;
-            envoi.ligneLue = ligne;
-            envoyerOuTerminer({}, envoi);
-        }
-        return;
-    }
-    if (plateforme().clavier) {
-        direSaisie(ligne);
-    }
-    // The player's Enter is not echoed by the terminal: the next lines start on their own.
-    envoyerOuTerminer("\n");
-    e.echoMontre.clear();
+    mode().finirSaisie(ligne);
 }
-
-namespace {
-
-// What gives the console back as the player had it, before the platform's own settings: a
-// terminal takes bytes, a console of cells is given back by its platform, plain text ends its
-// last line.
-void rendreVue(bool fin) {
-    static_assert(sequenceRestauration.ends_with(ligneSousLEcran));
-    envoiConsole restauration;
-    restauration.restauration = true;
-    switch (plateforme().sortie) {
-        case sortieConsole::sequences: envoyerOuTerminer(sequenceRestauration, restauration); break;
-        case sortieConsole::texte:
-            if (fin) {
-                envoyerOuTerminer("\n");
-            }
-            break;
-        case sortieConsole::lignes: finirLaLigne(); break;
-        case sortieConsole::cellules: break;
-    }
-}
-
-}  // namespace
 
 void finirLaLigne() {
     recitLignes& r = console().recit;
-    if (plateforme().sortie != sortieConsole::lignes || !r.ligneEntamee) {
+    if (!r.ligneEntamee) {
         return;
     }
     // Never again through the way that ends the program when it fails: this is that way.
@@ -234,9 +445,105 @@ void finirLaLigne() {
     static_cast<void>(plateforme().envoyer(envoi));
 }
 
-void rendreTerminal() { rendreVue(false); }
+void envoyerEcran() { envoyerEcran(genreEnvoi::ecran); }
 
-void quitterSortie() {
-    direCeQuiReste();
-    rendreVue(true);
+void effacerEcran() {
+    couleurFond(Black);
+    // What the screen showed is told before it goes, had no read come to tell it.
+    mode().effacer();
+}
+
+void deplacerCurseur(const coordonnees& position) {
+    // The console takes each coordinate on 16 bits and refuses a cell off its 120 x 31.
+    const auto x = static_cast<std::int16_t>(position.x);
+    const auto y = static_cast<std::int16_t>(position.y);
+    if (x < 0 || y < 0 || x >= largeurEcran || y >= hauteurEcran) {
+        return;
+    }
+    console().jeu.curseur = {x, y};
+}
+
+void deplacerCurseurXY(std::int32_t x, std::int32_t y) { deplacerCurseur(coordonnees{x, y}); }
+
+void dessinerCadre(const coordonnees& c1, const coordonnees& c2, typeBordure t, std::uint8_t ct,
+                   std::uint8_t cf) {
+    const tabBordures& bords = t == simple ? bordsSimples : bordsDoubles;
+    const auto glyphe = [&bords](typeBords b) { return bords[static_cast<std::size_t>(b)]; };
+    // One row of the frame, its two ends and what lies between them. Bounds on 64 bits: a frame
+    // at the edge of the 32-bit range must not overflow.
+    const auto rangee = [&c1, &c2](std::int64_t y, std::string_view gauche, std::string_view milieu,
+                                   std::string_view droite) {
+        deplacerCurseurXY(c1.x, static_cast<std::int32_t>(y));
+        ecrire(gauche);
+        for (std::int64_t x = std::int64_t{c1.x} + 1; x <= std::int64_t{c2.x} - 1; ++x) {
+            ecrire(milieu);
+        }
+        ecrire(droite);
+    };
+    couleurs(ct, cf);
+    rangee(c1.y, glyphe(typeBords::CHG), glyphe(typeBords::H), glyphe(typeBords::CHD));
+    for (std::int64_t y = std::int64_t{c1.y} + 1; y <= std::int64_t{c2.y} - 1; ++y) {
+        rangee(y, glyphe(typeBords::V), " ", glyphe(typeBords::V));
+    }
+    rangee(c2.y, glyphe(typeBords::CBG), glyphe(typeBords::H), glyphe(typeBords::CBD));
+}
+
+void dessinerCadreXY(std::int32_t x, std::int32_t y, std::int32_t x2, std::int32_t y2,
+                     typeBordure t, std::uint8_t coulTrait, std::uint8_t coulFond) {
+    dessinerCadre(coordonnees{x, y}, coordonnees{x2, y2}, t, coulTrait, coulFond);
+}
+
+void attendre(std::int32_t millisecondes) {
+    envoyerEcran();
+    mode().attendre(millisecondes);
+}
+
+void couleurs(std::uint8_t ct, std::uint8_t cf) {
+    couleurTexte(ct);
+    couleurFond(cf);
+}
+
+void couleurTexte(std::uint8_t couleur) {
+    etatConsole& e = console();
+    e.jeu.attribut = static_cast<std::uint8_t>((e.jeu.attribut & 0xF0) | (couleur & 0x0F));
+}
+
+void couleurFond(std::uint8_t couleur) {
+    etatConsole& e = console();
+    e.jeu.attribut = static_cast<std::uint8_t>((e.jeu.attribut & 0x0F) | ((couleur << 4) & 0xF0));
+}
+
+std::uint8_t attributCourant() { return console().jeu.attribut; }
+
+void ecrire(std::string_view texte) { mode().ecrire(texte); }
+
+void ecrireLigne(std::string_view texte) {
+    ecrire(texte);
+    mode().allerALaLigne();
+}
+
+void nommerDessin(std::string_view mots) {
+    etatConsole& e = console();
+    e.recit.dessins.push_back({e.jeu.curseur, std::string(mots)});
+}
+
+void ecrireCaractere(std::string_view caractere) {
+    envoyerEcran();
+    etatConsole& e = console();
+    ecrire(caractere);
+    // It went just before the cursor, on the next row when the last column was passed: the
+    // view forgets that cell, so that the paint sends it even where the terminal shows it
+    // already, and every character shows as it comes, blanks too. (Plain text keeps no view:
+    // nothing reads that cell there.)
+    const coordonnees& c = e.jeu.curseur;
+    if (c.x > 0) {
+        e.vue.ecran.cellules[indiceCellule(c.x - 1, c.y)] = celluleInconnue;
+    }
+    envoyerEcran(genreEnvoi::caractere);
+}
+
+void quitterConsole() {
+    envoyerEcran();
+    mode().rendre();
+    plateforme().fermer();
 }

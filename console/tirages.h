@@ -1,5 +1,5 @@
 // Where Random(n) takes its draws: the game's generator, or a source a test puts in its place
-// to script the dice of a rule without any console.
+// to script the dice of a rule without any console; and the seed the systems give it.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,10 @@ void remplacerTirages(sourceDeTirages source);
 // The generator's next draw from 0 to n - 1, mapped by the game's own arithmetic so that one
 // seed gives the same game under every standard library.
 std::int32_t tirageDuGenerateur(std::int32_t n);
+
+// The seed of the systems' platforms: the system's random source mixed with a fine clock, so
+// that two reseeds within one second differ.
+std::uint32_t graineMelangee();
 
 // Told of each reseed (Randomize), whatever the source: a test counts them. An empty one
 // stops telling.

@@ -43,9 +43,11 @@ EM_JS(void, pageHorsJeu, (const char* texte, std::size_t n, int surErreur), {
     (surErreur ? console.error : console.log)(ligne);
 });
 
+namespace {
+
 // A flush without a byte (a read's screen that changed nothing) writes nothing. A page has no
 // shell to give a line to: the way out leaves the last screen whole in view, unscrolled.
-bool envoyerSysteme(const envoiConsole& envoi) {
+bool envoyer(const envoiConsole& envoi) {
     std::string_view octets = envoi.octets;
     if (envoi.restauration && octets.ends_with(ligneSousLEcran)) {
         octets.remove_suffix(ligneSousLEcran.size());
@@ -65,7 +67,7 @@ bool envoyerSysteme(const envoiConsole& envoi) {
 // Nothing in a page notes an event (the window never changes size, nothing stops the game):
 // a pause is only its delay, and the keys typed meanwhile wait in the page, unshown. A reader
 // of the text view follows no timed text: while it shows, a pause is over at once.
-attente guetterSysteme(bool entree, std::int32_t ms) {
+attente guetter(bool entree, std::int32_t ms) {
     if (!entree) {
         // A wait for events alone, which never come here, lasts for ever.
         if (ms < 0) {
@@ -89,7 +91,7 @@ attente guetterSysteme(bool entree, std::int32_t ms) {
 
 // The keys as the page got them from xterm.js, UTF-8; the page never closes them (Ctrl-D on
 // an empty line is the editor's end of input).
-lecture lireSysteme(std::string& octets) {
+lecture lire(std::string& octets) {
     std::array<char, 4096> tampon{};
     const auto place = static_cast<int>(tampon.size());
     for (;;) {
@@ -103,29 +105,35 @@ lecture lireSysteme(std::string& octets) {
 
 // The page shows the message with the end of the game; the forced exit unwinds the module,
 // and the page takes its ExitStatus for an end, not a crash.
-[[noreturn]] void terminerSysteme(std::string_view message) {
+[[noreturn]] void terminer(std::string_view message) {
     pageTerminer(message.data(), message.size());
     emscripten_force_exit(1);
 }
+
+}  // namespace
 
 bool ecrireHorsJeu(std::string_view texte, bool surErreur) {
     pageHorsJeu(texte.data(), texte.size(), surErreur ? 1 : 0);
     return true;
 }
 
-// The page is always the game's size.
-tailleConsole tailleSysteme() { return {largeurEcran, hauteurEcran}; }
-
-void fermerSysteme() { pageRendreConsole(); }
-
-// A page is never stopped and notes no event: it keeps the defaults that say so.
-consoleSysteme prendreConsoleSysteme(bool enLignes) {
-    consoleSysteme s;
-    s.sortie = enLignes ? sortieConsole::lignes : sortieConsole::sequences;
-    s.clavier = true;
-    s.aussiEnLignes = true;
-    s.sansEchap = pageSansEchap() != 0;
-    s.messageFinDeLEntree = "Vous avez mis fin à la saisie (Ctrl-D) : la partie s'arrête.";
-    s.graine = [] { return pageGraine(); };
-    return s;
+// A page is never stopped and notes no event; it is always the game's size.
+plateformeConsole plateformeSysteme(bool enLignes) {
+    plateformeConsole p;
+    p.sortie = enLignes ? sortieConsole::lignes : sortieConsole::sequences;
+    p.clavier = true;
+    p.aussiEnLignes = true;
+    p.sansEchap = pageSansEchap() != 0;
+    p.messageFinDeLEntree = "Vous avez mis fin à la saisie (Ctrl-D) : la partie s'arrête.";
+    p.envoyer = envoyer;
+    p.guetter = guetter;
+    p.lire = lire;
+    p.taille = [] { return tailleConsole{largeurEcran, hauteurEcran}; };
+    p.evenements = [] { return std::uint32_t{0}; };
+    p.suspendre = [] {};
+    p.graine = [] { return pageGraine(); };
+    p.fermer = [] { pageRendreConsole(); };
+    p.terminer = terminer;
+    p.dossier = dossierSysteme();
+    return p;
 }

@@ -24,6 +24,7 @@
 
 #include "console/ecritureComplete.h"
 #include "console/plateforme.h"
+#include "console/tirages.h"
 #include "console/utf8.h"
 
 namespace {
@@ -382,6 +383,11 @@ void rendreConsole() {
     }
 }
 
+void fermer() {
+    const verrouille v;
+    rendreConsole();
+}
+
 // Ctrl-C, Ctrl-Break, the close button, the end of the session: the console given back, then
 // the status Windows gives an interrupted program.
 BOOL WINAPI surControle(DWORD /*evenement*/) {
@@ -429,18 +435,16 @@ void prendreConsole(bool enLignes) {
     }
     if (c.entree || c.sortie) {
         ::SetConsoleCtrlHandler(surControle, TRUE);
-        std::atexit(fermerSysteme);
+        std::atexit(fermer);
         // An exception nobody caught ends the program too: the console first.
         std::set_terminate([] {
-            fermerSysteme();
+            fermer();
             std::abort();
         });
     }
 }
 
-}  // namespace
-
-bool envoyerSysteme(const envoiConsole& envoi) {
+bool envoyer(const envoiConsole& envoi) {
     const verrouille v;
     const consoleDuJoueur& c = joueur();
     if (!envoi.octets.empty() && !(c.sortie ? ecrireConsole(sortieStandard(), envoi.octets)
@@ -461,7 +465,7 @@ bool envoyerSysteme(const envoiConsole& envoi) {
 // slices) or the delay, whichever comes first. A pipe's or a line's read blocks by itself: its
 // input is always ready. Pauses sleep, so that keys typed meanwhile stay in the console's
 // queue.
-attente guetterSysteme(bool entree, std::int32_t ms) {
+attente guetter(bool entree, std::int32_t ms) {
     const consoleDuJoueur& c = joueur();
     const bool touches = entree && c.entree && c.sortie;
     if (entree && !touches) {
@@ -502,7 +506,7 @@ attente guetterSysteme(bool entree, std::int32_t ms) {
     }
 }
 
-lecture lireSysteme(std::string& octets) {
+lecture lire(std::string& octets) {
     const consoleDuJoueur& c = joueur();
     if (!c.entree) {
         return lireFichier(octets);
@@ -510,23 +514,20 @@ lecture lireSysteme(std::string& octets) {
     return c.sortie ? lireTouches(octets) : lireLigneConsole(octets);
 }
 
-tailleConsole tailleSysteme() {
+tailleConsole taille() {
     tailleConnue = tailleFenetre();
     return tailleConnue;
 }
 
-void fermerSysteme() {
-    const verrouille v;
-    rendreConsole();
-}
-
-[[noreturn]] void terminerSysteme(std::string_view message) {
-    fermerSysteme();
+[[noreturn]] void terminer(std::string_view message) {
+    fermer();
     std::string ligne(message);
     ligne += '\n';
     ecrireHorsJeu(ligne, true);
     ::ExitProcess(1);
 }
+
+}  // namespace
 
 bool ecrireHorsJeu(std::string_view texte, bool surErreur) {
     const HANDLE h = ::GetStdHandle(surErreur ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
@@ -534,14 +535,24 @@ bool ecrireHorsJeu(std::string_view texte, bool surErreur) {
     return ::GetConsoleMode(h, &mode) != FALSE ? ecrireConsole(h, texte) : ecrireTout(h, texte);
 }
 
-consoleSysteme prendreConsoleSysteme(bool enLignes) {
+plateformeConsole plateformeSysteme(bool enLignes) {
     prendreConsole(enLignes);
     const consoleDuJoueur& c = joueur();
-    consoleSysteme s;
-    s.sortie = enLignes   ? sortieConsole::lignes
+    plateformeConsole p;
+    p.sortie = enLignes   ? sortieConsole::lignes
                : c.grille ? sortieConsole::cellules
                           : sortieConsole::texte;
-    s.clavier = c.entree && c.sortie;
-    s.evenements = evenementsSysteme;  // Windows stops no program for its shell
-    return s;
+    p.clavier = c.entree && c.sortie;
+    p.envoyer = envoyer;
+    p.guetter = guetter;
+    p.lire = lire;
+    p.taille = taille;
+    p.evenements = evenementsSysteme;
+    // Windows stops no program for its shell: no stop is ever noted, none to take.
+    p.suspendre = [] {};
+    p.graine = graineMelangee;
+    p.fermer = fermer;
+    p.terminer = terminer;
+    p.dossier = dossierSysteme();
+    return p;
 }

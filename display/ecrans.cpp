@@ -9,7 +9,7 @@
 #include "console/utf8.h"
 #include "display/supplements.h"
 
-std::string n(std::int64_t valeur) { return std::to_string(valeur); }
+std::string enChiffres(std::int64_t valeur) { return std::to_string(valeur); }
 
 void texteA(std::int32_t x, std::int32_t y, std::string_view texte) {
     deplacerCurseurXY(x, y);
@@ -54,5 +54,5 @@ std::string demanderChoix(std::int32_t ligne, std::string_view libelle) {
 void afficherEnTete(const std::string& civil, std::int32_t tour) {
     dessinerCadreXY(0, 2, 119, 2, simple, White, Black);
     texteA(1, 1, "Civilisation : " + civil);
-    texteAuBordA(110, 1, "Tour : " + n(tour));
+    texteAuBordA(110, 1, "Tour : " + enChiffres(tour));
 }

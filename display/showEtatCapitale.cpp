@@ -25,9 +25,9 @@ std::int64_t niveauVise(const std::string& bConstruction,
 // The stocks inside their frame (columns 25 to 94): 15 blanks between them, fewer only when
 // the figures would otherwise reach the frame.
 std::string ligneDesStocks(std::int32_t bois, std::int32_t charbon, std::int32_t pierre) {
-    const std::string b = "Bois : " + n(bois);
-    const std::string c = "Charbon : " + n(charbon);
-    const std::string p = "Pierre : " + n(pierre);
+    const std::string b = "Bois : " + enChiffres(bois);
+    const std::string c = "Charbon : " + enChiffres(charbon);
+    const std::string p = "Pierre : " + enChiffres(pierre);
     constexpr std::size_t place = 94 - 25 + 1;
     constexpr std::size_t blancs = 15;
     const std::size_t textes = b.size() + c.size() + p.size();
@@ -56,34 +56,34 @@ void showEtatCapitale(const std::string& civil, const std::string& ville,
 
     texteA(1, 1, "Civilisation : " + civil);
     texteA(3, 6, "Ville : " + ville);
-    texteAuBordA(108, 1, "Tour : " + n(tour));
-    texteA(108, 2, "Niveau : " + n(niv));
-    texteA(3, 7, "Population : " + n(pop));
-    texteA(50, 6, "Nourriture : " + n(food) + "/" + n(foodMax));
+    texteAuBordA(108, 1, "Tour : " + enChiffres(tour));
+    texteA(108, 2, "Niveau : " + enChiffres(niv));
+    texteA(3, 7, "Population : " + enChiffres(pop));
+    texteA(50, 6, "Nourriture : " + enChiffres(food) + "/" + enChiffres(foodMax));
     // The net gain is on 64 bits: foodPT - pop must not overflow on extreme values.
     texteA(50, 7,
-           "Nourriture par tour : " + n(foodPT) +
+           "Nourriture par tour : " + enChiffres(foodPT) +
                (food >= foodMax ? std::string(" (Aucun stock)")
-                                : " (Stock +" + n(std::int64_t{foodPT} - pop) + ")"));
+                                : " (Stock +" + enChiffres(std::int64_t{foodPT} - pop) + ")"));
     texteA(3, 9,
-           croissance > 0 ? "Temps avant croissance : " + n(croissance)
+           croissance > 0 ? "Temps avant croissance : " + enChiffres(croissance)
                           : std::string("Aucune croissance"));
-    texteA(90, 6, "Travail par tour : " + n(workPT));
+    texteA(90, 6, "Travail par tour : " + enChiffres(workPT));
     if (checkConstruction(qConstruction)) {
         texteA(50, 9,
                qConstruction + bConstruction + " niveau " +
-                   n(niveauVise(bConstruction, {ferme, mine, carriere, caserne, etable, marche,
-                                                parc, bibliotheque})));
-        texteA(90, 9, "Travail accumulé : " + n(work) + "/" + n(workMax));
+                   enChiffres(niveauVise(bConstruction, {ferme, mine, carriere, caserne, etable,
+                                                         marche, parc, bibliotheque})));
+        texteA(90, 9, "Travail accumulé : " + enChiffres(work) + "/" + enChiffres(workMax));
     } else {
         texteA(90, 7, qConstruction);
     }
-    texteA(3, 8, "Or : " + n(orDispo));
-    texteA(50, 8, "Bonheur : " + n(bonheur) + "%");
+    texteA(3, 8, "Or : " + enChiffres(orDispo));
+    texteA(50, 8, "Bonheur : " + enChiffres(bonheur) + "%");
     if (bibliotheque == 0) {
         texteA(90, 8, pasDeRecherche);
     } else if (checkRecherche(qRecherche)) {
-        texteA(90, 8, qRecherche + " (" + n(tourAvantFinRecherche) + " trs)");
+        texteA(90, 8, qRecherche + " (" + enChiffres(tourAvantFinRecherche) + " trs)");
     } else {
         texteA(90, 8, qRecherche);
     }

@@ -36,7 +36,7 @@ void showEtatCapitale(
 // clang-format on
 
 // A number as the screens write it: decimal, a minus sign when negative, nothing else.
-std::string n(std::int64_t valeur);
+std::string enChiffres(std::int64_t valeur);
 
 // The columns of every screen of the game.
 inline constexpr std::int32_t colonnesEcran = 120;

@@ -91,7 +91,7 @@ string liste(const std::vector<string>& termes) {
 string echelons(const std::array<std::int32_t, 4>& echelle) {
     std::vector<string> termes;
     for (std::size_t i = 1; i < echelle.size(); ++i) {
-        termes.push_back(n(echelle[i]));
+        termes.push_back(enChiffres(echelle[i]));
     }
     return liste(termes);
 }
@@ -102,11 +102,12 @@ string paliers() {
     for (std::size_t i = 0; i < paliersBonheur.size(); ++i) {
         const palierBonheur& p = paliersBonheur[i];
         if (i == 0) {
-            texte += n(p.plancher) + " et plus";
+            texte += enChiffres(p.plancher) + " et plus";
         } else if (i + 1 == paliersBonheur.size()) {
-            texte += n(paliersBonheur[i - 1].plancher - 1) + " et moins";
+            texte += enChiffres(paliersBonheur[i - 1].plancher - 1) + " et moins";
         } else {
-            texte += n(p.plancher) + " à " + n(paliersBonheur[i - 1].plancher - 1);
+            texte +=
+                enChiffres(p.plancher) + " à " + enChiffres(paliersBonheur[i - 1].plancher - 1);
         }
         texte += " : " + signe(p.travail);
         texte += i + 1 < paliersBonheur.size() ? " ; " : "";
@@ -127,16 +128,17 @@ std::int32_t bonheurQuiFaitTravailler() {
 
 // A score's range at one comparison: from base to base + (a - 1) + (b - 1).
 string ecart(std::int32_t base, std::int32_t a, std::int32_t b) {
-    return n(base) + " à " + n(std::int64_t{base} + a - 1 + b - 1);
+    return enChiffres(base) + " à " + enChiffres(std::int64_t{base} + a - 1 + b - 1);
 }
 
 string ligneTroupe(const troupe& t, std::string_view nom, std::int32_t prix) {
     return lignes(
                "{} - Recruter {} : {} {}, {} nourriture et {} or ; il faut {} au niveau {} ou "
                "plus.",
-               {string(t.option), string(nom), n(t.points), t.points > 1 ? "points" : "point",
-                n(std::int64_t{vivresParPoint} * t.points), n(prix),
-                nomBatiment(batimentDe(t.batiment)), n(t.niveauRequis)})
+               {string(t.option), string(nom), enChiffres(t.points),
+                t.points > 1 ? "points" : "point",
+                enChiffres(std::int64_t{vivresParPoint} * t.points), enChiffres(prix),
+                nomBatiment(batimentDe(t.batiment)), enChiffres(t.niveauRequis)})
         .front();
 }
 
@@ -166,10 +168,11 @@ La partie est perdue quand l'or passe sous 0, quand le travail par tour tombe à
 sous 0 (voir « Perdre la partie »).
 
 Pages suivantes : premiers pas, puis les trois façons de perdre.)",
-                   {n(habitantsParNiveau),
-                    n(habitantsQuiFontBaisser(tables, tauxDeDepart, niveauMaxBatiment,
-                                              niveauMaxRecherche)),
-                    n(niveauMaxBatiment), n(tauxDeDepart), n(bonheurRenduAuPlus())})};
+                   {enChiffres(habitantsParNiveau),
+                    enChiffres(habitantsQuiFontBaisser(tables, tauxDeDepart, niveauMaxBatiment,
+                                                       niveauMaxRecherche)),
+                    enChiffres(niveauMaxBatiment), enChiffres(tauxDeDepart),
+                    enChiffres(bonheurRenduAuPlus())})};
 }
 
 pageAide pageRace() {
@@ -214,7 +217,7 @@ Le tableau du haut :
   Or, Bonheur, Bois, Charbon, Pierre : vos réserves ; le bonheur ne dépasse jamais {} %.
 
 Pages suivantes : la fin de tour, le niveau, les façons de perdre, les premiers pas.)",
-                                               {n(bonheurMaximum)})};
+                                               {enChiffres(bonheurMaximum)})};
 }
 
 pageAide pageBatiments(const tablesJeu& tables) {
@@ -227,9 +230,9 @@ Prix d'un niveau, le même pour tous les bâtiments :)",
                                               {string(batiments.front().option),
                                                string(batiments.back().option), retourMenu})};
     for (std::int32_t niveau = 0; niveau < niveauMaxBatiment; ++niveau) {
-        const string cout = n(coutConstruction(niveau));
+        const string cout = enChiffres(coutConstruction(niveau));
         ajouter(p, lignes("  vers le niveau {} : {} bois, {} pierre et {} charbon{}",
-                          {n(niveau + 1), cout, cout, cout,
+                          {enChiffres(niveau + 1), cout, cout, cout,
                            niveau + 1 == niveauMaxBatiment ? " (le dernier niveau)" : ""}));
     }
     ajouter(p, lignes(R"(
@@ -244,12 +247,14 @@ Une commande est refusée, dans cet ordre, quand :
   - pour la ferme, le niveau {} attend la recherche « Plus de ressources ! » au niveau {}.
 
 Travail nécessaire, selon le total des niveaux déjà construits (total : travail) :)",
-                      {n(niveauMaxBatiment), n(niveauMaxBatiment), n(niveauMaxRecherche)}));
+                      {enChiffres(niveauMaxBatiment), enChiffres(niveauMaxBatiment),
+                       enChiffres(niveauMaxRecherche)}));
     // By the total of the levels built, in rows of eight.
     const std::size_t dernier = static_cast<std::size_t>(totalNiveauxMax) - 1;
     string ligne = " ";
     for (std::size_t total = 0; total <= dernier; ++total) {
-        ligne += " " + n(static_cast<std::int64_t>(total)) + " : " + n(tables.workMaxList[total]);
+        ligne += " " + enChiffres(static_cast<std::int64_t>(total)) + " : " +
+                 enChiffres(tables.workMaxList[total]);
         if (total % 8 == 7 || total == dernier) {
             p.lignes.push_back(ligne + (total == dernier ? "." : " ;"));
             ligne = " ";
@@ -289,12 +294,14 @@ Page suivante : les camps et le combat.)",
             {ligneTroupe(troupes[0], "un chat combattant", prixSoldatDeDepart),
              ligneTroupe(troupes[1], "un lance croquette", prixCanonDeDepart),
              ligneTroupe(troupes[2], "un chavalier", prixCavalerieDeDepart),
-             string(camps[0].option), string(camps[1].option), retourMenu, n(recruesDeDepart),
-             echelons(recruesParNiveauCaserne), n(vivresParPoint), n(baissePrixSoldat),
-             n(baissePrixCanon), n(baissePrixCavalerie), n(niveauMaxRecherche),
-             n(prixSoldatDeDepart - std::int64_t{niveauMaxRecherche} * baissePrixSoldat),
-             n(prixCanonDeDepart - std::int64_t{niveauMaxRecherche} * baissePrixCanon),
-             n(prixCavalerieDeDepart - std::int64_t{niveauMaxRecherche} * baissePrixCavalerie)})};
+             string(camps[0].option), string(camps[1].option), retourMenu,
+             enChiffres(recruesDeDepart), echelons(recruesParNiveauCaserne),
+             enChiffres(vivresParPoint), enChiffres(baissePrixSoldat), enChiffres(baissePrixCanon),
+             enChiffres(baissePrixCavalerie), enChiffres(niveauMaxRecherche),
+             enChiffres(prixSoldatDeDepart - std::int64_t{niveauMaxRecherche} * baissePrixSoldat),
+             enChiffres(prixCanonDeDepart - std::int64_t{niveauMaxRecherche} * baissePrixCanon),
+             enChiffres(prixCavalerieDeDepart -
+                        std::int64_t{niveauMaxRecherche} * baissePrixCavalerie)})};
 }
 
 pageAide pageCombat() {
@@ -311,15 +318,17 @@ Dans les deux cas vos troupes restent toutes, aucun tour ne passe, et vous reven
 Toute autre ligne lève une nouvelle armée ennemie, de 1 à {} unités de chaque sorte.
 
 Page suivante : comment se lève l'armée ennemie et ce qui fait la chance.)",
-                   {n(orVictoireMinimum), n(std::int64_t{orVictoireMinimum} + orVictoireTirage - 1),
-                    n(partPrisePourUneDefaite), n(partPrisePourUneFuite), n(renfortMaximum)})};
+                   {enChiffres(orVictoireMinimum),
+                    enChiffres(std::int64_t{orVictoireMinimum} + orVictoireTirage - 1),
+                    enChiffres(partPrisePourUneDefaite), enChiffres(partPrisePourUneFuite),
+                    enChiffres(renfortMaximum)})};
 }
 
 pageAide pageRecherches() {
     string durees;
     std::int64_t dureeTotale = 0;
     for (std::int32_t niveau = 0; niveau < niveauMaxRecherche; ++niveau) {
-        durees += (niveau == 0 ? "" : " + ") + n(dureeRecherche(niveau));
+        durees += (niveau == 0 ? "" : " + ") + enChiffres(dureeRecherche(niveau));
         dureeTotale += dureeRecherche(niveau);
     }
     pageAide p{"Aide : les recherches", lignes(R"(
@@ -332,8 +341,8 @@ Prix et durée, les mêmes pour les trois recherches :)",
     for (std::int32_t niveau = 0; niveau < niveauMaxRecherche; ++niveau) {
         const std::int64_t prix = prixRecherche(niveau);
         ajouter(p, lignes("  vers le niveau {} : {} {} de science, {} tours{}",
-                          {n(niveau + 1), n(prix), prix > 1 ? "points" : "point",
-                           n(dureeRecherche(niveau)),
+                          {enChiffres(niveau + 1), enChiffres(prix), prix > 1 ? "points" : "point",
+                           enChiffres(dureeRecherche(niveau)),
                            niveau + 1 == niveauMaxRecherche ? " (le dernier niveau)" : ""}));
     }
     ajouter(p, lignes(R"(
@@ -348,12 +357,14 @@ Points de science : {} au début ; à chaque nouveau niveau de la civilisation, 
 Refus, dans cet ordre : une recherche est en cours ; le niveau {} est atteint ; pas assez de points.
 Une recherche jusqu'au niveau {} prend {} tours en tout ({}) : la ferme au niveau {}
 vient donc au plus tôt {} tours après la bibliothèque.)",
-                      {n(baissePrixSoldat), n(baissePrixCanon), n(baissePrixCavalerie),
-                       n(ressourceParNiveau), n(ressourceParNiveau), n(ressourceParNiveau),
-                       n(niveauMaxRecherche), n(niveauMaxBatiment), n(bonheurParNiveauDeRecherche),
-                       n(scienceDeDepart), n(sciencesParNiveau), n(niveauMaxRecherche),
-                       n(niveauMaxRecherche), n(dureeTotale), durees, n(niveauMaxBatiment),
-                       n(dureeTotale)}));
+                      {enChiffres(baissePrixSoldat), enChiffres(baissePrixCanon),
+                       enChiffres(baissePrixCavalerie), enChiffres(ressourceParNiveau),
+                       enChiffres(ressourceParNiveau), enChiffres(ressourceParNiveau),
+                       enChiffres(niveauMaxRecherche), enChiffres(niveauMaxBatiment),
+                       enChiffres(bonheurParNiveauDeRecherche), enChiffres(scienceDeDepart),
+                       enChiffres(sciencesParNiveau), enChiffres(niveauMaxRecherche),
+                       enChiffres(niveauMaxRecherche), enChiffres(dureeTotale), durees,
+                       enChiffres(niveauMaxBatiment), enChiffres(dureeTotale)}));
     return p;
 }
 
@@ -364,10 +375,11 @@ std::int64_t bonheurNet(const taux& t, std::int32_t habitants) {
 
 pageAide pageFinances(const tablesJeu& tables) {
     const auto baisse = [&tables](std::int32_t taux) {
-        return n(habitantsQuiFontBaisser(tables, taux, 0, 0));
+        return enChiffres(habitantsQuiFontBaisser(tables, taux, 0, 0));
     };
-    pageAide p{"Aide : les finances",
-               lignes(R"(
+    pageAide p{
+        "Aide : les finances",
+        lignes(R"(
 Choix {} à {} : le taux des taxes, en or par habitant et par tour. {}
 Le taux reste jusqu'au prochain changement ; il compte dès la fin de tour suivante.
 
@@ -380,12 +392,14 @@ Au-dessus du taux {}, le bonheur à {} baisse dès {} habitants au taux {}, {} a
 L'or n'achète que des troupes : revenez au taux {} dès que l'or le permet.
 
 Chaque taux, son or, son effet sur le bonheur, et ce que le bonheur gagne en un tour avec la population :)",
-                      {string(lesTaux.front().option), string(lesTaux.back().option), retourMenu,
-                       n(orParNiveauMarche), n(entretienParNiveau), n(habitantsParPointDeBonheur),
-                       n(bonheurParNiveauParc), n(bonheurParNiveauDeRecherche), n(bonheurMaximum),
-                       n(habitantsParPointDeBonheur), n(tauxDeDepart), n(bonheurMaximum),
-                       baisse(tauxDeDepart + 1), n(tauxDeDepart + 1), baisse(tauxDeDepart + 2),
-                       n(tauxDeDepart + 2), baisse(tauxNeutre), n(tauxNeutre), n(tauxDeDepart)})};
+               {string(lesTaux.front().option), string(lesTaux.back().option), retourMenu,
+                enChiffres(orParNiveauMarche), enChiffres(entretienParNiveau),
+                enChiffres(habitantsParPointDeBonheur), enChiffres(bonheurParNiveauParc),
+                enChiffres(bonheurParNiveauDeRecherche), enChiffres(bonheurMaximum),
+                enChiffres(habitantsParPointDeBonheur), enChiffres(tauxDeDepart),
+                enChiffres(bonheurMaximum), baisse(tauxDeDepart + 1), enChiffres(tauxDeDepart + 1),
+                baisse(tauxDeDepart + 2), enChiffres(tauxDeDepart + 2), baisse(tauxNeutre),
+                enChiffres(tauxNeutre), enChiffres(tauxDeDepart)})};
     const std::array<std::int32_t, 3> habitants = {1 * habitantsParPointDeBonheur,
                                                    3 * habitantsParPointDeBonheur,
                                                    5 * habitantsParPointDeBonheur};
@@ -393,12 +407,12 @@ Chaque taux, son or, son effet sur le bonheur, et ce que le bonheur gagne en un 
         std::vector<string> termes;
         termes.reserve(habitants.size());
         for (const std::int32_t h : habitants) {
-            termes.push_back(n(h) + " habitants " + signe(bonheurNet(t, h)));
+            termes.push_back(enChiffres(h) + " habitants " + signe(bonheurNet(t, h)));
         }
         ajouter(p, lignes("  taux {} : {} or par habitant, bonheur {} ; avec la population : {}, "
                           "{}, {}.",
-                          {string(t.option), n(t.taxeHab), signe(tauxNeutre - t.taxeHab), termes[0],
-                           termes[1], termes[2]}));
+                          {string(t.option), enChiffres(t.taxeHab), signe(tauxNeutre - t.taxeHab),
+                           termes[0], termes[1], termes[2]}));
     }
     ajouter(p, lignes(R"(
 
@@ -410,7 +424,9 @@ Le bonheur d'avant la fin de tour donne au travail par tour :
 
 }  // namespace
 
-string signe(std::int64_t valeur) { return valeur > 0 ? "+" + n(valeur) : n(valeur); }
+string signe(std::int64_t valeur) {
+    return valeur > 0 ? "+" + enChiffres(valeur) : enChiffres(valeur);
+}
 
 std::int32_t habitantsQuiFontBaisser(const tablesJeu& tables, std::int32_t taux, std::int32_t parcs,
                                      std::int32_t recherche) {
@@ -464,44 +480,45 @@ Ce que fait le choix 9 du menu principal, dans cet ordre :
     et de chacun par niveau de « Plus de ressources ! ».
 
 Le menu principal montre ensuite le nouvel état, ou la défaite vient à sa place.)",
-                                            {n(habitantsParNiveau),
-                                             n(orParNiveauMarche),
-                                             n(entretienParNiveau),
-                                             n(travailDeBase),
+                                            {enChiffres(habitantsParNiveau),
+                                             enChiffres(orParNiveauMarche),
+                                             enChiffres(entretienParNiveau),
+                                             enChiffres(travailDeBase),
                                              echelons(travailParNiveauCarriere),
                                              echelons(travailParNiveauMine),
                                              signe(paliersBonheur.front().travail),
                                              signe(paliersBonheur.back().travail),
                                              echelons(recruesParNiveauCaserne),
-                                             n(vivresDeBase),
-                                             n(vivresParNiveau),
-                                             n(vivresParPoint),
-                                             n(sciencesParNiveau),
-                                             n(2 * std::int64_t{sciencesParNiveau}),
-                                             n(3 * std::int64_t{sciencesParNiveau}),
-                                             n(habitantsParPointDeBonheur),
-                                             n(bonheurParNiveauParc),
-                                             n(bonheurParNiveauDeRecherche),
-                                             n(bonheurMaximum),
-                                             n(ressourceParNiveau)})};
+                                             enChiffres(vivresDeBase),
+                                             enChiffres(vivresParNiveau),
+                                             enChiffres(vivresParPoint),
+                                             enChiffres(sciencesParNiveau),
+                                             enChiffres(2 * std::int64_t{sciencesParNiveau}),
+                                             enChiffres(3 * std::int64_t{sciencesParNiveau}),
+                                             enChiffres(habitantsParPointDeBonheur),
+                                             enChiffres(bonheurParNiveauParc),
+                                             enChiffres(bonheurParNiveauDeRecherche),
+                                             enChiffres(bonheurMaximum),
+                                             enChiffres(ressourceParNiveau)})};
 }
 
 pageAide pageNiveau(const tablesJeu& tables) {
-    pageAide p{"Aide : le niveau de la civilisation", lignes(R"(
+    pageAide p{"Aide : le niveau de la civilisation",
+               lignes(R"(
 Le niveau monte de 1 quand le compte « Temps avant croissance » atteint 0 ; à chaque fin de tour,
 il baisse de la nourriture par tour plus la population.
 Une partie commence avec {} à compter. Ensuite, un compte ne commence qu'à la fin de tour qui suit le niveau gagné,
 et seulement si un niveau de bâtiment a été achevé depuis le début du compte précédent ; d'ici là,
 le tableau montre « Aucune croissance ».
 Il vaut, selon le total des niveaux construits quand il commence (total : compte) :)",
-                                                             {n(tables.croissanceList[0])})};
+                      {enChiffres(tables.croissanceList[0])})};
     string ligne = " ";
     for (std::int32_t total = 1; total <= totalNiveauxMax; ++total) {
         const auto suivant = static_cast<std::size_t>(total) + 1;
         const std::int32_t compte = suivant < tables.croissanceList.size()
                                         ? tables.croissanceList[suivant]
                                         : derniereCroissance;
-        ligne += " " + n(total) + " : " + n(compte);
+        ligne += " " + enChiffres(total) + " : " + enChiffres(compte);
         if (total % 8 == 0 || total == totalNiveauxMax) {
             p.lignes.push_back(ligne + (total == totalNiveauxMax ? "." : " ;"));
             ligne = " ";
@@ -509,7 +526,8 @@ Il vaut, selon le total des niveaux construits quand il commence (total : compte
             ligne += " ;";
         }
     }
-    ajouter(p, lignes(R"(
+    ajouter(p,
+            lignes(R"(
 Le compte armé avec les {} niveaux de bâtiments achevé, le niveau, souvent au-dessus, est mis à {}
 et la croissance s'arrête.
 
@@ -517,9 +535,9 @@ Chaque nouveau niveau apporte {} fois ce niveau en points de science (niveau 2 :
 
 Ainsi, un niveau de la civilisation permet un niveau de bâtiment de plus, et un niveau de bâtiment achevé
 relance la croissance. Plus la population est grande, plus le compte baisse vite.)",
-                      {n(totalNiveauxMax), n(totalNiveauxMax), n(sciencesParNiveau),
-                       n(2 * std::int64_t{sciencesParNiveau}),
-                       n(3 * std::int64_t{sciencesParNiveau})}));
+                   {enChiffres(totalNiveauxMax), enChiffres(totalNiveauxMax),
+                    enChiffres(sciencesParNiveau), enChiffres(2 * std::int64_t{sciencesParNiveau}),
+                    enChiffres(3 * std::int64_t{sciencesParNiveau})}));
     return p;
 }
 
@@ -527,7 +545,7 @@ pageAide pageApportsDesBatiments(const tablesJeu& tables) {
     const auto& b = batiments;
     std::vector<string> maximums;
     for (std::size_t i = 1; i < tables.foodMaxList.size(); ++i) {
-        maximums.push_back(n(tables.foodMaxList[i]));
+        maximums.push_back(enChiffres(tables.foodMaxList[i]));
     }
     return {"Aide : ce que donnent les bâtiments", lignes(R"(
 Chaque niveau de bâtiment, quel qu'il soit : +{} habitant par tour, {} or d'entretien par tour,
@@ -547,30 +565,30 @@ plus de travail pour la construction suivante, et le compte de croissance qui at
 
 Le bois ne vient que de la ferme, la pierre que de la carrière, le charbon que de la mine,
 et des trois à la fois de la recherche « Plus de ressources ! ».)",
-                                                          {n(habitantsParNiveau),
-                                                           n(entretienParNiveau),
+                                                          {enChiffres(habitantsParNiveau),
+                                                           enChiffres(entretienParNiveau),
                                                            nomBatiment(b[0]),
-                                                           n(vivresParNiveau),
-                                                           n(tables.foodMaxList[0]),
+                                                           enChiffres(vivresParNiveau),
+                                                           enChiffres(tables.foodMaxList[0]),
                                                            liste(maximums),
-                                                           n(ressourceParNiveau),
+                                                           enChiffres(ressourceParNiveau),
                                                            nomBatiment(b[1]),
                                                            echelons(travailParNiveauMine),
-                                                           n(ressourceParNiveau),
-                                                           n(troupes[1].niveauRequis),
+                                                           enChiffres(ressourceParNiveau),
+                                                           enChiffres(troupes[1].niveauRequis),
                                                            nomBatiment(b[2]),
                                                            echelons(travailParNiveauCarriere),
-                                                           n(ressourceParNiveau),
+                                                           enChiffres(ressourceParNiveau),
                                                            nomBatiment(b[3]),
                                                            echelons(recruesParNiveauCaserne),
-                                                           n(troupes[0].niveauRequis),
-                                                           n(troupes[2].niveauRequis),
+                                                           enChiffres(troupes[0].niveauRequis),
+                                                           enChiffres(troupes[2].niveauRequis),
                                                            nomBatiment(b[4]),
-                                                           n(vivresParNiveau),
+                                                           enChiffres(vivresParNiveau),
                                                            nomBatiment(b[5]),
-                                                           n(orParNiveauMarche),
+                                                           enChiffres(orParNiveauMarche),
                                                            nomBatiment(b[6]),
-                                                           n(bonheurParNiveauParc),
+                                                           enChiffres(bonheurParNiveauParc),
                                                            nomBatiment(b[7])})};
 }
 
@@ -601,20 +619,22 @@ Victoire : +{} à {} or. Défaite : l'ennemi prend 1/{} de votre or. Fuite : 1/{
 Les troupes ne sont jamais perdues ni gagnées, et le combat ne fait pas passer de tour.
 Un grand camp rapporte le même or qu'un petit, avec bien moins de chances : {} chats, {} lances et {} chavaliers
 gagnent environ {} % des combats contre un petit camp, {} % contre un grand ; des chats seuls, moins de {} %.)",
-            {n(baremeChats.multiplicateur), n(baremeCanons.multiplicateur),
-             n(baremeCavaliers.multiplicateur), n(renfortMaximum),
+            {enChiffres(baremeChats.multiplicateur), enChiffres(baremeCanons.multiplicateur),
+             enChiffres(baremeCavaliers.multiplicateur), enChiffres(renfortMaximum),
              rang("n plus de 2 fois e", [](const bareme& x) { return ecart(x.base1, x.a1, x.b1); }),
              rang("n plus que e (au plus 2 fois e)",
                   [](const bareme& x) { return ecart(x.base2, x.a2, x.b2); }),
              rang("n égal à e", [](const bareme& x) { return ecart(0, x.egalite, 1); }),
              rang("e plus de 2 fois n",
-                  [](const bareme& x) { return n(-(x.ecrase - 1)) + " à 0"; }),
+                  [](const bareme& x) { return enChiffres(-(x.ecrase - 1)) + " à 0"; }),
              rang("e plus que n (au plus 2 fois n)",
-                  [](const bareme& x) { return n(-(x.domine - 1)) + " à 0"; }),
-             n(orVictoireMinimum), n(std::int64_t{orVictoireMinimum} + orVictoireTirage - 1),
-             n(partPrisePourUneDefaite), n(partPrisePourUneFuite), n(armeeDExemple.soldats),
-             n(armeeDExemple.canons), n(armeeDExemple.cavaliers), n(chanceDExemplePetitCamp),
-             n(chanceDExempleGrandCamp), n(chanceDesChatsSeulsSous)})};
+                  [](const bareme& x) { return enChiffres(-(x.domine - 1)) + " à 0"; }),
+             enChiffres(orVictoireMinimum),
+             enChiffres(std::int64_t{orVictoireMinimum} + orVictoireTirage - 1),
+             enChiffres(partPrisePourUneDefaite), enChiffres(partPrisePourUneFuite),
+             enChiffres(armeeDExemple.soldats), enChiffres(armeeDExemple.canons),
+             enChiffres(armeeDExemple.cavaliers), enChiffres(chanceDExemplePetitCamp),
+             enChiffres(chanceDExempleGrandCamp), enChiffres(chanceDesChatsSeulsSous)})};
 }
 
 pageAide pageDefaites() {
@@ -636,13 +656,14 @@ La partie est perdue à la fin d'un tour, pour l'une de ces trois raisons, véri
    Il perd à chaque tour la population divisée par {}, en plus de l'effet des taxes ; un parc rend +{} par niveau.
 
 Quand plusieurs raisons arrivent au même tour, chacune est annoncée. Entrée ramène alors à l'écran titre.)",
-               {string(causeDette), n(entretienParNiveau), n(orParNiveauMarche), n(tauxDeDepart),
-                n(orParNiveauMarche), n(entretienParNiveau), string(causeTravailleurs),
-                n(travailDeBase), signe(paliersBonheur.front().travail),
-                n(paliersBonheur.front().plancher), signe(paliersBonheur.back().travail),
-                n(paliersBonheur[paliersBonheur.size() - 2].plancher - 1),
-                n(bonheurQuiFaitTravailler()), string(causeDepression),
-                n(habitantsParPointDeBonheur), n(bonheurParNiveauParc)})};
+               {string(causeDette), enChiffres(entretienParNiveau), enChiffres(orParNiveauMarche),
+                enChiffres(tauxDeDepart), enChiffres(orParNiveauMarche),
+                enChiffres(entretienParNiveau), string(causeTravailleurs),
+                enChiffres(travailDeBase), signe(paliersBonheur.front().travail),
+                enChiffres(paliersBonheur.front().plancher), signe(paliersBonheur.back().travail),
+                enChiffres(paliersBonheur[paliersBonheur.size() - 2].plancher - 1),
+                enChiffres(bonheurQuiFaitTravailler()), string(causeDepression),
+                enChiffres(habitantsParPointDeBonheur), enChiffres(bonheurParNiveauParc)})};
 }
 
 // The buildings of the first steps as the player orders them, each with the level it reaches:
@@ -652,7 +673,8 @@ std::vector<string> ordreDesConstructions() {
     etatPartie niveaux;
     for (std::int32_t etatPartie::*niveau : premiersPasBatiments) {
         ++(niveaux.*niveau);
-        termes.push_back(nomBatiment(batimentDe(niveau)) + " (" + n(niveaux.*niveau) + ")");
+        termes.push_back(nomBatiment(batimentDe(niveau)) + " (" + enChiffres(niveaux.*niveau) +
+                         ")");
     }
     return termes;
 }
@@ -683,7 +705,8 @@ std::vector<string> ordreDesRecherches() {
         }
         const bool plusieurs = niveaux.*niveau - depuis > 1 || depuis > 0;
         termes.push_back((termes.empty() ? "" : "puis ") + nomRecherche(niveau) +
-                         (plusieurs ? " jusqu'au niveau " : " au niveau ") + n(niveaux.*niveau));
+                         (plusieurs ? " jusqu'au niveau " : " au niveau ") +
+                         enChiffres(niveaux.*niveau));
     }
     return termes;
 }
@@ -717,7 +740,7 @@ pageAide pagePremiersPas(const tablesJeu& tables) {
         recherchesDuPlan += (recherchesDuPlan.empty() ? "" : "\n") + r;
     }
     const auto baisse = [&tables](std::int32_t taux) {
-        return n(habitantsQuiFontBaisser(tables, taux, 0, 0));
+        return enChiffres(habitantsQuiFontBaisser(tables, taux, 0, 0));
     };
     pageAide p{"Aide : premiers pas",
                lignes(R"(
@@ -726,8 +749,10 @@ de la recherche « Plus de ressources ! » (+{} de chacun par niveau et par tour
 Vos stocks valent chacun de {} à {} au départ, et un niveau 1 coûte {} de chacun.
 Un plan qui ne se bloque jamais, quel que soit le départ :
 )",
-                      {n(ressourceParNiveau), n(ressourceParNiveau), n(stockDeDepart),
-                       n(std::int64_t{stockDeDepart} + stockTirage - 1), n(coutConstruction(0))})};
+                      {enChiffres(ressourceParNiveau), enChiffres(ressourceParNiveau),
+                       enChiffres(stockDeDepart),
+                       enChiffres(std::int64_t{stockDeDepart} + stockTirage - 1),
+                       enChiffres(coutConstruction(0))})};
     ajouter(p, rangees(ordreDesConstructions(),
                        "1. Les constructions, dans cet ordre, chacune dès que le jeu l'accepte (le "
                        "niveau atteint entre parenthèses) :",
@@ -746,12 +771,14 @@ Un plan qui ne se bloque jamais, quel que soit le départ :
 
 Ainsi suivi, sans rien d'autre, ce plan mène la capitale de {} à {} habitants, selon le départ ; elle tombe
 de dépression entre les tours {} et {}.)",
-                  {n(premiersPasParcAvant), n(tauxDeDepart), baisse(tauxDeDepart), recherchesDuPlan,
-                   n(ressourceParNiveau), n(dureeRecherche(0)), n(tauxDeDepart),
-                   n(premiersPasOrAuMoins), baisse(tauxDeDepart + 1), n(tauxDeDepart + 1),
-                   baisse(tauxDeDepart + 2), n(tauxDeDepart + 2), baisse(tauxNeutre), n(tauxNeutre),
-                   n(tauxDeDepart), n(premiersPasPopulation.de), n(premiersPasPopulation.a),
-                   n(premiersPasTourDeLaChute.de), n(premiersPasTourDeLaChute.a)}));
+                  {enChiffres(premiersPasParcAvant), enChiffres(tauxDeDepart), baisse(tauxDeDepart),
+                   recherchesDuPlan, enChiffres(ressourceParNiveau), enChiffres(dureeRecherche(0)),
+                   enChiffres(tauxDeDepart), enChiffres(premiersPasOrAuMoins),
+                   baisse(tauxDeDepart + 1), enChiffres(tauxDeDepart + 1), baisse(tauxDeDepart + 2),
+                   enChiffres(tauxDeDepart + 2), baisse(tauxNeutre), enChiffres(tauxNeutre),
+                   enChiffres(tauxDeDepart), enChiffres(premiersPasPopulation.de),
+                   enChiffres(premiersPasPopulation.a), enChiffres(premiersPasTourDeLaChute.de),
+                   enChiffres(premiersPasTourDeLaChute.a)}));
     return p;
 }
 

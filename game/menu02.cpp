@@ -34,7 +34,7 @@ void menu02(etatPartie& etat, const tablesJeu& tables) {
     }
     for (const batiment& b : batiments) {
         if (etat.*(b.niveau) > 0) {
-            texteA(50, b.ligne, std::string(b.libelle) + n(etat.*(b.niveau)) + ">");
+            texteA(50, b.ligne, std::string(b.libelle) + enChiffres(etat.*(b.niveau)) + ">");
         }
     }
     for (const batiment& b : batiments) {

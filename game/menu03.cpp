@@ -20,17 +20,18 @@ void dessiner(const etatPartie& e) {
     texteA(1, 6, " Listes des troupes diponibles :");
     texteA(0, 7, "_________________________________");
     texteA(4, 10,
-           "- Chats combattants disponibles (nécessite 1pt de recrutement et " + n(e.prixSoldat) +
-               " pièces d'or) : " + n(e.nbSoldats));
+           "- Chats combattants disponibles (nécessite 1pt de recrutement et " +
+               enChiffres(e.prixSoldat) + " pièces d'or) : " + enChiffres(e.nbSoldats));
     texteA(4, 11,
-           "- Lances Croquettes disponibles  (nécessite 2pts et " + n(e.prixCanon) +
-               " pièces d'or) : " + n(e.nbCanons));
+           "- Lances Croquettes disponibles  (nécessite 2pts et " + enChiffres(e.prixCanon) +
+               " pièces d'or) : " + enChiffres(e.nbCanons));
     texteA(4, 12,
-           "- Chavaliers disponibles (nécessite 3pts et " + n(e.prixCavalerie) +
-               " pièces d'or) : " + n(e.nbCavalerie));
-    texteA(2, 14, "Nombres de points de recrutements : " + n(e.ptsRecrut) + " (1pt <=> 4food)");
-    texteA(2, 15, "Nombres recrutements disponible pour ce tour : " + n(e.troupesPT));
-    texteA(2, 16, "Quantité d'or disponible : " + n(e.orDispo));
+           "- Chavaliers disponibles (nécessite 3pts et " + enChiffres(e.prixCavalerie) +
+               " pièces d'or) : " + enChiffres(e.nbCavalerie));
+    texteA(2, 14,
+           "Nombres de points de recrutements : " + enChiffres(e.ptsRecrut) + " (1pt <=> 4food)");
+    texteA(2, 15, "Nombres recrutements disponible pour ce tour : " + enChiffres(e.troupesPT));
+    texteA(2, 16, "Quantité d'or disponible : " + enChiffres(e.orDispo));
     texteA(2, 18, "1 - Recruter un chat combattant");
     texteA(2, 19, "2 - Recruter un lance croquette");
     texteA(2, 20, "3 - Recruter un chavalier");
@@ -45,7 +46,7 @@ void recrue(etatPartie& e, const troupe& t) {
         repondre(reponseRefus(*r), 26);
     } else {
         messageA(t.recrue.colonne, 26,
-                 std::string(t.recrue.texte) + n(prix) + std::string(finRecrue));
+                 std::string(t.recrue.texte) + enChiffres(prix) + std::string(finRecrue));
     }
 }
 

@@ -17,14 +17,14 @@ void dessiner(const etatPartie& e, const armee& ennemi) {
     texteA(40, 4, "_____________________________________");
     texteA(1, 6, "Listes de vos troupes diponibles :");
     texteA(0, 7, "_________________________________");
-    texteA(4, 10, "    - Chats combattants disponibles : " + n(e.nbSoldats));
-    texteA(4, 11, "    - Lances croquettes disponibles  : " + n(e.nbCanons));
-    texteA(4, 12, "    - Chavaliers disponibles : " + n(e.nbCavalerie));
+    texteA(4, 10, "    - Chats combattants disponibles : " + enChiffres(e.nbSoldats));
+    texteA(4, 11, "    - Lances croquettes disponibles  : " + enChiffres(e.nbCanons));
+    texteA(4, 12, "    - Chavaliers disponibles : " + enChiffres(e.nbCavalerie));
     texteA(2, 15, " Listes des troupes adverses :");
     texteA(2, 16, "_________________________________");
-    texteA(2, 19, "    - Chats combattants disponibles : " + n(ennemi.soldats));
-    texteA(2, 20, "    - Lances croquettes disponibles  : " + n(ennemi.canons));
-    texteA(2, 21, "    - Chavaliers disponibles  : " + n(ennemi.cavaliers));
+    texteA(2, 19, "    - Chats combattants disponibles : " + enChiffres(ennemi.soldats));
+    texteA(2, 20, "    - Lances croquettes disponibles  : " + enChiffres(ennemi.canons));
+    texteA(2, 21, "    - Chavaliers disponibles  : " + enChiffres(ennemi.cavaliers));
     texteA(2, 24, "Voulez-vous attaquer ?");
     texteA(2, 25, " 1 - Combattre");
     texteA(2, 26, " 2 - Fuir");
@@ -35,7 +35,7 @@ void annoncerIssue(const texteIssue& t, std::int32_t orDeLIssue) {
     deplacerCurseurXY(t.issue.colonne, 26);
     ecrire(t.issue.texte);
     deplacerCurseurXY(0, 28);
-    ecrire(std::string(t.avantOr) + n(orDeLIssue) + std::string(t.apresOr));
+    ecrire(std::string(t.avantOr) + enChiffres(orDeLIssue) + std::string(t.apresOr));
     attendreEntree();
 }
 
@@ -53,7 +53,7 @@ void menu04(std::int32_t cbt, etatPartie& etat, const tablesJeu& tables) {
         const issueCombat issue = combattre(etat, ennemi);
         noterBataille(etat.tour, issue.victoire, issue.orGagneOuPerdu);
         deplacerCurseurXY(chanceDeVictoire.colonne, 24);
-        ecrire(std::string(chanceDeVictoire.texte) + n(issue.chance) + "%");
+        ecrire(std::string(chanceDeVictoire.texte) + enChiffres(issue.chance) + "%");
         annoncerIssue(issue.victoire ? texteVictoire : texteDefaite, issue.orGagneOuPerdu);
         etat.menu = tables.menuList[menuGestionMilitaire];
     } else if (choix == "2") {

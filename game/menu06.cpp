@@ -20,22 +20,22 @@ void dessiner(const etatPartie& e) {
     effacerEcran();
     dessinerCadreXY(38, 2, 80, 6, double_, White, Black);
     texteA(47, 4, "Recherche & Développement");
-    texteA(
-        2, 8,
-        "Vous possédez " + n(e.ptsScience) + " points de sciences à dépenser dans les recherches");
+    texteA(2, 8,
+           "Vous possédez " + enChiffres(e.ptsScience) +
+               " points de sciences à dépenser dans les recherches");
     texteA(2, 10,
            "1 - C'est les soldes ! (diminue la valeur en pièces d'or des unités de combat pour " +
-               n(std::int64_t{e.solde} + 1) + " points de science)");
+               enChiffres(std::int64_t{e.solde} + 1) + " points de science)");
     if (e.solde < niveauMaxRecherche) {
         texteA(5, 11,
-               "- Prix soldat : " + n(e.prixSoldat) + " -> " +
-                   n(std::int64_t{e.prixSoldat} - baissePrixSoldat));
+               "- Prix soldat : " + enChiffres(e.prixSoldat) + " -> " +
+                   enChiffres(std::int64_t{e.prixSoldat} - baissePrixSoldat));
         texteA(5, 12,
-               "- Prix lance croquette : " + n(e.prixCanon) + " -> " +
-                   n(std::int64_t{e.prixCanon} - baissePrixCanon));
+               "- Prix lance croquette : " + enChiffres(e.prixCanon) + " -> " +
+                   enChiffres(std::int64_t{e.prixCanon} - baissePrixCanon));
         texteA(5, 13,
-               "- Prix cavalerie : " + n(e.prixCavalerie) + " -> " +
-                   n(std::int64_t{e.prixCavalerie} - baissePrixCavalerie));
+               "- Prix cavalerie : " + enChiffres(e.prixCavalerie) + " -> " +
+                   enChiffres(std::int64_t{e.prixCavalerie} - baissePrixCavalerie));
     } else {
         texteA(5, 11, maximumAtteint);
     }
@@ -43,7 +43,7 @@ void dessiner(const etatPartie& e) {
     texteA(2, 16,
            "(Produit plus de ressources par tour. Au niveau 5, donne accès à la ferme de niveau "
            "3 pour " +
-               n(std::int64_t{e.ressourcesBonus} + 1) + " points de science)");
+               enChiffres(std::int64_t{e.ressourcesBonus} + 1) + " points de science)");
     if (e.ressourcesBonus < niveauMaxRecherche) {
         texteA(5, 17,
                "- Permet de créer une unité de bois,pierre et charbon supplémentaire par tour");

@@ -22,11 +22,11 @@ void menu07(etatPartie& etat, const tablesJeu& tables) {
     dessinerCadreXY(46, 3, 75, 5, double_, White, Black);
     afficherEnTete(etat.civil, etat.tour);
     texteA(55, 4, "Les Finances");
-    texteA(
-        2, 7,
-        "Vous devez payer " + n(etat.taxePT) + " or d'entretient de votre civilization par tour");
+    texteA(2, 7,
+           "Vous devez payer " + enChiffres(etat.taxePT) +
+               " or d'entretient de votre civilization par tour");
     texteA(2, 8,
-           "Les taxes que vous prélevez à vos habitants s'élèvent à " + n(etat.taxeHab) +
+           "Les taxes que vous prélevez à vos habitants s'élèvent à " + enChiffres(etat.taxeHab) +
                " or par tour");
     for (std::size_t i = 0; i < lesTaux.size(); ++i) {
         const auto ligne = static_cast<std::int32_t>(10 + i);

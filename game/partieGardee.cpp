@@ -97,7 +97,7 @@ std::vector<ligneAvis> avisDesIllisibles(const illisibles& r, const etatPartie* 
     } else if (m.size() == 1 && gardee != nullptr && r.dernierMisDeCote) {
         a = {{"La dernière partie gardée, illisible, est mise de côté sous le nom", {}},
              {{}, m[0]},
-             {"Voici la précédente, au tour " + n(gardee->tour) + ".", {}}};
+             {"Voici la précédente, au tour " + enChiffres(gardee->tour) + ".", {}}};
     } else if (m.size() == 1 && gardee != nullptr) {
         a = {{"La partie précédente, illisible, est mise de côté sous le nom", {}}, {{}, m[0]}};
     } else if (m.size() == 1) {
@@ -170,7 +170,7 @@ const etatPartie* partieGardee() {
 
 const std::vector<ligneAvis>& avisDuTitre() { return m().avis; }
 
-void suivreLaPartie(const etatPartie& etat, const tablesJeu& tables) {
+void garderLaPartie(const etatPartie& etat, const tablesJeu& tables) {
     memoire& s = m();
     if (stockage() != etatStockage::pret) {
         return;

@@ -38,6 +38,6 @@ void play(etatPartie etat, const tablesJeu& tables) {
         executerEcran(etat, tables);
         reprendreSiRevue(etat, tables);
         // Before the next screen is drawn, so that a game killed on it resumes there.
-        suivreLaPartie(etat, tables);
+        garderLaPartie(etat, tables);
     }
 }

@@ -87,7 +87,7 @@ struct ligneAvis {
 const std::vector<ligneAvis>& avisDuTitre();
 // After each screen: the game written while in progress; its end (back to the title)
 // removes it.
-void suivreLaPartie(const etatPartie& etat, const tablesJeu& tables);
+void garderLaPartie(const etatPartie& etat, const tablesJeu& tables);
 // The kept game given up, or lost: removed from the storage.
 void oublierLaPartie();
 // The kept game given up on the title: its chronicle written, then the game removed.

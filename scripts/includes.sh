@@ -104,6 +104,18 @@ for f in "${fichiers[@]}"; do
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$f")
 done
 
+# Inside the console, the headers under the session (the basic types, UTF-8, the grid, the
+# platform contract, the encoders, the editor) include none of the session's or the top's:
+# tests/couches/piecesDeLaConsole.txt says the order, whose calls the tests check by nm.
+hauts='console/(GestionEcran|session|ouverture)\.h'
+for f in $(git ls-files 'console/*.h'); do
+  case "$f" in console/GestionEcran.h | console/session.h | console/ouverture.h | console/aide.h) continue ;; esac
+  while IFS= read -r inclus; do
+    echo "$f : inclut $inclus, d'une pièce au-dessus de la sienne"
+    ecarts=$((ecarts + 1))
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$f" | grep -E "^$hauts$" || true)
+done
+
 if [ "$ecarts" -ne 0 ]; then
   echo "$ecarts écart(s) aux règles des inclusions" >&2
   exit 1

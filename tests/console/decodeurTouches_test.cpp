@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/evenements.h"
+#include "console/session.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "console/GestionEcran.h"
 #include "console/codageAnsi.h"
-#include "console/etatConsole.h"
 #include "console/grille.h"
+#include "console/session.h"
 #include "maquette.h"
 #include "session.h"
 

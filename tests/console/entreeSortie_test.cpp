@@ -83,7 +83,7 @@ TEST(Sortie, UneEcritureRefuseeTermineLeProgrammeAvecUnMessage) {
     Session s;
     plateforme().envoyer = [](const envoiConsole&) { return false; };
     ecrire("x");
-    const std::string message = jouerJusquaLaFin([] { viderSortie(); });
+    const std::string message = jouerJusquaLaFin([] { envoyerEcran(); });
     EXPECT_EQ(message, "Impossible d'écrire sur la console : la partie s'arrête.");
 }
 

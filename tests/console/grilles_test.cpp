@@ -46,7 +46,7 @@ TEST_P(TerminalPerdu, LEcranEntierRevientEnUneEcriture) {
     Session s({"x"});
     effacerEcran();
     dessinerRangees(titre, 0, 15);
-    viderSortie();
+    envoyerEcran();
     ASSERT_EQ(s.ecritures.size(), 1U);
 
     s.ecran.ecrire("\x1b[0m\x1b[2J\x1b[3;7Hdes restes\x1b[44m\x1b[20;1Hdu shell\x1b[K");
@@ -107,7 +107,7 @@ TEST(Taille, UneFenetreTropPetiteMontreLeMessageSeulPuisLEcranQuandElleGrandit) 
     s.redimensionner(80, 24);
     effacerEcran();
     dessinerRangees(titre, 0, 20);
-    viderSortie();
+    envoyerEcran();
     EXPECT_EQ(messageDuCoin(s.ecran),
               "Agrandissez le terminal : il faut 120 colonnes et 31 lignes, il en a 80 × 24.");
     EXPECT_FALSE(s.ecran.curseurVisible());
@@ -122,13 +122,13 @@ TEST(Taille, UneFenetreTropPetiteMontreLeMessageSeulPuisLEcranQuandElleGrandit) 
     EXPECT_EQ(s.ecritures.size(), ecritures);
 
     s.redimensionner(100, 40);
-    viderSortie();
+    envoyerEcran();
     EXPECT_EQ(s.ecritures.size(), ecritures + 1);
     EXPECT_EQ(messageDuCoin(s.ecran),
               "Agrandissez le terminal : il faut 120 colonnes et 31 lignes, il en a 100 × 40.");
 
     s.redimensionner(120, 31);
-    viderSortie();
+    envoyerEcran();
     EXPECT_EQ(s.ecritures.size(), ecritures + 2);
     std::vector<std::string> attendu = titre;
     attendu[30] = ">";

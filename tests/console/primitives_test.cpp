@@ -13,7 +13,7 @@
 namespace {
 
 // Draws, then sends everything to the terminal emulator.
-void envoyer() { viderSortie(); }
+void envoyer() { envoyerEcran(); }
 
 TEST(Effacement, LaisseChaqueCelluleBlancheSurNoirEtLeCurseurEnHautAGauche) {
     Session s;
@@ -208,7 +208,7 @@ TEST(Economie, UneCelluleQuiMontreDejaSonGlypheNEstPasRenvoyee) {
     effacerEcran();
     dessinerCadreXY(0, 3, 9, 3, simple, White, Black);
     dessinerCadreXY(0, 5, 9, 9, simple, White, Black);
-    viderSortie();
+    envoyerEcran();
     // The top edge of a one-row frame is covered by its bottom edge: its eight middle glyphs
     // go out once; the blanks inside the second frame were blank already.
     std::size_t traits = 0;
@@ -226,7 +226,7 @@ TEST(Economie, UnBlancSurUnAutreFondEstBienEcrit) {
     Session s;
     effacerEcran();
     dessinerCadreXY(0, 0, 3, 2, simple, Yellow, Blue);
-    viderSortie();
+    envoyerEcran();
     EXPECT_EQ(s.ecran.couleurFond(1, 1), Blue);
     EXPECT_EQ(s.ecran.couleurFond(2, 1), Blue);
 }
@@ -238,7 +238,7 @@ TEST(Retour, UnTexteQuiDepasseLaDerniereColonneContinueAuDebutDeLaLigneSuivante)
     ecrire("abcdefgh");
     ecrireLigne("");
     ecrire("x");
-    viderSortie();
+    envoyerEcran();
     EXPECT_EQ(s.ecran.extrait(115, 3, 5), "abcde");
     EXPECT_EQ(s.ecran.ligne(4), "fgh");
     EXPECT_EQ(s.ecran.ligne(5), "x");
@@ -260,7 +260,7 @@ TEST(Economie, UnCurseurQuiSAvanceNeRecolorePasCeQuIlEnjambe) {
     ecrire("X");
     couleurTexte(Red);
     deplacerCurseurXY(3, 0);
-    viderSortie();
+    envoyerEcran();
     EXPECT_EQ(s.ecran.couleurTexte(1, 0), Red);
     EXPECT_EQ(s.ecran.couleurTexte(2, 0), Red);
     EXPECT_EQ(s.ecran.couleurTexte(0, 0), White);

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "console/dossier.h"
+#include "console/ouverture.h"
 #include "console/plateforme.h"
 #include "dossierEnMemoire.h"
 #include "fichiers.h"

@@ -1,2 +1,2 @@
 // Must not compile: a file of game/ sees only the public header of the console.
-#include "console/etatConsole.h"
+#include "console/session.h"

@@ -86,7 +86,7 @@ void dessiner(const valeursPanneau& v, std::uint8_t couleurAvant = White) {
                      v.workPT, v.ferme, v.mine, v.carriere, v.caserne, v.etable, v.marche, v.parc,
                      v.bibliotheque, v.orDispo, v.bonheur, v.bois, v.charbon, v.pierre,
                      v.tourAvantFinRecherche);
-    viderSortie();
+    envoyerEcran();
 }
 
 // The cells from (x, y) on, cut of their trailing blanks.

@@ -60,7 +60,7 @@ void construire(etatPartie& e, std::int32_t total) {
 std::string liste(const std::vector<std::int64_t>& v) {
     std::string texte;
     for (std::size_t i = 0; i < v.size(); ++i) {
-        texte += n(v[i]);
+        texte += enChiffres(v[i]);
         texte += i + 2 < v.size() ? ", " : (i + 1 < v.size() ? " et " : "");
     }
     return texte;
@@ -139,11 +139,11 @@ std::string bandesMesurees() {
     for (std::size_t i = 0; i < bandes.size(); ++i) {
         const std::int32_t haut = i == 0 ? 0 : bandes[i - 1].first - 1;
         if (i == 0) {
-            texte += n(bandes[i].first) + " et plus";
+            texte += enChiffres(bandes[i].first) + " et plus";
         } else if (i + 1 == bandes.size()) {
-            texte += n(haut) + " et moins";
+            texte += enChiffres(haut) + " et moins";
         } else {
-            texte += n(bandes[i].first) + " à " + n(haut);
+            texte += enChiffres(bandes[i].first) + " à " + enChiffres(haut);
         }
         texte += " : " + signe(bandes[i].second) + (i + 1 < bandes.size() ? " ; " : ".");
     }
@@ -164,11 +164,12 @@ std::string phraseTaux(const taux& t) {
     fixerTaxe(e, t);
     e.pop = 40;
     const std::int64_t orParHabitant = apresUnTour(e).orPT / 40;
-    std::string texte = "taux " + std::string(t.option) + " : " + n(orParHabitant) +
+    std::string texte = "taux " + std::string(t.option) + " : " + enChiffres(orParHabitant) +
                         " or par habitant, bonheur " + signe(bonheurDuTour(t, 1)) +
                         " ; avec la population :";
     for (const std::int32_t h : {30, 90, 150}) {
-        texte += " " + n(h) + " habitants " + signe(bonheurDuTour(t, h)) + (h < 150 ? "," : ".");
+        texte += " " + enChiffres(h) + " habitants " + signe(bonheurDuTour(t, h)) +
+                 (h < 150 ? "," : ".");
     }
     return texte;
 }
@@ -186,10 +187,10 @@ std::string phraseTroupe(const troupe& t, const char* nom, const char* batimentN
         }
     }
     const std::int64_t points = 1000 - e.ptsRecrut;
-    return std::string(t.option) + " - Recruter " + nom + " : " + n(points) + " " +
-           pluriel(points, "point") + ", " + n(1000 - e.food) + " nourriture et " +
-           n(1000 - e.orDispo) + " or ; il faut " + batimentNom + " au niveau " + n(niveau) +
-           " ou plus.";
+    return std::string(t.option) + " - Recruter " + nom + " : " + enChiffres(points) + " " +
+           pluriel(points, "point") + ", " + enChiffres(1000 - e.food) + " nourriture et " +
+           enChiffres(1000 - e.orDispo) + " or ; il faut " + batimentNom + " au niveau " +
+           enChiffres(niveau) + " ou plus.";
 }
 
 // One arm's scores at one comparison, from the least to the most of the dice.
@@ -204,7 +205,7 @@ std::string ecartScore(std::int64_t joueur, std::int64_t ennemi, const bareme& b
         Des d(auPlus);
         haut = score(joueur, ennemi, b);
     }
-    return n(std::min(bas, haut)) + " à " + n(std::max(bas, haut));
+    return enChiffres(std::min(bas, haut)) + " à " + enChiffres(std::max(bas, haut));
 }
 
 std::string phraseScores(const char* quand, std::int64_t joueur, std::int64_t ennemi) {
@@ -230,8 +231,8 @@ const std::vector<chiffre> chiffres = {
          std::string texte;
          for (std::int32_t niveau = 0; niveau < niveauMaxBatiment; ++niveau) {
              const std::int64_t c = coutMesure(niveau);
-             texte += "  vers le niveau " + n(niveau + 1) + " : " + n(c) + " bois, " + n(c) +
-                      " pierre et " + n(c) + " charbon";
+             texte += "  vers le niveau " + enChiffres(niveau + 1) + " : " + enChiffres(c) +
+                      " bois, " + enChiffres(c) + " pierre et " + enChiffres(c) + " charbon";
              texte += niveau + 1 < niveauMaxBatiment ? "\n" : "";
          }
          return texte;
@@ -249,7 +250,7 @@ const std::vector<chiffre> chiffres = {
                  break;
              }
          }
-         return "le bâtiment est déjà au niveau " + n(niveau) + " ;";
+         return "le bâtiment est déjà au niveau " + enChiffres(niveau) + " ;";
      }},
     {"le travail nécessaire selon le total des niveaux", ecranAide::batiments, pBatiments,
      [] {
@@ -257,7 +258,7 @@ const std::vector<chiffre> chiffres = {
          for (std::int32_t total = 0; total < totalNiveauxMax; ++total) {
              etatPartie e = nouvelle();
              construire(e, total);
-             texte += " " + n(total) + " : " + n(apresUnTour(e).workMax);
+             texte += " " + enChiffres(total) + " : " + enChiffres(apresUnTour(e).workMax);
              texte += total + 1 == totalNiveauxMax ? "." : (total % 8 == 7 ? " ;\n " : " ;");
          }
          return texte;
@@ -274,11 +275,14 @@ const std::vector<chiffre> chiffres = {
              effetRessources(e);
              ++niveau;
          }
-         return "le niveau " + n(niveauMaxBatiment) +
-                " attend la recherche « Plus de ressources ! » au niveau " + n(niveau) + ".";
+         return "le niveau " + enChiffres(niveauMaxBatiment) +
+                " attend la recherche « Plus de ressources ! » au niveau " + enChiffres(niveau) +
+                ".";
      }},
     {"le premier compte de croissance", ecranAide::principal, pNiveau,
-     [] { return "Une partie commence avec " + n(nouvelle().croissance) + " à compter."; }},
+     [] {
+         return "Une partie commence avec " + enChiffres(nouvelle().croissance) + " à compter.";
+     }},
     {"chaque compte de croissance selon le total des niveaux", ecranAide::batiments, pNiveau,
      [] {
          std::string texte;
@@ -288,7 +292,8 @@ const std::vector<chiffre> chiffres = {
              e.croissance = -1;
              e.croissanceOK = 0;
              finir(e);
-             texte += " " + n(total) + " : " + n(std::int64_t{e.croissance} + e.foodPT + e.pop);
+             texte += " " + enChiffres(total) + " : " +
+                      enChiffres(std::int64_t{e.croissance} + e.foodPT + e.pop);
              texte += total == totalNiveauxMax ? "." : (total % 8 == 0 ? " ;\n " : " ;");
          }
          return texte;
@@ -305,17 +310,17 @@ const std::vector<chiffre> chiffres = {
              EXPECT_EQ(e.niv, niveau);
              gagnes[static_cast<std::size_t>(niveau)] = e.ptsScience - avant;
          }
-         return "Chaque nouveau niveau apporte " + n(gagnes[1]) +
-                " fois ce niveau en points de science (niveau 2 : " + n(gagnes[2]) +
-                ", niveau 3 : " + n(gagnes[3]) + "...).";
+         return "Chaque nouveau niveau apporte " + enChiffres(gagnes[1]) +
+                " fois ce niveau en points de science (niveau 2 : " + enChiffres(gagnes[2]) +
+                ", niveau 3 : " + enChiffres(gagnes[3]) + "...).";
      }},
     {"l'habitant et l'entretien de chaque niveau", ecranAide::batiments, pApports,
      [] {
          etatPartie a = nouvelle();
          a.mine = 1;
          const etatPartie apres = apresUnTour(a);
-         return "quel qu'il soit : +" + n(apres.pop - nouvelle().pop) + " habitant par tour, " +
-                n(apres.taxePT) + " or d'entretien par tour,";
+         return "quel qu'il soit : +" + enChiffres(apres.pop - nouvelle().pop) +
+                " habitant par tour, " + enChiffres(apres.taxePT) + " or d'entretien par tour,";
      }},
     {"la ferme", ecranAide::batiments, pApports,
      [] {
@@ -325,10 +330,12 @@ const std::vector<chiffre> chiffres = {
              e.ferme = niveau;
              maximums.push_back(apresUnTour(e).foodMax);
          }
-         return "la ferme : +" + n(ecartParNiveau(&etatPartie::ferme, 1, &etatPartie::food)) +
+         return "la ferme : +" +
+                enChiffres(ecartParNiveau(&etatPartie::ferme, 1, &etatPartie::food)) +
                 " nourriture par tour et par niveau ; stock de nourriture au plus " +
-                n(apresUnTour(nouvelle()).foodMax) + " sans ferme,\n      puis " + liste(maximums) +
-                " ; +" + n(ecartParNiveau(&etatPartie::ferme, 1, &etatPartie::bois)) +
+                enChiffres(apresUnTour(nouvelle()).foodMax) + " sans ferme,\n      puis " +
+                liste(maximums) + " ; +" +
+                enChiffres(ecartParNiveau(&etatPartie::ferme, 1, &etatPartie::bois)) +
                 " bois par tour et par niveau.";
      }},
     {"la mine", ecranAide::batiments, pApports,
@@ -338,7 +345,7 @@ const std::vector<chiffre> chiffres = {
              travail.push_back(ecartParNiveau(&etatPartie::mine, niveau, &etatPartie::workPT));
          }
          return "la mine : travail par tour +" + liste(travail) + " (niveau 1, 2, 3) ; +" +
-                n(ecartParNiveau(&etatPartie::mine, 1, &etatPartie::charbon)) +
+                enChiffres(ecartParNiveau(&etatPartie::mine, 1, &etatPartie::charbon)) +
                 " charbon par tour et par niveau ;";
      }},
     {"la carrière", ecranAide::batiments, pApports,
@@ -348,7 +355,7 @@ const std::vector<chiffre> chiffres = {
              travail.push_back(ecartParNiveau(&etatPartie::carriere, niveau, &etatPartie::workPT));
          }
          return "la carrière : travail par tour +" + liste(travail) + " (niveau 1, 2, 3) ; +" +
-                n(ecartParNiveau(&etatPartie::carriere, 1, &etatPartie::pierre)) +
+                enChiffres(ecartParNiveau(&etatPartie::carriere, 1, &etatPartie::pierre)) +
                 " pierre par tour et par niveau.";
      }},
     {"la caserne", ecranAide::batiments, pApports,
@@ -371,18 +378,21 @@ const std::vector<chiffre> chiffres = {
          EXPECT_EQ(commanderBatiment(sous, batiments[4]), refusConstruction::sousLePlafond);
          sous.etable = 0;
          EXPECT_EQ(commanderBatiment(sous, batiments[4]), std::nullopt);
-         return "l'étable : +" + n(ecartParNiveau(&etatPartie::etable, 1, &etatPartie::food)) +
+         return "l'étable : +" +
+                enChiffres(ecartParNiveau(&etatPartie::etable, 1, &etatPartie::food)) +
                 " nourriture par tour et par niveau ; jamais au-dessus du niveau de la ferme.";
      }},
     {"le marché", ecranAide::batiments, pApports,
      [] {
          return "le marché : +" +
-                n(ecartParNiveau(&etatPartie::marche, 1, &etatPartie::orPT, &etatPartie::parc)) +
+                enChiffres(
+                    ecartParNiveau(&etatPartie::marche, 1, &etatPartie::orPT, &etatPartie::parc)) +
                 " or par tour et par niveau.";
      }},
     {"le parc", ecranAide::batiments, pApports,
      [] {
-         return "un parc : +" + n(ecartParNiveau(&etatPartie::parc, 1, &etatPartie::bonheur)) +
+         return "un parc : +" +
+                enChiffres(ecartParNiveau(&etatPartie::parc, 1, &etatPartie::bonheur)) +
                 " de bonheur par tour et par niveau.";
      }},
     {"la fin de tour : or et entretien", ecranAide::principal, pFinDeTour,
@@ -390,8 +400,9 @@ const std::vector<chiffre> chiffres = {
          etatPartie a = nouvelle();
          a.mine = 1;
          return " 4. Or : + taux des taxes × population, +" +
-                n(ecartParNiveau(&etatPartie::marche, 1, &etatPartie::orPT, &etatPartie::parc)) +
-                " par niveau de marché, -" + n(apresUnTour(a).taxePT) +
+                enChiffres(
+                    ecartParNiveau(&etatPartie::marche, 1, &etatPartie::orPT, &etatPartie::parc)) +
+                " par niveau de marché, -" + enChiffres(apresUnTour(a).taxePT) +
                 " d'entretien par niveau de bâtiment.";
      }},
     {"la fin de tour : le travail", ecranAide::principal, pFinDeTour,
@@ -404,8 +415,9 @@ const std::vector<chiffre> chiffres = {
          }
          etatPartie e = nouvelle();
          e.bonheur = 0;
-         return " 5. Travail par tour : " + n(apresUnTour(e).workPT - travailDuBonheur(0)) +
-                ", plus la carrière (" + liste(carriere) + "), la mine (" + liste(mine) +
+         return " 5. Travail par tour : " +
+                enChiffres(apresUnTour(e).workPT - travailDuBonheur(0)) + ", plus la carrière (" +
+                liste(carriere) + "), la mine (" + liste(mine) +
                 "),\n    et le bonheur d'avant ce tour (de " + signe(travailDuBonheur(100)) +
                 " à " + signe(travailDuBonheur(0)) + ").";
      }},
@@ -422,11 +434,11 @@ const std::vector<chiffre> chiffres = {
          while (apres.food / diviseur > apres.ptsRecrut) {
              ++diviseur;
          }
-         return " 7. Nourriture : le stock gagne " + n(base) + ", plus " +
-                n(ecartParNiveau(&etatPartie::etable, 1, &etatPartie::food)) +
+         return " 7. Nourriture : le stock gagne " + enChiffres(base) + ", plus " +
+                enChiffres(ecartParNiveau(&etatPartie::etable, 1, &etatPartie::food)) +
                 " par niveau de ferme et d'étable, jusqu'à son maximum.\n 8. Points de "
                 "recrutement : le stock de nourriture divisé par " +
-                n(diviseur) + ".";
+                enChiffres(diviseur) + ".";
      }},
     {"les bandes du bonheur pour le travail", ecranAide::finances, pFinances,
      [] { return "  " + bandesMesurees(); }},
@@ -439,13 +451,13 @@ const std::vector<chiffre> chiffres = {
          etatPartie e = nouvelle();
          e.bonheur = h - 1;
          EXPECT_LE(apresUnTour(e).workPT, 0);
-         return "sans carrière ni mine, un bonheur sous " + n(h) + " suffit à perdre.";
+         return "sans carrière ni mine, un bonheur sous " + enChiffres(h) + " suffit à perdre.";
      }},
     {"le bonheur au plus", ecranAide::finances, pFinances,
      [] {
          etatPartie e = nouvelle();
          e.bonheur = 1000;
-         return "il ne dépasse jamais " + n(apresUnTour(e).bonheur) + ".";
+         return "il ne dépasse jamais " + enChiffres(apresUnTour(e).bonheur) + ".";
      }},
     {"chaque taux des taxes, avec la population", ecranAide::finances, pFinances,
      [] {
@@ -464,9 +476,10 @@ const std::vector<chiffre> chiffres = {
              e.ptsScience = 100;
              EXPECT_EQ(lancerRecherche(e, recherches[0]), std::nullopt);
              const std::int64_t prix = 100 - e.ptsScience;
-             texte += "  vers le niveau " + n(niveau + 1) + " : " + n(prix) + " " +
-                      pluriel(prix, "point") + " de science, " + n(e.tourAvantFinRecherche) +
-                      " tours" + (niveau + 1 < niveauMaxRecherche ? "\n" : "");
+             texte += "  vers le niveau " + enChiffres(niveau + 1) + " : " + enChiffres(prix) +
+                      " " + pluriel(prix, "point") + " de science, " +
+                      enChiffres(e.tourAvantFinRecherche) + " tours" +
+                      (niveau + 1 < niveauMaxRecherche ? "\n" : "");
          }
          return texte;
      }},
@@ -480,7 +493,7 @@ const std::vector<chiffre> chiffres = {
                  break;
              }
          }
-         return "le niveau " + n(niveau) + " est atteint";
+         return "le niveau " + enChiffres(niveau) + " est atteint";
      }},
     {"ce que donne chaque recherche", ecranAide::recherches, pRecherches,
      [] {
@@ -496,19 +509,19 @@ const std::vector<chiffre> chiffres = {
          sans.bonheur = 10;
          const etatPartie r = apresUnTour(ressources);
          const etatPartie a = apresUnTour(avant);
-         return "  1 - C'est les soldes ! : -" + n(avant.prixSoldat - soldes.prixSoldat) +
-                " or le chat combattant, -" + n(avant.prixCanon - soldes.prixCanon) +
-                " le lance croquette, -" + n(avant.prixCavalerie - soldes.prixCavalerie) +
-                " le chavalier.\n  2 - Plus de ressources ! : +" + n(r.bois - a.bois) + " bois, +" +
-                n(r.pierre - a.pierre) + " pierre et +" + n(r.charbon - a.charbon) +
-                " charbon par tour ;" + " au niveau " + n(niveauMaxRecherche) +
-                ",\n      la ferme peut monter au niveau " + n(niveauMaxBatiment) +
-                ".\n  3 - Plus de bonheur : +" +
-                n(apresUnTour(bonheur).bonheur - apresUnTour(sans).bonheur) +
+         return "  1 - C'est les soldes ! : -" + enChiffres(avant.prixSoldat - soldes.prixSoldat) +
+                " or le chat combattant, -" + enChiffres(avant.prixCanon - soldes.prixCanon) +
+                " le lance croquette, -" + enChiffres(avant.prixCavalerie - soldes.prixCavalerie) +
+                " le chavalier.\n  2 - Plus de ressources ! : +" + enChiffres(r.bois - a.bois) +
+                " bois, +" + enChiffres(r.pierre - a.pierre) + " pierre et +" +
+                enChiffres(r.charbon - a.charbon) + " charbon par tour ;" + " au niveau " +
+                enChiffres(niveauMaxRecherche) + ",\n      la ferme peut monter au niveau " +
+                enChiffres(niveauMaxBatiment) + ".\n  3 - Plus de bonheur : +" +
+                enChiffres(apresUnTour(bonheur).bonheur - apresUnTour(sans).bonheur) +
                 " de bonheur par tour.";
      }},
     {"les points de science du début", ecranAide::recherches, pRecherches,
-     [] { return "Points de science : " + n(nouvelle().ptsScience) + " au début"; }},
+     [] { return "Points de science : " + enChiffres(nouvelle().ptsScience) + " au début"; }},
     {"chaque recrue", ecranAide::militaire, pMilitaire,
      [] {
          return "  " + phraseTroupe(troupes[0], "un chat combattant", "la caserne") + "\n  " +
@@ -516,22 +529,23 @@ const std::vector<chiffre> chiffres = {
                 phraseTroupe(troupes[2], "un chavalier", "la caserne");
      }},
     {"les recrutements du début", ecranAide::militaire, pMilitaire,
-     [] { return "Recrutements du tour : " + n(nouvelle().troupesPT) + " au début"; }},
+     [] { return "Recrutements du tour : " + enChiffres(nouvelle().troupesPT) + " au début"; }},
     {"les prix au plus bas", ecranAide::militaire, pMilitaire,
      [] {
          etatPartie e = nouvelle();
          for (std::int32_t i = 0; i < niveauMaxRecherche; ++i) {
              effetSoldes(e);
          }
-         return "au niveau " + n(niveauMaxRecherche) + " : " + n(e.prixSoldat) + ", " +
-                n(e.prixCanon) + " et " + n(e.prixCavalerie) + " or.";
+         return "au niveau " + enChiffres(niveauMaxRecherche) + " : " + enChiffres(e.prixSoldat) +
+                ", " + enChiffres(e.prixCanon) + " et " + enChiffres(e.prixCavalerie) + " or.";
      }},
     {"les armées d'un grand camp", ecranAide::militaire, pCamps,
      [] {
          Des d(auPlus);
          const armee e = leverArmee(grandCamp, {1, 1, 1});
-         return "Grand camp : jusqu'à " + n(e.soldats) + " fois vos chats, " + n(e.canons) +
-                " fois vos lances croquettes, " + n(e.cavaliers) + " fois vos chavaliers.";
+         return "Grand camp : jusqu'à " + enChiffres(e.soldats) + " fois vos chats, " +
+                enChiffres(e.canons) + " fois vos lances croquettes, " + enChiffres(e.cavaliers) +
+                " fois vos chavaliers.";
      }},
     {"les renforts d'une arme vide", ecranAide::combat, pCamps,
      [] {
@@ -545,7 +559,8 @@ const std::vector<chiffre> chiffres = {
              Des d(auPlus);
              haut = leverArmee(petitCamp, {0, 0, 0}).soldats;
          }
-         return "Toute sorte que l'ennemi n'a pas reçoit " + n(bas) + " à " + n(haut) + " unités";
+         return "Toute sorte que l'ennemi n'a pas reçoit " + enChiffres(bas) + " à " +
+                enChiffres(haut) + " unités";
      }},
     {"les points de chaque comparaison", ecranAide::combat, pCamps,
      [] {
@@ -579,9 +594,10 @@ const std::vector<chiffre> chiffres = {
          }
          etatPartie fuite = nouvelle();
          fuite.orDispo = 1000;
-         return "Victoire : +" + n(orDUneVictoire(auMoins)) + " à " + n(orDUneVictoire(auPlus)) +
-                " or. Défaite : l'ennemi prend 1/" + n(1000 / pris) + " de votre or. Fuite : 1/" +
-                n(1000 / fuir(fuite)) + " de votre or.";
+         return "Victoire : +" + enChiffres(orDUneVictoire(auMoins)) + " à " +
+                enChiffres(orDUneVictoire(auPlus)) + " or. Défaite : l'ennemi prend 1/" +
+                enChiffres(1000 / pris) + " de votre or. Fuite : 1/" +
+                enChiffres(1000 / fuir(fuite)) + " de votre or.";
      }},
     {"le combat et la fuite, sur l'écran du combat", ecranAide::combat, pCombat,
      [] {
@@ -594,10 +610,11 @@ const std::vector<chiffre> chiffres = {
          }
          etatPartie fuite = nouvelle();
          fuite.orDispo = 1000;
-         return "      Victoire : vous gagnez de " + n(orDUneVictoire(auMoins)) + " à " +
-                n(orDUneVictoire(auPlus)) + " or.\n      Défaite : l'armée adverse prend 1/" +
-                n(1000 / pris) + " de votre or (arrondi en dessous).\n  2 - Fuir : un Ninchat " +
-                "ennemi prend 1/" + n(1000 / fuir(fuite)) + " de votre or";
+         return "      Victoire : vous gagnez de " + enChiffres(orDUneVictoire(auMoins)) + " à " +
+                enChiffres(orDUneVictoire(auPlus)) +
+                " or.\n      Défaite : l'armée adverse prend 1/" + enChiffres(1000 / pris) +
+                " de votre or (arrondi en dessous).\n  2 - Fuir : un Ninchat " + "ennemi prend 1/" +
+                enChiffres(1000 / fuir(fuite)) + " de votre or";
      }},
     {"les stocks du début", ecranAide::titre, pPremiersPas,
      [] {
@@ -605,10 +622,11 @@ const std::vector<chiffre> chiffres = {
          const etatPartie haut = nouvelle(auPlus);
          EXPECT_EQ(bas.pierre, bas.bois);
          EXPECT_EQ(haut.charbon, haut.bois);
-         return "valent chacun de " + n(bas.bois) + " à " + n(haut.bois) + " au départ";
+         return "valent chacun de " + enChiffres(bas.bois) + " à " + enChiffres(haut.bois) +
+                " au départ";
      }},
     {"le prix d'un premier niveau", ecranAide::race, pPremiersPas,
-     [] { return "au départ, et un niveau 1 coûte " + n(coutMesure(0)) + " de chacun."; }},
+     [] { return "au départ, et un niveau 1 coûte " + enChiffres(coutMesure(0)) + " de chacun."; }},
     {"le seuil d'où le bonheur baisse quoi qu'on fasse", ecranAide::titre, "Aide : l'écran titre",
      [] {
          // Every park level, rate 1 and the whole research: the first population that loses.
@@ -624,7 +642,7 @@ const std::vector<chiffre> chiffres = {
              baisse = e.bonheur < 100;
              habitants = baisse ? e.pop : habitants;
          }
-         return "dès " + n(habitants) + " habitants, le bonheur baisse à chaque tour";
+         return "dès " + enChiffres(habitants) + " habitants, le bonheur baisse à chaque tour";
      }},
     {"la durée de toute une recherche", ecranAide::recherches, pRecherches,
      [] {
@@ -635,25 +653,25 @@ const std::vector<chiffre> chiffres = {
          std::string durees;
          for (std::int32_t niveau = 0; niveau < niveauMaxRecherche; ++niveau) {
              EXPECT_EQ(lancerRecherche(e, recherches[1]), std::nullopt);
-             durees += (niveau == 0 ? "" : " + ") + n(e.tourAvantFinRecherche);
+             durees += (niveau == 0 ? "" : " + ") + enChiffres(e.tourAvantFinRecherche);
              while (checkRecherche(e.qRecherche)) {
                  finir(e);
                  ++tours;
              }
          }
          EXPECT_TRUE(e.condFermeNiv3);
-         return "prend " + n(tours) + " tours en tout (" + durees + ")";
+         return "prend " + enChiffres(tours) + " tours en tout (" + durees + ")";
      }},
     {"ce que mènent les premiers pas", ecranAide::principal, pPremiersPas,
      [] {
-         return "mène la capitale de " + n(premiersPasPopulation.de) + " à " +
-                n(premiersPasPopulation.a) + " habitants";
+         return "mène la capitale de " + enChiffres(premiersPasPopulation.de) + " à " +
+                enChiffres(premiersPasPopulation.a) + " habitants";
      }},
     {"le bonheur au plus, sur le menu principal", ecranAide::principal, pPrincipal,
      [] {
          etatPartie e = nouvelle();
          e.bonheur = 1000;
-         return "le bonheur ne dépasse jamais " + n(apresUnTour(e).bonheur) + " %.";
+         return "le bonheur ne dépasse jamais " + enChiffres(apresUnTour(e).bonheur) + " %.";
      }},
 };
 

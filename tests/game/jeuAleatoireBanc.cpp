@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "console/GestionEcran.h"
+#include "console/ouverture.h"
 #include "console/plateforme.h"
 #include "game/sauvegarde.h"
 #include "jeuAleatoireChamps.h"

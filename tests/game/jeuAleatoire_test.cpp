@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "console/GestionEcran.h"
+#include "console/ouverture.h"
 #include "console/plateforme.h"
 #include "fichiers.h"
 #include "game/principal.h"

@@ -323,7 +323,7 @@ TEST(PartieGardee, UneEcritureQuiEchoueEstDiteUneFoisJusquALaProchaineQuiReussit
     const auto premiereLigneApres = [&](bool echoue) {
         p.s.disque.ecrituresEchouent = echoue;
         ++e.tour;
-        suivreLaPartie(e, t);
+        garderLaPartie(e, t);
         p.s.ajouterLignes({"x"});
         menu01(e, t);
         return rangees(p.s.ecrans.back()).front();

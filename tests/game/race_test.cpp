@@ -180,7 +180,7 @@ TEST_F(Race, ToutAutreLigneLaisseLEcranVideEtRaconteDeNouveauLHistoire) {
         EXPECT_EQ(e.ville, "ancienne ville") << "« " << l << " »";
         // The whole story each time, pauses included, and no message.
         EXPECT_EQ(s.pauses, pausesDeLHistoire()) << "« " << l << " »";
-        viderSortie();
+        envoyerEcran();
         EXPECT_EQ(s.ecran.texte(), std::string(31, '\n')) << "« " << l << " »";
     }
     EXPECT_EQ(s.ecrans.size(), lignes.size());

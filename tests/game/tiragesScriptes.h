@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/ouverture.h"
 #include "console/plateforme.h"
 #include "des.h"
 #include "session.h"

@@ -193,7 +193,7 @@ TEST_F(Titre, UnDonneLesValeursDUneNouvellePartieEtMeneAuChoixDeLaRace) {
     EXPECT_TRUE(e.jouer);
     EXPECT_EQ(s.lignesRestantes(), 0U);
     // Nothing is shown after the choice but its echo: the breed screen comes next.
-    viderSortie();
+    envoyerEcran();
     ASSERT_EQ(s.ecrans.size(), 1U);
     EXPECT_TRUE(rangeesEgales(avecSaisie(rangees(s.ecrans[0]), "1"), rangees(s.ecran.texte())));
 }
@@ -295,7 +295,7 @@ TEST_F(Titre, UneSecondePartieRepartDesMemesValeurs) {
     menu05(e, t);
     effacerEcran();
     afficherEtatCapitale(e);
-    viderSortie();
+    envoyerEcran();
     verifierGolden("panneau_nouvelle_partie", s.ecran.texte());
 }
 

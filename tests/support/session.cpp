@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "console/GestionEcran.h"
+#include "console/ouverture.h"
 #include "console/tirages.h"
 
 Session::Session(const std::vector<std::string>& lignes, bool terminal)

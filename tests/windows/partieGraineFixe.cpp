@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "console/GestionEcran.h"
+#include "console/ouverture.h"
 #include "console/plateforme.h"
 #include "game/principal.h"
 #include "ligneDeCommande.h"

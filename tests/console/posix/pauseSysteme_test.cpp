@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "console/GestionEcran.h"
+#include "console/ouverture.h"
 #include "console/plateforme.h"
 #include "session.h"
 

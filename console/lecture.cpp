@@ -1,0 +1,67 @@
+// The console's input: the bytes the platform gives, taken in order while the game waits for
+// them, whatever happens to the console meanwhile.
+#include <cstdint>
+#include <string_view>
+
+#include "console/plateforme.h"
+#include "console/session.h"
+
+namespace {
+
+// Appends the input that is there to the keys not yet taken; notes its end, or ends the
+// program when the read fails.
+void prendreSaisie() {
+    etatConsole& e = console();
+    switch (plateforme().lire(e.saisie)) {
+        case lecture::octets: break;
+        case lecture::fin: e.finDeLEntree = true; break;
+        case lecture::echec:
+            arreterLaLecture("Impossible de lire la console : la partie s'arrête.");
+    }
+}
+
+}  // namespace
+
+void arreterLaLecture(std::string_view message) {
+    finirLaLigne();
+    terminerConsole(message);
+}
+
+bool attendreSaisie(std::int32_t ms) {
+    const plateformeConsole& p = plateforme();
+    for (;;) {
+        const attente a = p.guetter(true, ms);
+        if (a == attente::delaiEcoule) {
+            return false;
+        }
+        if (a == attente::evenement) {
+            traiterEvenements();
+            attendreTailleSuffisante();
+            // Keys typed while the window was too small wait to be edited.
+            if (console().saisie.size() > console().touches.pris) {
+                return true;
+            }
+            continue;
+        }
+        prendreSaisie();
+        return true;
+    }
+}
+
+void attendreTailleSuffisante() {
+    etatConsole& e = console();
+    const plateformeConsole& p = plateforme();
+    while (e.tropPetit) {
+        // Keys typed meanwhile wait unshown; a terminal that hangs up or ends ends the game,
+        // even when the hang-up's signal is ignored.
+        const attente a = p.guetter(p.clavier, -1);
+        if (a == attente::evenement) {
+            traiterEvenements();
+        } else if (a == attente::entreePrete) {
+            prendreSaisie();
+            if (e.finDeLEntree) {
+                arreterLaLecture(p.messageFinDeLEntree);
+            }
+        }
+    }
+}
