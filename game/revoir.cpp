@@ -90,7 +90,7 @@ void revoirChronique(std::string_view texte) {
     } garde;
     ici() = revue{&chronique, 0, 0};
     fairePasserLesLignes(
-        [](typeLecture pour, std::string lue) { return ligneDeLaChronique(pour, lue); });
+        [](typeLecture pour, const std::string& lue) { return ligneDeLaChronique(pour, lue); });
     const tablesJeu tables = construireTables();
     etatPartie etat;
     etat.menu = tables.menuList[menuInitial];
