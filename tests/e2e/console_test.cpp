@@ -206,7 +206,12 @@ TEST_P(LigneTropLongue, EstLueEnTempsEtEnMemoireBornes) {
     EXPECT_EQ(r.erreurs, GetParam().erreurs);
     // The long line matched no option: the title came a second time.
     EXPECT_EQ(occurrences(r.sortie, "2 - Quitter\n"), 2U);
-    EXPECT_LT(r.rssMaxKo, 64L * 1024L) << r.rapport();
+    // Against what the same program takes to read a short line (far more under the
+    // sanitizers, and growing with the code): the 100 MB are never held.
+    Lancement court;
+    court.suite = GetParam().suite;
+    const Resultat temoin = lancer(court);
+    EXPECT_LT(r.rssMaxKo, temoin.rssMaxKo + 50L * 1024L) << r.rapport();
     RecordProperty("secondes", std::to_string(r.secondes));
     RecordProperty("rssMaxKo", std::to_string(r.rssMaxKo));
 }
