@@ -6,6 +6,7 @@
 #include "console/GestionEcran.h"
 #include "console/stockage.h"
 #include "game/principal.h"
+#include "game/revoir.h"
 #include "ligneDeCommande.h"
 
 int main(int argc, char* argv[]) {
@@ -17,6 +18,13 @@ int main(int argc, char* argv[]) {
     }
     fixerGraine(demande.graine);
     ouvrirConsole(demande.lecteurEcran || lecteurEcranParLEnvironnement());
+    if (demande.chronique) {
+        // A game watched again keeps nothing: no kept game, no chronicle.
+        ouvrirStockage(false);
+        revoirChronique(*demande.chronique);
+        quitterConsole();
+        return 0;
+    }
     // Once, at start: where the kept game lives, if anywhere.
     ouvrirStockage(!demande.sansSauvegarde && !sansSauvegardeParLEnvironnement());
     init_orvo();

@@ -7,13 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <ios>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "console/GestionEcran.h"
 #include "game/recordsHorsJeu.h"
+#include "game/revoir.h"
 
 #ifndef ORVO_VERSION
 #error "ORVO_VERSION (the version of the CMake project) is given by the build"
@@ -24,6 +28,7 @@ namespace {
 constexpr std::string_view aide =
     "Usage : orvo [--help | --version | --records]\n"
     "        orvo [--lecteur-ecran] [--sans-sauvegarde] [--graine N | --graine-du-jour]\n"
+    "        orvo [--lecteur-ecran] --revoir FICHIER\n"
     "\n"
     "Orvonia 0, un jeu de stratégie au tour par tour pour la console : vous êtes un chat\n"
     "à la tête d'une civilisation de chats. Choisissez votre race, faites grandir votre\n"
@@ -80,12 +85,28 @@ constexpr std::string_view aide =
     "             la graine du jour, la même pour tous le même jour : la date en temps\n"
     "             universel (UTC), écrite AAAAMMJJ (20261222 le 22 décembre 2026). Dans la\n"
     "             page : #graine-du-jour. Une partie reprise garde sa propre graine.\n"
+    "  --revoir FICHIER\n"
+    "             rejoue la partie d'une chronique, écran après écran, telle qu'elle fut\n"
+    "             dessinée : Entrée montre l'écran suivant, 0 arrête. Ne touche ni à la\n"
+    "             partie gardée ni aux chroniques.\n"
+    "\n"
+    "Chaque partie finie (une défaite, « 0 - Quitter la partie », ou une partie gardée\n"
+    "abandonnée à l'écran titre) laisse sa chronique, un texte à lire et à partager : la\n"
+    "civilisation, la graine, la fin, ce que la capitale avait, une courbe de la\n"
+    "population, de l'or et du bonheur, et chaque ligne jouée. Elle est dans\n"
+#ifdef _WIN32
+    "Parties enregistrées\\Orvonia 0\\chroniques\\, un fichier par partie, nommé par la\n"
+#else
+    "$XDG_DATA_HOME/orvo/chroniques/, un fichier par partie, nommé par la\n"
+#endif
+    "date et l'heure de sa fin (UTC) et la race. Aucune sous --sans-sauvegarde.\n"
     "\n"
     "Codes de sortie :\n"
     "  0  le joueur a quitté depuis l'écran titre, ou une option a répondu\n"
     "  1  l'entrée standard est fermée, ou la console ne peut être lue ou écrite ;\n"
     "     avec --records, le fichier des meilleures parties est illisible\n"
-    "  2  argument inconnu, graine invalide, ou --records sans sauvegarde\n"
+    "  2  argument inconnu, graine invalide, chronique illisible ou refusée, ou\n"
+    "     --records sans sauvegarde\n"
     "Sur Ctrl-C, le jeu s'arrête par le signal reçu (le shell donne alors 130).\n";
 
 // The argument as the player typed it, but with control bytes spelt out (\x1b), so that the
@@ -107,6 +128,27 @@ std::string lisible(std::string_view argument) {
 }
 
 constexpr std::string_view optionGraine = "--graine";
+constexpr std::string_view optionRevoir = "--revoir";
+// A chronicle is some tens of kilobytes; anything far longer is none.
+constexpr std::streamsize tailleMaxChronique = std::streamsize{64} << 20;
+
+// The chronicle's text, or why it cannot be had, as a French sentence.
+std::string lireFichier(const std::string& chemin, std::string& texte) {
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f) {
+        return "impossible d'ouvrir la chronique « " + lisible(chemin) + " »";
+    }
+    texte.assign(static_cast<std::size_t>(tailleMaxChronique) + 1, '\0');
+    f.read(texte.data(), tailleMaxChronique + 1);
+    if (f.bad()) {
+        return "impossible de lire la chronique « " + lisible(chemin) + " »";
+    }
+    texte.resize(static_cast<std::size_t>(f.gcount()));
+    if (f.gcount() > tailleMaxChronique) {
+        return "« " + lisible(chemin) + " » est bien trop long pour une chronique";
+    }
+    return {};
+}
 constexpr std::string_view optionGraineDuJour = "--graine-du-jour";
 constexpr std::string_view optionRecords = "--records";
 
@@ -161,6 +203,22 @@ demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments) {
                 return refusee("graine invalide « " + lisible(n) +
                                " » : il faut un nombre de 0 à 4294967295");
             }
+        } else if (a == optionRevoir) {
+            if (i + 1 == arguments.size()) {
+                return refusee("« --revoir » attend le fichier d'une chronique");
+            }
+            if (demande.chronique) {
+                return refusee("une seule chronique à la fois");
+            }
+            const std::string chemin = arguments[++i];
+            std::string texte;
+            if (const std::string erreur = lireFichier(chemin, texte); !erreur.empty()) {
+                return refusee(erreur);
+            }
+            if (const std::string refus = refusDeLaChronique(texte); !refus.empty()) {
+                return refusee("« " + lisible(chemin) + " » ne peut être revue : " + refus);
+            }
+            demande.chronique = std::move(texte);
         } else if (a == "--lecteur-ecran") {
             demande.lecteurEcran = true;
         } else if (a == "--sans-sauvegarde") {
@@ -170,6 +228,9 @@ demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments) {
         } else {
             return refusee("argument inconnu « " + lisible(a) + " »");
         }
+    }
+    if (demande.chronique && demande.graine) {
+        return refusee("« --revoir » rejoue la partie avec la graine de sa chronique, sans autre");
     }
     if (repond.empty()) {
         return demande;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 // What the player asked for: the game (in plain lines or not), or an answer already given
 // and the exit status it leaves.
@@ -17,6 +18,8 @@ struct demandeDuJoueur {
     bool sansSauvegarde = false;  // --sans-sauvegarde: no kept game read or written
     // --graine N, --graine-du-jour: every game of the run drawn from it.
     std::optional<std::uint32_t> graine;
+    // --revoir FICHIER: the text of the chronicle to watch again, checked.
+    std::optional<std::string> chronique;
 };
 
 // Reads the arguments that follow the program's name, and answers those that answer.

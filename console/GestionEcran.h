@@ -55,6 +55,10 @@ void envoyerEcran();
 // One typed line without its terminator. At the end of input, or when the console fails,
 // the terminal is restored and the program ends with status 1.
 std::string lireLigne(typeLecture pour = typeLecture::choix);
+// What the game does with each line read, before it takes it: its journal keeps it, a game
+// watched again gives its own line instead. None: the line as read.
+using passageDesLignes = std::function<std::string(typeLecture pour, std::string lue)>;
+void fairePasserLesLignes(passageDesLignes passage);
 
 // The words of the art about to be drawn in characters from the cursor (a banner), for whoever
 // cannot see it: the screen-reader lines tell them in its place; nothing else shows them.
@@ -109,3 +113,5 @@ void fixerGraine(std::optional<std::uint32_t> graine);
 // The day's seed, for every player the same on the same day: the date in UTC as the number
 // YYYYMMDD (20261222 on 22 December 2026).
 std::uint32_t graineDuJour();
+// The date and time now in UTC, "AAAA-MM-JJ HH:MM:SS".
+std::string dateUniverselle();

@@ -1,7 +1,7 @@
 // The data folder as a system keeps it: the few file operations that the game's storage is
 // made of (stockage.cpp), over names of one folder, never paths. Each system gives them
-// (sauvegardePosix.cpp, sauvegardeWindows.cpp, sauvegardeWeb.cpp), the tests a folder in
-// memory. Nothing here follows a link or opens what is not a regular file.
+// (its folder's dossier.cpp: console/posix, console/windows, console/web), the tests a folder
+// in memory. Nothing here follows a link or opens what is not a regular file.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,13 @@ enum class sorteEntree : std::uint8_t {
     aucune,
     fichier,  // a regular file
     autre,    // a link, a folder, a FIFO, a device: never opened
+};
+
+// What a new file in a subfolder came to.
+enum class depot : std::uint8_t {
+    fait,
+    pris,   // something is at that name already: left as it is, nothing written
+    echec,  // the subfolder or the file could not be had
 };
 
 struct operationsDossier {
@@ -39,6 +46,12 @@ struct operationsDossier {
     std::function<bool(std::string_view de, std::string_view vers)> mettreDeCote;
     // The regular file removed; anything else is left.
     std::function<void(std::string_view nom)> effacer;
+    // A new regular file `nom` of the subfolder `sousDossier`, which is made private to the
+    // player when missing and never used when it is a link or not the player's alone: all its
+    // bytes on the disk before it takes its name, never over anything at that name.
+    std::function<depot(std::string_view sousDossier, std::string_view nom,
+                        std::string_view octets)>
+        deposer;
     // Where the player finds the entry (a path, a key of the page's storage); with no name,
     // the folder itself.
     std::function<std::string(std::string_view nom)> ou;

@@ -34,6 +34,20 @@ void ajouter(ligneEditee& l, std::string_view octets) {
     l.octets += octets;
 }
 
+}  // namespace
+
+void remplacerLigne(ligneEditee& ligne, std::string_view texte) {
+    viderLigne(ligne);
+    for (std::size_t i = 0; i < texte.size();) {
+        const caractereUtf8 c = lireCaractere(texte.substr(i));
+        const std::size_t n = c.octets == 0 ? 1 : c.octets;
+        ajouter(ligne, texte.substr(i, n));
+        i += n;
+    }
+}
+
+namespace {
+
 void retirerDernier(ligneEditee& l) {
     if (!l.debuts.empty()) {
         l.octets.resize(l.debuts.back());

@@ -44,6 +44,8 @@ issueEdition editerLigne(ligneEditee& ligne, const touche& lue);
 
 // The whole line taken back, as Ctrl-U does.
 void viderLigne(ligneEditee& ligne);
+// The line made this text, as if it had been typed.
+void remplacerLigne(ligneEditee& ligne, std::string_view texte);
 
 // Draws the echo into the grid: the end of the line that fits in the prompt's row, never past
 // its last column, and the cursor after it.

@@ -17,6 +17,11 @@
 
 namespace {
 
+passageDesLignes& passage() {
+    static passageDesLignes p;
+    return p;
+}
+
 // A line of a pipe or a file, up to its LF, as the bytes are: a CR before the LF is dropped
 // unless the line was cut at its cap. The last line may lack its LF. A chunk of many lines is
 // taken from where the last line ended, and leaves the input once all of it is taken.
@@ -54,7 +59,7 @@ std::string lireLigneBrute() {
 }
 
 // A line typed on the console: edited and echoed at the prompt as the keys come.
-std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide) {
+std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide, typeLecture pour) {
     etatConsole& e = console();
     ligneEditee ligne = commencerLigne(e.jeu);
     ligne.aide = static_cast<bool>(aide);
@@ -97,12 +102,19 @@ std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide) {
             editerLigne(ligne, finirTouche(e.touches));
         }
     }
+    // The game's own line in place of the one typed, echoed as if typed: a game watched again.
+    if (passage()) {
+        remplacerLigne(ligne, passage()(pour, ligne.octets));
+        dessinerEcho(ligne, e.jeu);
+    }
     std::string tapee = finirLigne(ligne, e.jeu);
     finirSaisie(tapee);
     return tapee;
 }
 
 }  // namespace
+
+void fairePasserLesLignes(passageDesLignes p) { passage() = std::move(p); }
 
 std::string lireLigne(typeLecture pour) {
     console().recit.lecture = pour;
@@ -115,9 +127,12 @@ std::string lireLigne(typeLecture pour) {
     envoyerEcran(genreEnvoi::lecture);
     attendreTailleSuffisante();
     if (plateforme().clavier) {
-        return lireLigneTapee(aide);
+        return lireLigneTapee(aide, pour);
     }
     std::string ligne = lireLigneBrute();
+    if (passage()) {
+        ligne = passage()(pour, std::move(ligne));
+    }
     finirSaisie(ligne);
     return ligne;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <string>
 #include <utility>
 
 #include "console/GestionEcran.h"
@@ -124,6 +125,19 @@ std::uint32_t graineDuJour() {
         std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
     return static_cast<std::uint32_t>(static_cast<int>(date.year())) * 10000U +
            static_cast<unsigned>(date.month()) * 100U + static_cast<unsigned>(date.day());
+}
+
+std::string dateUniverselle() {
+    const auto maintenant =
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const auto jour = std::chrono::floor<std::chrono::days>(maintenant);
+    const std::chrono::year_month_day date{jour};
+    const std::chrono::hh_mm_ss heure{maintenant - jour};
+    const auto deux = [](std::int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return std::to_string(static_cast<int>(date.year())) + "-" +
+           deux(static_cast<unsigned>(date.month())) + "-" +
+           deux(static_cast<unsigned>(date.day())) + " " + deux(heure.hours().count()) + ":" +
+           deux(heure.minutes().count()) + ":" + deux(heure.seconds().count());
 }
 
 positionTirages positionDesTirages() { return hasard().position; }

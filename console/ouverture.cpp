@@ -19,7 +19,8 @@ bool complete(const plateformeConsole& p) {
     return p.envoyer && p.guetter && p.lire && p.taille && p.evenements && p.suspendre &&
            p.graine && p.fermer && p.terminer && p.dossier.ouvrir && p.dossier.sorte &&
            p.dossier.lire && p.dossier.creer && p.dossier.deplacer && p.dossier.mettreDeCote &&
-           p.dossier.effacer && p.dossier.ou && !(p.clavier && p.sortie == sortieConsole::texte);
+           p.dossier.effacer && p.dossier.ou && p.dossier.deposer &&
+           !(p.clavier && p.sortie == sortieConsole::texte);
 }
 
 }  // namespace

@@ -131,10 +131,10 @@ void oublierStockage();
 
 // The system's platform
 // ---------------------
-// Exactly one system's file is linked into a program (posix.cpp, windows.cpp, web.cpp). It
-// makes the program's platform as it takes the system's console: every operation above, with
-// its guarantee, and the facts of that console. `enLignes`: the game told in plain lines (the
-// screen-reader mode), which needs no window of its size.
+// Exactly one system's terminal is linked into a program (terminal.cpp of console/posix,
+// console/windows or console/web). It makes the program's platform as it takes the system's
+// console: every operation above, with its guarantee, and the facts of that console. `enLignes`:
+// the game told in plain lines (the screen-reader mode), which needs no window of its size.
 plateformeConsole plateformeSysteme(bool enLignes);
 
 // A text on standard output, or on standard error, outside the game's screens: all of it

@@ -114,6 +114,25 @@ miseDeCote mettreDeCoteStockage(exemplaireSauvegarde quel) {
     return {false, lisible() ? dossier().ou(nomDe(quel)) : std::string()};
 }
 
+std::string deposerChronique(std::string_view nom, std::string_view octets) {
+    if (enCours() != etatStockage::pret) {
+        return {};
+    }
+    const operationsDossier& d = dossier();
+    constexpr std::string_view extension = ".txt";
+    for (int k = 1; k < 1000; ++k) {
+        const std::string entree = std::string(nom) +
+                                   (k > 1 ? "-" + std::to_string(k) : std::string()) +
+                                   std::string(extension);
+        switch (d.deposer(dossierChroniques, entree, octets)) {
+            case depot::fait: return d.ou(std::string(dossierChroniques) + "/" + entree);
+            case depot::pris: break;
+            case depot::echec: return {};
+        }
+    }
+    return {};
+}
+
 std::string ouEstLeStockage() { return dossier().ou({}); }
 
 lectureStockage lireEntree(std::string_view nom, std::string& octets, std::size_t maximum) {
@@ -171,5 +190,6 @@ operationsDossier dossierAbsent() {
     d.mettreDeCote = [](std::string_view, std::string_view) { return false; };
     d.effacer = [](std::string_view) {};
     d.ou = [](std::string_view) { return std::string(); };
+    d.deposer = [](std::string_view, std::string_view, std::string_view) { return depot::echec; };
     return d;
 }

@@ -46,6 +46,13 @@ struct miseDeCote {
     std::string ou;  // where the player finds it
 };
 miseDeCote mettreDeCoteStockage(exemplaireSauvegarde quel);
+// The chronicles of the games, one file each, in this subfolder of the folder.
+inline constexpr std::string_view dossierChroniques = "chroniques";
+// A game's chronicle, a new file of `chroniques/`: `nom` and ".txt", or `nom-2.txt`, `nom-3.txt`
+// ... when the name is taken, so that no chronicle is ever written over; all of it on the disk
+// before it takes its name. Where the player finds it; empty when it could not be written or
+// the storage is not this program's.
+std::string deposerChronique(std::string_view nom, std::string_view octets);
 // Where the folder is, for the player.
 std::string ouEstLeStockage();
 

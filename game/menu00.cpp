@@ -10,6 +10,7 @@
 #include "console/utf8.h"
 #include "display/supplements.h"
 #include "game/aide.h"
+#include "game/journal.h"
 #include "game/principal.h"
 #include "game/records.h"
 #include "game/sauvegarde.h"
@@ -132,9 +133,10 @@ void menu00(etatPartie& etat, const tablesJeu& tables) {
             if (demanderChoix(28) != "1") {
                 return;
             }
-            oublierLaPartie();
+            abandonnerLaPartie();
         }
         nouvellePartie(etat, tables);
+        commencerJournal(graineDeLaPartie());
     } else if (choix == "2") {
         etat.jouer = false;
     } else if (choix == "3" && gardee != nullptr) {

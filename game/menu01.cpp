@@ -4,6 +4,8 @@
 #include "console/GestionEcran.h"
 #include "display/supplements.h"
 #include "game/aide.h"
+#include "game/chronique.h"
+#include "game/journal.h"
 #include "game/principal.h"
 #include "game/recherches.h"
 #include "game/reponse.h"
@@ -34,8 +36,13 @@ void menu01(etatPartie& etat, const tablesJeu& tables) {
     } else if (choix == "4") {
         etat.menu = m[menuFinances];
     } else if (choix == "9") {
-        finDeTour(etat, tables, [&](const std::string& cause) { perdu(cause, etat.menu, m); });
+        finDeTour(etat, tables, [&](const std::string& cause) {
+            finirLaPartie(etat, cause);
+            perdu(cause, etat.menu, m);
+        });
+        noterFinDeTour(etat);
     } else if (choix == "0") {
+        finirLaPartie(etat, {});
         etat.menu = m[menuInitial];
     }
 }

@@ -6,6 +6,7 @@
 #include "display/supplements.h"
 #include "game/aide.h"
 #include "game/combat.h"
+#include "game/journal.h"
 #include "game/principal.h"
 
 namespace {
@@ -50,6 +51,7 @@ void menu04(std::int32_t cbt, etatPartie& etat, const tablesJeu& tables) {
     const std::string choix = demanderChoix(29);
     if (choix == "1") {
         const issueCombat issue = combattre(etat, ennemi);
+        noterBataille(etat.tour, issue.victoire, issue.orGagneOuPerdu);
         deplacerCurseurXY(chanceDeVictoire.colonne, 24);
         ecrire(std::string(chanceDeVictoire.texte) + enChiffres(issue.chance) + "%");
         annoncerIssue(issue.victoire ? texteVictoire : texteDefaite, issue.orGagneOuPerdu);

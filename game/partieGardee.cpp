@@ -11,6 +11,8 @@
 #include "console/GestionEcran.h"
 #include "console/stockage.h"
 #include "display/supplements.h"
+#include "game/chronique.h"
+#include "game/journal.h"
 #include "game/principal.h"
 #include "game/records.h"
 #include "game/sauvegarde.h"
@@ -22,6 +24,8 @@ struct memoire {
     std::optional<etatPartie> gardee;
     // Where its draws stood: none in a save of version 1.
     std::optional<positionTirages> tiragesGardes;
+    // Its journal: none in a save before version 3.
+    std::optional<journalPartie> journalGarde;
     bool enCours = false;       // the last screen was one of a game in progress
     std::string derniere;       // the last save written, not to be written again
     bool echecSignale = false;  // a failed write, told once until one succeeds
@@ -52,7 +56,8 @@ struct illisibles {
 // The latest save, or when it cannot be read the one before it. Each that cannot be read is
 // set aside, and so is anything that is no file at the name of the one before a save read, so
 // that the next save finds its place; a readable one before it is left as it is.
-illisibles lireGardee(std::optional<etatPartie>& gardee, std::optional<positionTirages>& tirages) {
+illisibles lireGardee(std::optional<etatPartie>& gardee, std::optional<positionTirages>& tirages,
+                      std::optional<journalPartie>& journal) {
     illisibles r;
     const bool deplacable = stockage() == etatStockage::pret;
     for (const exemplaireSauvegarde quel :
@@ -64,7 +69,7 @@ illisibles lireGardee(std::optional<etatPartie>& gardee, std::optional<positionT
         }
         etatPartie e;
         if (lu == lectureStockage::lue &&
-            lireTexteSauvegarde(octets, e, tirages).refus == refusSauvegarde::aucun) {
+            lireTexteSauvegarde(octets, e, tirages, journal).refus == refusSauvegarde::aucun) {
             gardee = e;
             continue;
         }
@@ -134,6 +139,18 @@ std::vector<ligneAvis> avisDuDossier(etatStockage ouvert) {
     return {};
 }
 
+// The journal of a kept game with none (a save before version 3): its chronicle starts here.
+// `tirages`: where its draws stood, if the save kept it; else they start afresh from this title.
+journalPartie journalDepuisIci(const etatPartie& gardee,
+                               const std::optional<positionTirages>& tirages) {
+    journalPartie j;
+    j.graine = tirages ? tirages->graine : graineDeLaPartie();
+    j.depuisLeDebut = false;
+    j.premierTour = gardee.tour;
+    j.popDepart = gardee.pop;
+    return j;
+}
+
 }  // namespace
 
 // The start of a run: the records are read afresh with the kept game.
@@ -147,7 +164,7 @@ const etatPartie* partieGardee() {
     if (!s.cherchee) {
         s.cherchee = true;
         const etatStockage ouvert = stockage();
-        const illisibles r = lireGardee(s.gardee, s.tiragesGardes);
+        const illisibles r = lireGardee(s.gardee, s.tiragesGardes, s.journalGarde);
         s.avis = avisDesIllisibles(r, s.gardee ? &*s.gardee : nullptr);
         for (ligneAvis& l : avisDuDossier(ouvert)) {
             s.avis.push_back(std::move(l));
@@ -171,11 +188,12 @@ void garderLaPartie(const etatPartie& etat, const tablesJeu& tables) {
         return;
     }
     s.enCours = true;
+    // Written when the game or its draws changed; its journal goes with it, as it then stands.
     std::string texte = texteSauvegarde(etat, positionDesTirages());
     if (texte == s.derniere) {
         return;
     }
-    if (ecrireStockage(texte)) {
+    if (ecrireStockage(texteSauvegarde(etat, positionDesTirages(), journalEnCours()))) {
         s.derniere = std::move(texte);
         s.echecSignale = false;
     } else if (!s.echecSignale) {
@@ -192,8 +210,19 @@ void oublierLaPartie() {
     s.derniere.clear();
     s.gardee.reset();
     s.tiragesGardes.reset();
+    s.journalGarde.reset();
     s.avis.clear();
     effacerStockage();
+}
+
+void abandonnerLaPartie() {
+    memoire& s = m();
+    if (s.gardee) {
+        ecrireChronique(
+            *s.gardee,
+            s.journalGarde ? *s.journalGarde : journalDepuisIci(*s.gardee, s.tiragesGardes), {});
+    }
+    oublierLaPartie();
 }
 
 void reprendreLaPartie(etatPartie& etat, const tablesJeu& tables) {
@@ -207,6 +236,8 @@ void reprendreLaPartie(etatPartie& etat, const tablesJeu& tables) {
     etat.menu = tables.menuList[menuPrincipal];
     // Its draws go on where they stood; a save of version 1 has none, and the game draws on
     // from the seed of this title.
+    reprendreJournal(s.journalGarde ? std::move(*s.journalGarde)
+                                    : journalDepuisIci(etat, s.tiragesGardes));
     if (s.tiragesGardes) {
         reprendreTirages(*s.tiragesGardes);
     }
@@ -214,4 +245,5 @@ void reprendreLaPartie(etatPartie& etat, const tablesJeu& tables) {
     s.enCours = true;
     s.gardee.reset();
     s.tiragesGardes.reset();
+    s.journalGarde.reset();
 }

@@ -1,6 +1,8 @@
 // The dispatcher: the screen that `menu` names, again and again while the game runs.
 #include "console/GestionEcran.h"
+#include "game/journal.h"
 #include "game/principal.h"
+#include "game/revoir.h"
 #include "game/sauvegarde.h"
 
 void executerEcran(etatPartie& etat, const tablesJeu& tables) {
@@ -27,8 +29,14 @@ void executerEcran(etatPartie& etat, const tablesJeu& tables) {
 
 void play(etatPartie etat, const tablesJeu& tables) {
     couleurTexte(White);
+    // Each line read joins the journal of the game in progress; a game watched again has its
+    // own lines.
+    if (!partieRevue()) {
+        fairePasserLesLignes(passerLaLigne);
+    }
     while (etat.jouer) {
         executerEcran(etat, tables);
+        reprendreSiRevue(etat, tables);
         // Before the next screen is drawn, so that a game killed on it resumes there.
         garderLaPartie(etat, tables);
     }

@@ -134,6 +134,9 @@ constexpr std::string_view nomReseeds = "reensemencements";
 constexpr std::string_view nomMots = "motsTires";
 constexpr std::uint64_t motsMax = 1000000;
 
+// The journal, after the draws: its byte count, then its own lines.
+constexpr std::string_view nomJournal = "journal";
+
 constexpr std::string_view vrai = "vrai";
 constexpr std::string_view faux = "faux";
 constexpr std::string_view egal = " = ";
@@ -218,9 +221,20 @@ refusSauvegarde lireValeur(const champSauve& c, std::string_view v, etatPartie& 
 
 }  // namespace
 
-std::string texteSauvegarde(const etatPartie& e, const std::optional<positionTirages>& tirages) {
-    std::string t = std::string(enteteSauvegarde) +
-                    std::to_string(tirages ? versionSauvegarde : versionSansTirages) + "\n";
+std::string texteSauvegarde(const etatPartie& e, const std::optional<positionTirages>& tirages,
+                            const journalPartie* journal) {
+    std::string suite;
+    if (tirages && journal != nullptr) {
+        suite = texteJournal(*journal);
+        if (suite.size() > tailleMaxJournalGarde) {
+            suite.clear();
+            journal = nullptr;
+        }
+    }
+    const std::int32_t version = !tirages             ? versionSansTirages
+                                 : journal == nullptr ? versionSansJournal
+                                                      : versionSauvegarde;
+    std::string t = std::string(enteteSauvegarde) + std::to_string(version) + "\n";
     for (const champSauve& c : champs) {
         t += c.nom;
         t += egal;
@@ -242,6 +256,10 @@ std::string texteSauvegarde(const etatPartie& e, const std::optional<positionTir
             t += std::string(nom) + std::string(egal) + std::to_string(valeur) + "\n";
         }
     }
+    if (journal != nullptr) {
+        t += std::string(nomJournal) + std::string(egal) + std::to_string(suite.size()) + "\n";
+        t += suite;
+    }
     t += ligneControle(t);
     return t;
 }
@@ -253,6 +271,13 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat) 
 
 lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat,
                                       std::optional<positionTirages>& tiragesLus) {
+    std::optional<journalPartie> journal;
+    return lireTexteSauvegarde(texte, etat, tiragesLus, journal);
+}
+
+lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat,
+                                      std::optional<positionTirages>& tiragesLus,
+                                      std::optional<journalPartie>& journalLu) {
     using enum refusSauvegarde;
     if (texte.empty()) {
         return {vide, {}};
@@ -280,10 +305,33 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat,
     if (version > versionSauvegarde) {
         return {plusRecente, {}};
     }
+    // From version 3 on, the journal closes the text: its first line is the first one of
+    // that name, which no field has.
+    std::optional<journalPartie> journal;
+    if (version >= versionSauvegarde) {
+        const std::string debutJournal = "\n" + std::string(nomJournal) + std::string(egal);
+        const std::size_t ici = corps.find(debutJournal);
+        if (ici == std::string_view::npos) {
+            return {nomManquant, std::string(nomJournal)};
+        }
+        const std::size_t finEntete = corps.find('\n', ici + 1);
+        std::uint64_t octets = 0;
+        const std::string_view suite = corps.substr(finEntete + 1);
+        if (!naturelEcrit(corps.substr(ici + debutJournal.size(), finEntete - ici - debutJournal.size()),
+                     tailleMaxSauvegarde, octets) ||
+            octets != suite.size()) {
+            return {valeur, std::string(nomJournal)};
+        }
+        journal = lireJournal(suite);
+        if (!journal) {
+            return {valeur, std::string(nomJournal)};
+        }
+        corps = corps.substr(0, ici + 1);
+    }
     // From version 2 on, where the draws stand closes the fields.
     std::string_view lignesChamps = corps;
     positionTirages tirages{};
-    if (version >= versionSauvegarde) {
+    if (version >= versionSansJournal) {
         lectureSauvegarde l = lireTirages(corps, lignesChamps, tirages);
         if (l.refus != aucun) {
             return l;
@@ -333,14 +381,20 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat,
     if (const std::string_view champ = champHorsDesRegles(lu, tables); !champ.empty()) {
         return {horsDesRegles, std::string(champ)};
     }
+    // The journal is of this game: its seed, and its figures up to this turn.
+    if (journal && (journal->graine != tirages.graine || journal->premierTour > lu.tour ||
+                    (!journal->tours.empty() && journal->tours.back().tour > lu.tour))) {
+        return {horsDesRegles, std::string(nomJournal)};
+    }
     const std::string menu = etat.menu;
     const bool jouer = etat.jouer;
     etat = lu;
     etat.menu = menu;
     etat.jouer = jouer;
     tiragesLus.reset();
-    if (version >= versionSauvegarde) {
+    if (version >= versionSansJournal) {
         tiragesLus = tirages;
     }
+    journalLu = std::move(journal);
     return {aucun, {}};
 }

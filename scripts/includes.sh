@@ -4,7 +4,10 @@
 #    below; a source may count on its own header's includes), where iwyu is too noisy to be
 #    a gate on this code (it asks for libstdc++'s internal headers);
 #  - the layers include downwards only (console <- display <- game <- ORVO.cpp), and from the
-#    layer below only its public headers, as the build exposes them (needs a configured build).
+#    layer below only its public headers, as the build exposes them (needs a configured build);
+#  - inside the console, the headers under the session include none above it, and a system's
+#    headers are included only in that system's folder (console/posix, console/windows,
+#    console/web).
 #
 #   bash scripts/includes.sh [build dir]
 set -euo pipefail
@@ -114,6 +117,24 @@ for f in $(git ls-files 'console/*.h'); do
     echo "$f : inclut $inclus, d'une pièce au-dessus de la sienne"
     ecarts=$((ecarts + 1))
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$f" | grep -E "^$hauts$" || true)
+done
+
+# The systems: each system's headers only in its own folder of the console (console/posix,
+# console/windows, console/web), which includes no other system's. A file directly in
+# console/ is portable: no header of a system (a header of C's or of a system, named .h),
+# nothing of a system's folder.
+for f in $(git ls-files 'console/*.cpp' 'console/*.h'); do
+  dossier="${f#console/}"
+  if [ "$dossier" = "${dossier#*/}" ]; then
+    interdit='^(<[^>]*\.h>|"console/(posix|windows|web)/.*")$'
+  else
+    autres=$(tr ' ' '\n' <<<"posix windows web" | grep -vx "${dossier%%/*}" | paste -sd'|')
+    interdit="^\"console/($autres)/"
+  fi
+  while IFS= read -r inclus; do
+    echo "$f : inclut $inclus, d'un système"
+    ecarts=$((ecarts + 1))
+  done < <(sed -n 's/^#include \([<"][^>"]*[>"]\).*/\1/p' "$f" | grep -E "$interdit" || true)
 done
 
 if [ "$ecarts" -ne 0 ]; then

@@ -1,5 +1,5 @@
 // The page around the game: xterm.js shows what the game writes and gives it the keys; the
-// game (console/web.cpp, compiled by Emscripten) calls the `orvo...` functions of its module.
+// game (console/web/terminal.cpp, compiled by Emscripten) calls the `orvo...` functions of its module.
 // Its text view tells the same game in lines and takes the player's line in a field.
 const { Terminal } = globalThis.orvoXterm;
 
@@ -361,7 +361,7 @@ function reveillerApres(s, promesse, reveil) {
   });
 }
 
-// The functions console/web.cpp calls, on the module of one run. A wait is given the
+// The functions console/web/terminal.cpp calls, on the module of one run. A wait is given the
 // module's `reveil`, which runs the game on from where it waited.
 function fonctionsDuModule(s) {
   return {

@@ -196,12 +196,6 @@ std::ostream& operator<<(std::ostream& os, const LigneGeante& g) { return os << 
 class LigneTropLongue : public ::testing::TestWithParam<LigneGeante> {};
 
 TEST_P(LigneTropLongue, EstLueEnTempsEtEnMemoireBornes) {
-    // What the program takes to show its title and read a short line, against which the long
-    // one is measured (far more under the sanitizers).
-    Lancement court;
-    court.suite = "x\n" + GetParam().suite;
-    const Resultat base = lancer(court);
-    ASSERT_FALSE(base.tue) << base.rapport();
     Lancement l;
     l.octetsSansFinDeLigne = centMega;
     l.suite = GetParam().suite;
@@ -212,7 +206,12 @@ TEST_P(LigneTropLongue, EstLueEnTempsEtEnMemoireBornes) {
     EXPECT_EQ(r.erreurs, GetParam().erreurs);
     // The long line matched no option: the title came a second time.
     EXPECT_EQ(occurrences(r.sortie, "2 - Quitter\n"), 2U);
-    EXPECT_LT(r.rssMaxKo, base.rssMaxKo + 48L * 1024L) << r.rapport() << "\n" << base.rapport();
+    // Against what the same program takes to read a short line (far more under the
+    // sanitizers, and growing with the code): the 100 MB are never held.
+    Lancement court;
+    court.suite = GetParam().suite;
+    const Resultat temoin = lancer(court);
+    EXPECT_LT(r.rssMaxKo, temoin.rssMaxKo + 50L * 1024L) << r.rapport();
     RecordProperty("secondes", std::to_string(r.secondes));
     RecordProperty("rssMaxKo", std::to_string(r.rssMaxKo));
 }

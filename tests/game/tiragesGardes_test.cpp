@@ -106,7 +106,8 @@ TEST(TiragesGardes, UnePartieArreteeApresUnCombatPuisRepriseMontreLesMemesEcrans
 }
 
 // The save of the fixed game as the game wrote it before the draws were kept resumes on its
-// main menu; its draws start afresh from this title's seed, and the next save keeps them.
+// main menu; its draws start afresh from this title's seed, and the next save keeps them, with
+// the journal that starts at this resume.
 TEST(TiragesGardes, UneSauvegardeDeVersionUnReprendSesTiragesRepartentDeLaGraineDuTitre) {
     Partie p({"3", "2", "4", "", "1", ""}, 777);
     p.s.disque.entrees["partie"] = lireGolden("sauvegarde_partie_version1");
@@ -121,7 +122,7 @@ TEST(TiragesGardes, UneSauvegardeDeVersionUnReprendSesTiragesRepartentDeLaGraine
     }));
     ASSERT_TRUE(p.s.disque.fichier("partie"));
     EXPECT_TRUE(
-        p.s.disque.fichier("partie")->starts_with("Orvonia 0, partie sauvegardée, version 2\n"));
+        p.s.disque.fichier("partie")->starts_with("Orvonia 0, partie sauvegardée, version 3\n"));
     etatPartie lu;
     std::optional<positionTirages> tirages;
     ASSERT_EQ(lireTexteSauvegarde(*p.s.disque.fichier("partie"), lu, tirages).refus,

@@ -66,5 +66,18 @@ operationsDossier operationsSur(dossierEnMemoire& d) {
     o.ou = [&d](std::string_view nom) {
         return nom.empty() ? d.chemin : d.chemin + "/" + std::string(nom);
     };
+    o.deposer = [&d](std::string_view sous, std::string_view nom, std::string_view octets) {
+        ++d.ecritures;
+        const std::string cle = std::string(sous) + "/" + std::string(nom);
+        // Something at the subfolder's own name (a link, a file) is no subfolder to use.
+        if (d.ecrituresEchouent || d.entrees.contains(sous)) {
+            return depot::echec;
+        }
+        if (d.entrees.contains(cle)) {
+            return depot::pris;
+        }
+        d.entrees.emplace(cle, std::string(octets));
+        return depot::fait;
+    };
     return o;
 }

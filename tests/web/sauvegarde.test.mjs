@@ -30,7 +30,7 @@ describe('la partie gardée dans la page', { concurrency: true, timeout: 300_000
     await jouer(page, '9\r');
     const avant = await lireEcran(page);
     assert.match(avant.lignes[1], /Tour : 2/);
-    assert.match(await partieGardee(page), /^Orvonia 0, partie sauvegardée, version 2\ncivil = "Donskoi"\n/);
+    assert.match(await partieGardee(page), /^Orvonia 0, partie sauvegardée, version 3\ncivil = "Donskoi"\n/);
 
     await page.reload();
     await attendreInvite(page, -1);

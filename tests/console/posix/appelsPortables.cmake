@@ -1,5 +1,5 @@
 # The C functions an object file calls, held against a list of allowed names:
-#   cmake -DNM=nm -DOBJET=posix.cpp.o -DLISTE=fonctionsPortables.txt [-DPREFIXE_C=_]
+#   cmake -DNM=nm -DOBJET=terminal.cpp.o -DLISTE=fonctionsPortables.txt [-DPREFIXE_C=_]
 #         [-DREFUS_ATTENDUS=a,b,...] -P appelsPortables.cmake
 # Fails, naming them, when the object calls a C function that is not in the list. With
 # REFUS_ATTENDUS, passes only when the names refused are exactly those: the check of the

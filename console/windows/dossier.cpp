@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "console/dossier.h"
-#include "console/ecritureComplete.h"
+#include "console/windows/ecritureComplete.h"
 
 namespace {
 
@@ -23,9 +23,13 @@ std::wstring& dossier() {
     return d;
 }
 
-// The portable part's names are ASCII.
+// The portable part's names are ASCII; a '/' parts a subfolder from its entry.
 std::wstring chemin(std::string_view nom) {
-    return dossier() + L"\\" + std::wstring(nom.begin(), nom.end());
+    std::wstring n(nom.begin(), nom.end());
+    for (wchar_t& c : n) {
+        c = c == L'/' ? L'\\' : c;
+    }
+    return dossier() + L"\\" + n;
 }
 
 // UTF-8 takes at most three bytes for a UTF-16 unit.
@@ -183,6 +187,41 @@ void effacer(std::string_view nom) {
     }
 }
 
+// The subfolder made when missing, and used only when it is a folder of the disk and no
+// reparse point; the file written under a name of its own, flushed, then moved to its name
+// only if nothing has it (no MOVEFILE_REPLACE_EXISTING).
+depot deposer(std::string_view sousDossier, std::string_view nom, std::string_view octets) {
+    const std::string sous(sousDossier);
+    if (CreateDirectoryW(chemin(sous).c_str(), nullptr) == 0 &&
+        GetLastError() != ERROR_ALREADY_EXISTS) {
+        return depot::echec;
+    }
+    const DWORD a = GetFileAttributesW(chemin(sous).c_str());
+    if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+        (a & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return depot::echec;
+    }
+    const std::string cible = sous + "/" + std::string(nom);
+    if (GetFileAttributesW(chemin(cible).c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return depot::pris;
+    }
+    const std::string nouveau = sous + "/.nouvelle";
+    if (!oter(nouveau)) {
+        return depot::echec;
+    }
+    const HANDLE f = ouvrirFichier(nouveau, GENERIC_WRITE, 0, CREATE_NEW);
+    if (f == INVALID_HANDLE_VALUE) {
+        return depot::echec;
+    }
+    const bool ecrit = ecrireTout(f, octets) && FlushFileBuffers(f) != 0;
+    if (CloseHandle(f) != 0 && ecrit &&
+        MoveFileExW(chemin(nouveau).c_str(), chemin(cible).c_str(), MOVEFILE_WRITE_THROUGH) != 0) {
+        return depot::fait;
+    }
+    DeleteFileW(chemin(nouveau).c_str());
+    return depot::echec;
+}
+
 std::string ou(std::string_view nom) { return enUtf8(nom.empty() ? dossier() : chemin(nom)); }
 
 }  // namespace
@@ -197,5 +236,6 @@ operationsDossier dossierSysteme() {
     d.mettreDeCote = mettreDeCote;
     d.effacer = effacer;
     d.ou = ou;
+    d.deposer = deposer;
     return d;
 }

@@ -1,13 +1,13 @@
 // The kept game in a page: each entry a key of the page's localStorage, "orvo." and its name
 // (web/page.js, the `orvo...Entree` functions of the module); the Web Locks API holds it for
 // one tab at a time, and the browser is asked once to keep the storage.
+#include "console/dossier.h"
+
 #include <emscripten.h>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-#include "console/dossier.h"
 
 // clang-format off
 EM_JS(int, pageOuvrirSauvegarde, (), {
@@ -63,6 +63,15 @@ bool mettreDeCote(std::string_view de, std::string_view vers) {
 
 void effacer(std::string_view nom) { pageEffacerEntree(nom.data(), nom.size()); }
 
+// The page's storage has no folders: the subfolder is the start of the key.
+depot deposer(std::string_view sousDossier, std::string_view nom, std::string_view octets) {
+    const std::string cle = std::string(sousDossier) + "/" + std::string(nom);
+    if (sorte(cle) != sorteEntree::aucune) {
+        return depot::pris;
+    }
+    return creer(cle, octets) ? depot::fait : depot::echec;
+}
+
 std::string ou(std::string_view nom) {
     return nom.empty() ? "le stockage de la page"
                        : "le stockage de la page, « orvo." + std::string(nom) + " »";
@@ -80,5 +89,6 @@ operationsDossier dossierSysteme() {
     d.mettreDeCote = mettreDeCote;
     d.effacer = effacer;
     d.ou = ou;
+    d.deposer = deposer;
     return d;
 }

@@ -22,10 +22,10 @@
 #include <utility>
 #include <vector>
 
-#include "console/ecritureComplete.h"
 #include "console/plateforme.h"
 #include "console/tirages.h"
 #include "console/utf8.h"
+#include "console/windows/ecritureComplete.h"
 
 namespace {
 

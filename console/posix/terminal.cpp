@@ -20,8 +20,8 @@
 #include <string_view>
 
 #include "console/codageAnsi.h"
-#include "console/ecritureComplete.h"
 #include "console/plateforme.h"
+#include "console/posix/ecritureComplete.h"
 #include "console/tirages.h"
 
 namespace {

@@ -6,6 +6,8 @@
 // synced after a rename. A write lock (fcntl, the lock POSIX has) on a file of the folder,
 // held for the whole run, keeps a second program from writing over the first one's game.
 // Only POSIX.1-2008 calls.
+#include "console/dossier.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,8 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/dossier.h"
-#include "console/ecritureComplete.h"
+#include "console/posix/ecritureComplete.h"
 
 namespace {
 
@@ -221,6 +222,65 @@ void effacer(std::string_view nom) {
     }
 }
 
+// The subfolder, made 0700 when missing, opened without following a link and kept only when
+// it is the player's alone, as the folder itself; -1 when it cannot be had.
+int ouvrirSousDossier(const std::string& nom) {
+    bool cree = false;
+    int sous = -1;
+    for (int essai = 0; essai < 2 && sous < 0; ++essai) {
+        sous = ouvrirDans(nom, O_RDONLY | O_DIRECTORY);
+        if (sous < 0 && errno == ENOENT && essai == 0) {
+            cree = ::mkdirat(ici().fd, nom.c_str(), 0700) == 0;
+        }
+    }
+    struct stat s {};
+    if (sous >= 0 && (::fstat(sous, &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::geteuid() ||
+                      (s.st_mode & (S_IWGRP | S_IWOTH)) != 0)) {
+        ::close(sous);
+        return -1;
+    }
+    // A new subfolder lasts once the folder that names it is synced.
+    if (sous >= 0 && cree && !synchroniser(ici().fd)) {
+        ::close(sous);
+        return -1;
+    }
+    return sous;
+}
+
+// Written under a name of its own in the subfolder, synced, then given its name if nothing
+// has it: the lock of the folder keeps any other program of ours from taking it meanwhile.
+depot deposer(std::string_view sousDossier, std::string_view nom, std::string_view octets) {
+    const int sous = ouvrirSousDossier(std::string(sousDossier));
+    if (sous < 0) {
+        return depot::echec;
+    }
+    constexpr const char* nouveau = ".nouvelle";
+    const std::string n(nom);
+    struct stat s {};
+    depot fait = depot::echec;
+    if (::fstatat(sous, n.c_str(), &s, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) {
+        fait = depot::pris;
+    } else if (::unlinkat(sous, nouveau, 0) == 0 || errno == ENOENT) {
+        int fd = -1;
+        do {
+            fd =
+                ::openat(sous, nouveau, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            const bool ecrit = ecrireTout(fd, octets) && synchroniser(fd);
+            if (::close(fd) == 0 && ecrit && ::renameat(sous, nouveau, sous, n.c_str()) == 0 &&
+                synchroniser(sous)) {
+                fait = depot::fait;
+            }
+        }
+        if (fait != depot::fait) {
+            static_cast<void>(::unlinkat(sous, nouveau, 0));
+        }
+    }
+    ::close(sous);
+    return fait;
+}
+
 std::string ou(std::string_view nom) {
     return nom.empty() ? ici().chemin : ici().chemin + "/" + std::string(nom);
 }
@@ -237,5 +297,6 @@ operationsDossier dossierSysteme() {
     d.mettreDeCote = mettreDeCote;
     d.effacer = effacer;
     d.ou = ou;
+    d.deposer = deposer;
     return d;
 }
