@@ -19,6 +19,7 @@
 #include "game/principal.h"
 #include "game/recherches.h"
 #include "game/sauvegarde.h"
+#include "game/texteControle.h"
 
 namespace {
 
@@ -194,14 +195,7 @@ std::string texteChronique(const bilanPartie& b, const etatPartie& e, const jour
             t += ligneEcrite(j.lignes[k]) + "\n";
         }
     }
-    const std::string controle =
-        std::string(nomControle) + " = " + std::to_string(t.size()) + " octets, CRC-32 ";
-    std::string hexa(8, '0');
-    const std::uint32_t c = crc32(t);
-    for (std::size_t i = 0; i < 8; ++i) {
-        hexa[7 - i] = "0123456789abcdef"[(c >> (4U * i)) & 0xFU];
-    }
-    return t + controle + hexa + "\n";
+    return t + ligneControle(t);
 }
 
 chroniqueRelue lireChronique(std::string_view texte, std::string_view version) {
@@ -220,14 +214,7 @@ chroniqueRelue lireChronique(std::string_view texte, std::string_view version) {
     }
     const std::size_t debutDerniere = texte.rfind('\n', texte.size() - 2);
     const std::string_view corps = texte.substr(0, debutDerniere + 1);
-    std::string hexa(8, '0');
-    const std::uint32_t crc = crc32(corps);
-    for (std::size_t i = 0; i < 8; ++i) {
-        hexa[7 - i] = "0123456789abcdef"[(crc >> (4U * i)) & 0xFU];
-    }
-    const std::string controle = std::string(nomControle) + " = " + std::to_string(corps.size()) +
-                                 " octets, CRC-32 " + hexa + "\n";
-    if (texte.substr(debutDerniere + 1) != controle) {
+    if (texte.substr(debutDerniere + 1) != ligneControle(corps)) {
         return refus(
             "la chronique a été modifiée depuis que le jeu l'a écrite (sa dernière ligne ne "
             "correspond plus au reste)");

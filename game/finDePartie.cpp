@@ -1,5 +1,6 @@
-// The end of a game: what it leaves, its chronicle, written once the game is over and before
-// anything else is asked of the player, so that no crash can lose it.
+// The end of a game: what it leaves, its chronicle and its place in the records, written once
+// the game is over and before anything else is asked of the player, so that no crash can lose
+// them.
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "game/chronique.h"
 #include "game/journal.h"
 #include "game/principal.h"
+#include "game/records.h"
 #include "game/revoir.h"
 
 #ifndef ORVO_VERSION
@@ -17,13 +19,18 @@
 
 void ecrireChronique(const etatPartie& etat, const journalPartie& journal,
                      const std::string& cause) {
-    if (partieRevue()) {
-        return;
-    }
     const std::string date = dateUniverselle();
     const bilanPartie bilan = bilanDe(etat, journal, cause, date);
+    if (partieRevue()) {
+        // Watched again, it ends as it did: among the records of the title that follows, on
+        // no disk.
+        retenirRecord(bilan);
+        return;
+    }
     static_cast<void>(deposerChronique(nomDeChronique(bilan, date),
                                        texteChronique(bilan, etat, journal, ORVO_VERSION)));
+    // And its place among the best games, if it has one.
+    enregistrerRecord(bilan);
 }
 
 void finirLaPartie(const etatPartie& etat, const std::string& cause) {

@@ -166,27 +166,42 @@ const std::vector<partieRecord>& lesRecords() {
 
 const std::vector<ligneAvis>& avisDesRecords() { return m().avis; }
 
-void enregistrerRecord(const bilanPartie& bilan) {
-    static_cast<void>(lesRecords());
-    memoire& s = m();
-    if (stockage() != etatStockage::pret || !s.ecrivable) {
-        return;
-    }
+namespace {
+
+// The game as the records keep it, in its place in `liste`; false when it has none there, or
+// is no game the file could give back.
+bool classer(std::vector<partieRecord>& liste, const bilanPartie& bilan) {
     // An end the records do not know is no defeat they can name: the game counts as given up.
     partieRecord r = recordDe(bilan);
     if (r.partie.fin != causeDette && r.partie.fin != causeTravailleurs &&
         r.partie.fin != causeDepression) {
         r.partie.fin.clear();
     }
+    return recordValable(r) && classerRecord(liste, std::move(r)) != 0;
+}
+
+}  // namespace
+
+void enregistrerRecord(const bilanPartie& bilan) {
+    static_cast<void>(lesRecords());
+    memoire& s = m();
+    if (stockage() != etatStockage::pret || !s.ecrivable) {
+        return;
+    }
     std::vector<partieRecord> liste = s.liste;
-    // What the file could not give back is never written into it.
-    if (!recordValable(r) || classerRecord(liste, std::move(r)) == 0) {
+    if (!classer(liste, bilan)) {
         return;
     }
     s.liste = std::move(liste);
     if (ecrireEntree(nomRecords, texteRecords(s.liste))) {
         s.avis.clear();
     }
+}
+
+void retenirRecord(const bilanPartie& bilan) {
+    memoire& s = m();
+    s.lus = true;
+    static_cast<void>(classer(s.liste, bilan));
 }
 
 std::string finEnMots(const std::string& fin) {

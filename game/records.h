@@ -81,6 +81,9 @@ const std::vector<ligneAvis>& avisDesRecords();
 // A game that has just ended, put in its place and the file written anew when it ranks among
 // those kept. Nothing under a storage that cannot be written.
 void enregistrerRecord(const bilanPartie& bilan);
+// A game watched again: put in its place among the records of this run only, nothing read or
+// written, so that the title after it shows its fourth choice as the game's own did.
+void retenirRecord(const bilanPartie& bilan);
 
 // How a game ended, in the table's words.
 std::string finEnMots(const std::string& fin);

@@ -149,7 +149,10 @@ TEST(SauvegardeReelle, UnDemandeEtZeroGardeLaPartieZeroAuMenuLEfface) {
     t.attendreEcran(titrePret);
     EXPECT_FALSE(std::filesystem::exists(d.partie()));
     EXPECT_FALSE(std::filesystem::exists(d.precedente()));
-    EXPECT_EQ(t.ecran()->ligne(25), "        ╙═══════════════════════════════════╛");
+    // The game given up takes its place among the best, which the title then offers.
+    EXPECT_TRUE(std::filesystem::exists(d.orvo() / "records"));
+    EXPECT_EQ(t.ecran()->ligne(25), "        ║ 4 - Les meilleures parties        ║");
+    EXPECT_EQ(t.ecran()->ligne(26), "        ╙═══════════════════════════════════╛");
 }
 
 // Without saves, asked or for want of a folder: the described game, no file anywhere, and

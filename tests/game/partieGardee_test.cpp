@@ -122,7 +122,9 @@ TEST(PartieGardee, ZeroSurLeMenuPrincipalLEfface) {
     p.jouer();
     EXPECT_FALSE(p.s.disque.fichier("partie"));
     EXPECT_FALSE(p.s.disque.fichier("partie.precedente"));
-    EXPECT_EQ(p.s.ecrans.back(), lireGolden("titre"));
+    // The game given up is the first of the records, which the title now offers.
+    EXPECT_TRUE(p.s.disque.fichier("records"));
+    EXPECT_EQ(p.s.ecrans.back(), lireGolden("titre_records"));
 }
 
 TEST(PartieGardee, UneDefaiteLEffaceDesQueLEcranDeDefaiteSAffiche) {
