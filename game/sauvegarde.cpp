@@ -317,8 +317,9 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat,
         const std::size_t finEntete = corps.find('\n', ici + 1);
         std::uint64_t octets = 0;
         const std::string_view suite = corps.substr(finEntete + 1);
-        if (!naturelEcrit(corps.substr(ici + debutJournal.size(), finEntete - ici - debutJournal.size()),
-                     tailleMaxSauvegarde, octets) ||
+        if (!naturelEcrit(
+                corps.substr(ici + debutJournal.size(), finEntete - ici - debutJournal.size()),
+                tailleMaxSauvegarde, octets) ||
             octets != suite.size()) {
             return {valeur, std::string(nomJournal)};
         }
