@@ -229,14 +229,12 @@ std::string ou(std::string_view nom) {
 }  // namespace
 
 operationsDossier dossierSysteme() {
-    operationsDossier d;
-    d.ouvrir = ouvrir;
-    d.sorte = [](std::string_view nom) { return sorteDe(nom); };
-    d.lire = lire;
-    d.creer = creer;
-    d.deplacer = deplacer;
-    d.mettreDeCote = mettreDeCote;
-    d.effacer = effacer;
-    d.ou = ou;
-    return d;
+    return {.ouvrir = ouvrir,
+            .sorte = [](std::string_view nom) { return sorteDe(nom); },
+            .lire = lire,
+            .creer = creer,
+            .deplacer = deplacer,
+            .mettreDeCote = mettreDeCote,
+            .effacer = effacer,
+            .ou = ou};
 }

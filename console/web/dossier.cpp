@@ -71,14 +71,12 @@ std::string ou(std::string_view nom) {
 }  // namespace
 
 operationsDossier dossierSysteme() {
-    operationsDossier d;
-    d.ouvrir = ouvrir;
-    d.sorte = sorte;
-    d.lire = lire;
-    d.creer = creer;
-    d.deplacer = deplacer;
-    d.mettreDeCote = mettreDeCote;
-    d.effacer = effacer;
-    d.ou = ou;
-    return d;
+    return {.ouvrir = ouvrir,
+            .sorte = sorte,
+            .lire = lire,
+            .creer = creer,
+            .deplacer = deplacer,
+            .mettreDeCote = mettreDeCote,
+            .effacer = effacer,
+            .ou = ou};
 }
