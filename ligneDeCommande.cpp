@@ -3,12 +3,13 @@
 // screen-reader mode and the seed of the games.
 #include "ligneDeCommande.h"
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <ios>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -130,21 +131,30 @@ std::string lisible(std::string_view argument) {
 constexpr std::string_view optionGraine = "--graine";
 constexpr std::string_view optionRevoir = "--revoir";
 // A chronicle is some tens of kilobytes; anything far longer is none.
-constexpr std::streamsize tailleMaxChronique = std::streamsize{64} << 20;
+constexpr std::size_t tailleMaxChronique = std::size_t{64} << 20;
 
-// The chronicle's text, or why it cannot be had, as a French sentence.
+// The chronicle's text, or why it cannot be had, as a French sentence. Read with the C library's
+// files, not the streams, which would weigh on the page, where no file is ever read.
 std::string lireFichier(const std::string& chemin, std::string& texte) {
-    std::ifstream f(chemin, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(chemin.c_str(), "rb"),
+                                                            std::fclose);
     if (!f) {
         return "impossible d'ouvrir la chronique « " + lisible(chemin) + " »";
     }
-    texte.assign(static_cast<std::size_t>(tailleMaxChronique) + 1, '\0');
-    f.read(texte.data(), tailleMaxChronique + 1);
-    if (f.bad()) {
+    texte.clear();
+    std::array<char, 65536> morceau{};
+    // One byte past the cap says the file is too long, without reading it whole.
+    while (texte.size() <= tailleMaxChronique) {
+        const std::size_t lus = std::fread(morceau.data(), 1, morceau.size(), f.get());
+        texte.append(morceau.data(), lus);
+        if (lus < morceau.size()) {
+            break;
+        }
+    }
+    if (std::ferror(f.get()) != 0) {
         return "impossible de lire la chronique « " + lisible(chemin) + " »";
     }
-    texte.resize(static_cast<std::size_t>(f.gcount()));
-    if (f.gcount() > tailleMaxChronique) {
+    if (texte.size() > tailleMaxChronique) {
         return "« " + lisible(chemin) + " » est bien trop long pour une chronique";
     }
     return {};

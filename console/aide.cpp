@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -85,24 +86,8 @@ touchePage effetDe(const touche& lue) {
 
 // The next key from the keys not yet taken, waiting for it as the line input does.
 touchePage lireTouche() {
-    etatConsole& e = console();
-    for (;;) {
-        touche lue;
-        switch (decoderTouche(e.touches, e.saisie, lue)) {
-            case decodage::touche: return effetDe(lue);
-            case decodage::sequence:
-                if (!e.finDeLEntree && attendreSaisie(delaiSuiteDeTouche)) {
-                    break;
-                }
-                return effetDe(finirTouche(e.touches));
-            case decodage::aSuivre:
-                if (e.finDeLEntree) {
-                    return touchePage::fin;
-                }
-                attendreSaisie(-1);
-                break;
-        }
-    }
+    const std::optional<touche> lue = toucheSuivante({});
+    return lue ? effetDe(*lue) : touchePage::fin;
 }
 
 // Told in lines, what follows starts on a line of its own: the echo taken back, the line ended.

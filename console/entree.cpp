@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,18 +64,15 @@ std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide, t
     etatConsole& e = console();
     ligneEditee ligne = commencerLigne(e.jeu);
     ligne.aide = static_cast<bool>(aide);
+    // What the player typed so far shows before the next keys are awaited.
+    const auto montrerEcho = [&ligne, &e] {
+        dessinerEcho(ligne, e.jeu);
+        direSaisie(ligne.octets);
+        envoyerEcran(genreEnvoi::echo);
+    };
     for (;;) {
-        if (e.finDeLEntree) {
-            // Nothing more will come: what was begun is no key.
-            editerLigne(ligne, finirTouche(e.touches));
-        }
-        touche lue;
-        decodage decode = decodage::touche;
-        issueEdition issue = issueEdition::aSuivre;
-        while (issue == issueEdition::aSuivre &&
-               (decode = decoderTouche(e.touches, e.saisie, lue)) == decodage::touche) {
-            issue = editerLigne(ligne, lue);
-        }
+        const std::optional<touche> lue = toucheSuivante(montrerEcho);
+        const issueEdition issue = lue ? editerLigne(ligne, *lue) : issueEdition::aSuivre;
         if (issue == issueEdition::aide) {
             // Over the screen as the read found it; then the same read goes on, its line empty.
             viderLigne(ligne);
@@ -85,21 +83,13 @@ std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide, t
             envoyerEcran(genreEnvoi::lecture);
             continue;
         }
-        dessinerEcho(ligne, e.jeu);
-        if (issue == issueEdition::finEntree ||
-            (e.finDeLEntree && issue != issueEdition::finie && ligne.octets.empty())) {
+        if (issue == issueEdition::finEntree || (!lue && ligne.octets.empty())) {
+            dessinerEcho(ligne, e.jeu);
             arreterLaLecture(plateforme().messageFinDeLEntree);
         }
-        if (issue == issueEdition::finie || e.finDeLEntree) {
+        if (issue == issueEdition::finie || !lue) {
+            dessinerEcho(ligne, e.jeu);
             break;
-        }
-        // What the player typed so far shows before the next keys are awaited.
-        direSaisie(ligne.octets);
-        envoyerEcran(genreEnvoi::echo);
-        if (decode != decodage::sequence) {
-            attendreSaisie(-1);
-        } else if (!attendreSaisie(delaiSuiteDeTouche)) {
-            editerLigne(ligne, finirTouche(e.touches));
         }
     }
     // The game's own line in place of the one typed, echoed as if typed: a game watched again.

@@ -56,6 +56,25 @@ std::uint32_t mot() {
     return static_cast<std::uint32_t>(h.generateur());
 }
 
+// The generator's next draw from 0 to n - 1.
+std::int32_t tirageDuGenerateur(std::int32_t n) {
+    // Lemire's multiply-and-shift (Fast Random Integer Generation in an Interval, 2019): the
+    // 32 bits of mt19937, specified to the bit by the standard, times n, keep their high 32
+    // bits; the few products whose low half falls under 2^32 mod n are drawn again, so that
+    // every value is as likely. Our own arithmetic, not the standard library's distribution,
+    // whose mapping differs between libraries: one seed gives one game everywhere.
+    const auto etendue = static_cast<std::uint32_t>(n);
+    const auto tirer = [etendue] { return static_cast<std::uint64_t>(mot()) * etendue; };
+    std::uint64_t produit = tirer();
+    if (static_cast<std::uint32_t>(produit) < etendue) {
+        const std::uint32_t seuil = (0U - etendue) % etendue;
+        while (static_cast<std::uint32_t>(produit) < seuil) {
+            produit = tirer();
+        }
+    }
+    return static_cast<std::int32_t>(produit >> 32);
+}
+
 }  // namespace
 
 std::uint32_t graineMelangee() {
@@ -73,24 +92,6 @@ void remplacerTirages(sourceDeTirages source) { sourceEnPlace() = std::move(sour
 
 void observerReseeds(std::function<void()> observateur) {
     hasard().observateur = std::move(observateur);
-}
-
-std::int32_t tirageDuGenerateur(std::int32_t n) {
-    // Lemire's multiply-and-shift (Fast Random Integer Generation in an Interval, 2019): the
-    // 32 bits of mt19937, specified to the bit by the standard, times n, keep their high 32
-    // bits; the few products whose low half falls under 2^32 mod n are drawn again, so that
-    // every value is as likely. Our own arithmetic, not the standard library's distribution,
-    // whose mapping differs between libraries: one seed gives one game everywhere.
-    const auto etendue = static_cast<std::uint32_t>(n);
-    const auto tirer = [etendue] { return static_cast<std::uint64_t>(mot()) * etendue; };
-    std::uint64_t produit = tirer();
-    if (static_cast<std::uint32_t>(produit) < etendue) {
-        const std::uint32_t seuil = (0U - etendue) % etendue;
-        while (static_cast<std::uint32_t>(produit) < seuil) {
-            produit = tirer();
-        }
-    }
-    return static_cast<std::int32_t>(produit >> 32);
 }
 
 void Randomize(typeGraine quand) {

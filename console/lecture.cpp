@@ -1,8 +1,11 @@
 // The console's input: the bytes the platform gives, taken in order while the game waits for
 // them, whatever happens to the console meanwhile.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
 
+#include "console/decodeurTouches.h"
 #include "console/plateforme.h"
 #include "console/session.h"
 
@@ -45,6 +48,29 @@ bool attendreSaisie(std::int32_t ms) {
         }
         prendreSaisie();
         return true;
+    }
+}
+
+std::optional<touche> toucheSuivante(const std::function<void()>& avantDAttendre) {
+    etatConsole& e = console();
+    for (;;) {
+        touche lue;
+        const decodage d = decoderTouche(e.touches, e.saisie, lue);
+        if (d == decodage::touche) {
+            return lue;
+        }
+        if (e.finDeLEntree) {
+            // Nothing more will come: what was begun is the last key.
+            return d == decodage::sequence ? std::optional(finirTouche(e.touches)) : std::nullopt;
+        }
+        if (avantDAttendre) {
+            avantDAttendre();
+        }
+        if (d == decodage::aSuivre) {
+            attendreSaisie(-1);
+        } else if (!attendreSaisie(delaiSuiteDeTouche)) {
+            return finirTouche(e.touches);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,11 @@ inline constexpr std::int32_t delaiSuiteDeTouche = 500;
 // while the window is too small nothing is edited. False when nothing came within `ms`
 // (ms < 0: as long as it takes).
 bool attendreSaisie(std::int32_t ms);
+
+// The next key of the input, as long as it takes, and a key's rest as long as
+// `delaiSuiteDeTouche`; `avantDAttendre`, when given, runs before each wait (what was typed
+// shown). None at the end of the input, once what was begun is given as the key it makes.
+std::optional<touche> toucheSuivante(const std::function<void()>& avantDAttendre);
 
 // While the window is too small, waits for it to grow; keys typed meanwhile are kept unshown,
 // and the end of the terminal's input ends the program.

@@ -177,14 +177,18 @@ void attendreSonTemps(std::int32_t millisecondes) {
 
 void sansRien(std::string_view /*ligne*/) {}
 
-// The small window's message instead of the game, once while it stays the same; what the game
-// drew is painted whole once the window is large enough again.
-void montrerMessage(const envoiConsole& envoi) {
+// Below 120 x 31, the small window's message instead of the game, sent once while it stays the
+// same; what the game drew is painted whole once the window is large enough again. False when
+// the game shows.
+bool messageAuLieuDuJeu(void (*envoyerMessage)(const std::vector<std::string>& lignes)) {
     etatConsole& e = console();
-    envoyerOuTerminer(envoi);
-    e.vue = vueTerminal{};
-    e.vue.curseurVisible = 0;
-    e.messageAffiche = true;
+    if (e.tropPetit && !e.messageAffiche) {
+        envoyerMessage(lignesMessageTaille(e.taille));
+        e.vue = vueTerminal{};
+        e.vue.curseurVisible = 0;
+        e.messageAffiche = true;
+    }
+    return e.tropPetit;
 }
 
 // Told in lines beside the screen (a page's text view), at a read: what is new since the last
@@ -218,16 +222,10 @@ void direLaLigneLue(std::string_view ligne) {
 }
 
 void envoyerEnSequences(genreEnvoi genre) {
-    etatConsole& e = console();
-    if (e.tropPetit) {
-        if (!e.messageAffiche) {
-            const std::string octets = coderMessage(lignesMessageTaille(e.taille));
-            envoiConsole envoi;
-            envoi.octets = octets;
-            montrerMessage(envoi);
-        }
+    if (messageAuLieuDuJeu([](const auto& lignes) { envoyerOuTerminer(coderMessage(lignes)); })) {
         return;
     }
+    etatConsole& e = console();
     lectureEnLignes l;
     direALaLecture(genre, l);
     const bool lecture = genre == genreEnvoi::lecture;
@@ -247,17 +245,16 @@ void rendreEnSequences() {
 // The grid itself to a console that takes cells: only the cells it does not show yet. The
 // small window's message goes in the console's own colours, not the grid's.
 void envoyerEnCellules(genreEnvoi genre) {
-    etatConsole& e = console();
-    if (e.tropPetit) {
-        if (!e.messageAffiche) {
-            const grilleEcran cellules = grilleMessageTaille(lignesMessageTaille(e.taille));
+    if (messageAuLieuDuJeu([](const auto& lignes) {
+            const grilleEcran cellules = grilleMessageTaille(lignes);
             envoiConsole envoi;
             envoi.grille = &cellules;
             envoi.couleursDuJoueur = true;
-            montrerMessage(envoi);
-        }
+            envoyerOuTerminer(envoi);
+        })) {
         return;
     }
+    etatConsole& e = console();
     lectureEnLignes l;
     direALaLecture(genre, l);
     vueTerminal& v = e.vue;

@@ -11,10 +11,6 @@ using sourceDeTirages = std::function<std::int32_t(std::int32_t n)>;
 // Puts a source in place of the generator; an empty one gives the generator back.
 void remplacerTirages(sourceDeTirages source);
 
-// The generator's next draw from 0 to n - 1, mapped by the game's own arithmetic so that one
-// seed gives the same game under every standard library.
-std::int32_t tirageDuGenerateur(std::int32_t n);
-
 // The seed of the systems' platforms: the system's random source mixed with a fine clock, so
 // that two reseeds within one second differ.
 std::uint32_t graineMelangee();

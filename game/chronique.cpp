@@ -176,9 +176,9 @@ std::string texteChronique(const bilanPartie& b, const etatPartie& e, const jour
              std::to_string(e.*recherches[k].niveau);
     }
     t += "\nOr : " + std::to_string(e.orDispo) + "\n";
-    t += "Troupes : " + std::to_string(e.nbSoldats) + " chats combattants, " +
-         std::to_string(e.nbCanons) + " lances croquettes, " + std::to_string(e.nbCavalerie) +
-         " chavaliers\n";
+    // Named before their count, as the buildings are: no plural to get wrong at 0 or 1.
+    t += "Troupes : chats combattants " + std::to_string(e.nbSoldats) + ", lances croquettes " +
+         std::to_string(e.nbCanons) + ", chavaliers " + std::to_string(e.nbCavalerie) + "\n";
     t += lesBatailles(j) + "\n";
     t += "Au fil des tours, à la fin de chacun :\n\n";
     t += courbe(j.tours, &pointDuBilan::pop, "Population") + "\n";

@@ -288,6 +288,7 @@ std::string ou(std::string_view nom) {
 }  // namespace
 
 operationsDossier dossierSysteme() {
+<<<<<<< HEAD
     operationsDossier d;
     d.ouvrir = ouvrir;
     d.sorte = [](std::string_view nom) { return sorteDe(nom); };
@@ -299,4 +300,14 @@ operationsDossier dossierSysteme() {
     d.ou = ou;
     d.deposer = deposer;
     return d;
+=======
+    return {.ouvrir = ouvrir,
+            .sorte = [](std::string_view nom) { return sorteDe(nom); },
+            .lire = lire,
+            .creer = creer,
+            .deplacer = deplacer,
+            .mettreDeCote = mettreDeCote,
+            .effacer = effacer,
+            .ou = ou};
+>>>>>>> console
 }

@@ -80,6 +80,7 @@ std::string ou(std::string_view nom) {
 }  // namespace
 
 operationsDossier dossierSysteme() {
+<<<<<<< HEAD
     operationsDossier d;
     d.ouvrir = ouvrir;
     d.sorte = sorte;
@@ -91,4 +92,14 @@ operationsDossier dossierSysteme() {
     d.ou = ou;
     d.deposer = deposer;
     return d;
+=======
+    return {.ouvrir = ouvrir,
+            .sorte = sorte,
+            .lire = lire,
+            .creer = creer,
+            .deplacer = deplacer,
+            .mettreDeCote = mettreDeCote,
+            .effacer = effacer,
+            .ou = ou};
+>>>>>>> console
 }

@@ -227,6 +227,7 @@ std::string ou(std::string_view nom) { return enUtf8(nom.empty() ? dossier() : c
 }  // namespace
 
 operationsDossier dossierSysteme() {
+<<<<<<< HEAD
     operationsDossier d;
     d.ouvrir = ouvrir;
     d.sorte = sorte;
@@ -238,4 +239,14 @@ operationsDossier dossierSysteme() {
     d.ou = ou;
     d.deposer = deposer;
     return d;
+=======
+    return {.ouvrir = ouvrir,
+            .sorte = sorte,
+            .lire = lire,
+            .creer = creer,
+            .deplacer = deplacer,
+            .mettreDeCote = mettreDeCote,
+            .effacer = effacer,
+            .ou = ou};
+>>>>>>> console
 }

@@ -112,10 +112,21 @@ COORD fenetre(const CONSOLE_SCREEN_BUFFER_INFO& info) {
                  static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1)};
 }
 
+// The buffer made `tampon` and its window `vue`, at the buffer's top. The window shrinks first
+// where it is larger, since a buffer may never be smaller than its window.
+void redimensionner(HANDLE h, const CONSOLE_SCREEN_BUFFER_INFO& info, COORD tampon, COORD vue) {
+    const COORD f = fenetre(info);
+    SMALL_RECT reduite{0, 0, static_cast<SHORT>(std::min(f.X, vue.X) - 1),
+                       static_cast<SHORT>(std::min(f.Y, vue.Y) - 1)};
+    ::SetConsoleWindowInfo(h, TRUE, &reduite);
+    ::SetConsoleScreenBufferSize(h, tampon);
+    SMALL_RECT voulue{0, 0, static_cast<SHORT>(vue.X - 1), static_cast<SHORT>(vue.Y - 1)};
+    ::SetConsoleWindowInfo(h, TRUE, &voulue);
+}
+
 // Makes the buffer exactly the window, 120 x 31, so that the Enter on the last row cannot
-// scroll a long buffer. The window shrinks first where it is larger, since the buffer may
-// never be smaller than the window. The classic console obeys; Windows Terminal keeps its
-// own size, and the window then stays as the player made it.
+// scroll a long buffer. The classic console obeys; Windows Terminal keeps its own size, and
+// the window then stays as the player made it.
 void dimensionnerConsole() {
     const HANDLE h = sortieStandard();
     CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -123,16 +134,10 @@ void dimensionnerConsole() {
         return;
     }
     const COORD f = fenetre(info);
-    if (info.dwSize.X == largeurJeu && info.dwSize.Y == hauteurJeu && f.X == largeurJeu &&
-        f.Y == hauteurJeu) {
-        return;
+    if (info.dwSize.X != largeurJeu || info.dwSize.Y != hauteurJeu || f.X != largeurJeu ||
+        f.Y != hauteurJeu) {
+        redimensionner(h, info, COORD{largeurJeu, hauteurJeu}, COORD{largeurJeu, hauteurJeu});
     }
-    SMALL_RECT reduite{0, 0, static_cast<SHORT>(std::min(f.X, largeurJeu) - 1),
-                       static_cast<SHORT>(std::min(f.Y, hauteurJeu) - 1)};
-    ::SetConsoleWindowInfo(h, TRUE, &reduite);
-    ::SetConsoleScreenBufferSize(h, COORD{largeurJeu, hauteurJeu});
-    SMALL_RECT jeu{0, 0, largeurJeu - 1, hauteurJeu - 1};
-    ::SetConsoleWindowInfo(h, TRUE, &jeu);
 }
 
 // The window's size, 0 x 0 when standard output is no console.
@@ -163,49 +168,37 @@ std::vector<CHAR_INFO> cellulesConsole(const grilleEcran& g, int attribut) {
     return cellules;
 }
 
-// The rectangle `grille` of the grid's cells, in one call, placed from `origine` of the buffer.
-bool ecrireRectangle(const std::vector<CHAR_INFO>& cellules, SMALL_RECT grille, COORD origine) {
-    SMALL_RECT zone{static_cast<SHORT>(origine.X + grille.Left),
-                    static_cast<SHORT>(origine.Y + grille.Top),
-                    static_cast<SHORT>(origine.X + grille.Right),
-                    static_cast<SHORT>(origine.Y + grille.Bottom)};
-    return ::WriteConsoleOutputW(sortieStandard(), cellules.data(), COORD{largeurJeu, hauteurJeu},
-                                 COORD{grille.Left, grille.Top}, &zone) != FALSE;
-}
-
-// The cursor at the grid's cell from `origine`, within `limite`; after the last column
-// it waits on it, as the grid's does. Its visibility is set only when it changes.
-bool placerCurseur(const grilleEcran& jeu, bool visibiliteChange, COORD origine, COORD limite) {
+// The zone `z` of the grid's cells (none when it is empty) placed from `origine` of the buffer,
+// each cell in its own attribute or all in `attribut` when it is not negative; then the cursor
+// at its cell from `origine`, within `limite`: after the last column it waits on it, as the
+// grid's does. Its visibility is set only when it changes.
+bool presenter(const grilleEcran& g, const zoneEcran& z, int attribut, COORD origine, COORD limite,
+               bool visibiliteChange) {
     const HANDLE h = sortieStandard();
+    SMALL_RECT zone{static_cast<SHORT>(origine.X + z.x), static_cast<SHORT>(origine.Y + z.y),
+                    static_cast<SHORT>(origine.X + z.xFin), static_cast<SHORT>(origine.Y + z.yFin)};
+    if (z.xFin >= z.x && z.yFin >= z.y &&
+        ::WriteConsoleOutputW(h, cellulesConsole(g, attribut).data(), COORD{largeurJeu, hauteurJeu},
+                              COORD{static_cast<SHORT>(z.x), static_cast<SHORT>(z.y)},
+                              &zone) == FALSE) {
+        return false;
+    }
     if (visibiliteChange) {
         CONSOLE_CURSOR_INFO info = joueur().curseur;
         if (info.dwSize == 0) {
             info.dwSize = 25;
         }
-        info.bVisible = jeu.curseurVisible ? TRUE : FALSE;
+        info.bVisible = g.curseurVisible ? TRUE : FALSE;
         if (::SetConsoleCursorInfo(h, &info) == FALSE) {
             return false;
         }
     }
     const auto x =
-        static_cast<SHORT>(std::clamp<std::int32_t>(jeu.curseur.x, 0, std::max(limite.X - 1, 0)));
+        static_cast<SHORT>(std::clamp<std::int32_t>(g.curseur.x, 0, std::max(limite.X - 1, 0)));
     const auto y =
-        static_cast<SHORT>(std::clamp<std::int32_t>(jeu.curseur.y, 0, std::max(limite.Y - 1, 0)));
+        static_cast<SHORT>(std::clamp<std::int32_t>(g.curseur.y, 0, std::max(limite.Y - 1, 0)));
     return ::SetConsoleCursorPosition(h, COORD{static_cast<SHORT>(origine.X + x),
                                                static_cast<SHORT>(origine.Y + y)}) != FALSE;
-}
-
-// The game's grid at the top of the buffer: only the zone that differs, or all of it when
-// the console is not known.
-bool presenterGrille(const grilleEcran& jeu, const envoiConsole& envoi) {
-    const zoneEcran z =
-        envoi.zone == nullptr ? zoneEcran{0, 0, largeurJeu - 1, hauteurJeu - 1} : *envoi.zone;
-    const SMALL_RECT change{static_cast<SHORT>(z.x), static_cast<SHORT>(z.y),
-                            static_cast<SHORT>(z.xFin), static_cast<SHORT>(z.yFin)};
-    if (z.xFin >= z.x && !ecrireRectangle(cellulesConsole(jeu, -1), change, COORD{0, 0})) {
-        return false;
-    }
-    return placerCurseur(jeu, envoi.curseurChange, COORD{0, 0}, COORD{largeurJeu, hauteurJeu});
 }
 
 // A grid that is not the game's (the small-window message): in the player's own colours, from
@@ -217,13 +210,8 @@ bool presenterDansLaFenetre(const grilleEcran& g) {
     }
     const COORD f = fenetre(info);
     const COORD limite{std::min(f.X, largeurJeu), std::min(f.Y, hauteurJeu)};
-    const COORD origine{info.srWindow.Left, info.srWindow.Top};
-    const SMALL_RECT zone{0, 0, static_cast<SHORT>(limite.X - 1), static_cast<SHORT>(limite.Y - 1)};
-    if (limite.X > 0 && limite.Y > 0 &&
-        !ecrireRectangle(cellulesConsole(g, joueur().tampon.wAttributes), zone, origine)) {
-        return false;
-    }
-    return placerCurseur(g, true, origine, limite);
+    return presenter(g, zoneEcran{0, 0, limite.X - 1, limite.Y - 1}, joueur().tampon.wAttributes,
+                     COORD{info.srWindow.Left, info.srWindow.Top}, limite, true);
 }
 
 // A console tells no one that its window changed: the main thread notes it itself, in the waits
@@ -357,17 +345,11 @@ void rendreConsole() {
         // (wine, ConPTY) then sends those colours before the shell writes there.
         DWORD ecrits = 0;
         ::WriteConsoleW(h, L"\r\n \r", 4, &ecrits, nullptr);
-        const COORD f = fenetre(c.tampon);
         CONSOLE_SCREEN_BUFFER_INFO maintenant{};
         if (::GetConsoleScreenBufferInfo(h, &maintenant) != FALSE &&
             (maintenant.dwSize.X != c.tampon.dwSize.X ||
              maintenant.dwSize.Y != c.tampon.dwSize.Y)) {
-            SMALL_RECT petite{0, 0, static_cast<SHORT>(std::min(f.X, maintenant.dwSize.X) - 1),
-                              static_cast<SHORT>(std::min(f.Y, maintenant.dwSize.Y) - 1)};
-            ::SetConsoleWindowInfo(h, TRUE, &petite);
-            ::SetConsoleScreenBufferSize(h, c.tampon.dwSize);
-            SMALL_RECT grande{0, 0, static_cast<SHORT>(f.X - 1), static_cast<SHORT>(f.Y - 1)};
-            ::SetConsoleWindowInfo(h, TRUE, &grande);
+            redimensionner(h, maintenant, c.tampon.dwSize, fenetre(c.tampon));
         }
     }
     if (c.sortie) {
@@ -457,8 +439,15 @@ bool envoyer(const envoiConsole& envoi) {
     if (!c.grille) {
         return false;
     }
-    return envoi.couleursDuJoueur ? presenterDansLaFenetre(*envoi.grille)
-                                  : presenterGrille(*envoi.grille, envoi);
+    if (envoi.couleursDuJoueur) {
+        return presenterDansLaFenetre(*envoi.grille);
+    }
+    // The game's grid at the top of the buffer: only the zone that differs, or all of it when
+    // the console is not known.
+    return presenter(
+        *envoi.grille,
+        envoi.zone == nullptr ? zoneEcran{0, 0, largeurJeu - 1, hauteurJeu - 1} : *envoi.zone, -1,
+        COORD{0, 0}, COORD{largeurJeu, hauteurJeu}, envoi.curseurChange);
 }
 
 // Keys typed on the console, an event (a resize of the game's window, seen between two
