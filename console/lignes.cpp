@@ -207,13 +207,15 @@ std::vector<indices> couper(const std::vector<phrase>& b, indices bloc, std::int
 // each whole, the side that starts higher first (then the one further left), and each side
 // is cut again the same way; what cannot be cut is told row by row, each row in the order its
 // phrases start.
-void lireBloc(const std::vector<phrase>& b, indices bloc, indices& ordre) {
+void lireBloc(const std::vector<phrase>& b, indices bloc, std::vector<phrase>& ordre) {
     std::vector<indices> parts = couper(b, std::move(bloc), &phrase::haut, &phrase::bas);
     if (parts.size() == 1) {
         const indices parRangee = parts.front();
         parts = couper(b, parRangee, &phrase::gauche, &phrase::droite);
         if (parts.size() == 1) {
-            ordre.insert(ordre.end(), parRangee.begin(), parRangee.end());
+            for (const std::size_t i : parRangee) {
+                ordre.push_back(b[i]);
+            }
             return;
         }
         // A heading above a column leads it.
@@ -289,15 +291,10 @@ phrasesDeLEcran phrasesALire(const grilleEcran& g, const std::vector<motsDeDessi
     for (phrase& une : toutes) {
         (f != nullptr && une.bas == f->rangee ? p.fin : corps).push_back(std::move(une));
     }
-    indices ordre;
     indices tous(corps.size());
     std::iota(tous.begin(), tous.end(), std::size_t{0});
-    lireBloc(corps, std::move(tous), ordre);
     std::vector<phrase> dansLOrdre;
-    dansLOrdre.reserve(ordre.size());
-    for (const std::size_t i : ordre) {
-        dansLOrdre.push_back(std::move(corps[i]));
-    }
+    lireBloc(corps, std::move(tous), dansLOrdre);
     p.corps = joindrePhrases(std::move(dansLOrdre));
     return p;
 }
@@ -347,8 +344,6 @@ std::string libelle(std::string_view texte) {
     return mots;
 }
 
-bool finitParDeuxPoints(const std::string& texte) { return texte.ends_with(':'); }
-
 // The phrases of `corps` marked new, each one whose words another phrase of the screen shares
 // after the heading it stands under (the last phrase told before it that ends with ":"), once.
 std::vector<phrase> avecLeursTitres(const std::vector<phrase>& corps,
@@ -362,7 +357,7 @@ std::vector<phrase> avecLeursTitres(const std::vector<phrase>& corps,
     std::size_t titre = corps.size();
     bool titreDit = false;
     for (std::size_t i = 0; i < corps.size(); ++i) {
-        if (finitParDeuxPoints(corps[i].texte)) {
+        if (corps[i].texte.ends_with(':')) {
             titre = i;
             titreDit = nouvelle[i];
         }

@@ -49,26 +49,19 @@ struct plage {
     std::int32_t a;
 };
 
-// Ranges every terminal draws one cell wide, in order. Only points assigned since the first
-// versions of Unicode, with no emoji form and no East Asian width of their own; the soft
-// hyphen, which some terminals draw in no cell, is left out.
-constexpr std::array<plage, 24> uneCellule{{
-    {0x0020, 0x007E},                    // ASCII
-    {0x00A0, 0x00AC},                    // Latin-1
-    {0x00AE, 0x00FF}, {0x0100, 0x024F},  // Latin Extended-A and B
-    {0x0250, 0x02AF},                    // IPA
-    {0x0384, 0x038A},                    // Greek
-    {0x038C, 0x038C}, {0x038E, 0x03A1}, {0x03A3, 0x03CE}, {0x0400, 0x045F},  // Cyrillic
-    {0x0490, 0x04C4}, {0x1E00, 0x1E9B},  // Latin Extended Additional
-    {0x1EA0, 0x1EF9}, {0x2010, 0x2027},  // dashes, quotes, bullets, the ellipsis
-    {0x2030, 0x203B},                    // per mille, primes, guillemets
-    {0x203D, 0x2046}, {0x2070, 0x2070},  // superscripts and subscripts
-    {0x2074, 0x208E}, {0x20A0, 0x20B1},  // currency signs, the euro among them
-    {0x2190, 0x2193},                    // the four arrows
-    {0x2200, 0x22FF},                    // mathematical operators
-    {0x2500, 0x257F},                    // box drawing
-    {0x2580, 0x259F},                    // blocks and shades
-    {0xFB00, 0xFB06},                    // Latin ligatures
+// Ranges every terminal draws one cell wide, in order: ASCII, Latin-1, Latin Extended-A and B,
+// IPA, Greek, Cyrillic, Latin Extended Additional, the dashes, quotes, bullets, ellipsis, per
+// mille, primes and guillemets, superscripts and subscripts, currency signs (the euro among
+// them), the four arrows, mathematical operators, box drawing, blocks and shades, Latin
+// ligatures. Only points assigned since the first versions of Unicode, with no emoji form and
+// no East Asian width of their own; the soft hyphen, which some terminals draw in no cell, is
+// left out.
+constexpr std::array<plage, 21> uneCellule{{
+    {0x0020, 0x007E}, {0x00A0, 0x00AC}, {0x00AE, 0x02AF}, {0x0384, 0x038A}, {0x038C, 0x038C},
+    {0x038E, 0x03A1}, {0x03A3, 0x03CE}, {0x0400, 0x045F}, {0x0490, 0x04C4}, {0x1E00, 0x1E9B},
+    {0x1EA0, 0x1EF9}, {0x2010, 0x2027}, {0x2030, 0x203B}, {0x203D, 0x2046}, {0x2070, 0x2070},
+    {0x2074, 0x208E}, {0x20A0, 0x20B1}, {0x2190, 0x2193}, {0x2200, 0x22FF}, {0x2500, 0x259F},
+    {0xFB00, 0xFB06},
 }};
 
 }  // namespace
