@@ -288,19 +288,6 @@ std::string ou(std::string_view nom) {
 }  // namespace
 
 operationsDossier dossierSysteme() {
-<<<<<<< HEAD
-    operationsDossier d;
-    d.ouvrir = ouvrir;
-    d.sorte = [](std::string_view nom) { return sorteDe(nom); };
-    d.lire = lire;
-    d.creer = creer;
-    d.deplacer = deplacer;
-    d.mettreDeCote = mettreDeCote;
-    d.effacer = effacer;
-    d.ou = ou;
-    d.deposer = deposer;
-    return d;
-=======
     return {.ouvrir = ouvrir,
             .sorte = [](std::string_view nom) { return sorteDe(nom); },
             .lire = lire,
@@ -308,6 +295,6 @@ operationsDossier dossierSysteme() {
             .deplacer = deplacer,
             .mettreDeCote = mettreDeCote,
             .effacer = effacer,
+            .deposer = deposer,
             .ou = ou};
->>>>>>> console
 }

@@ -227,19 +227,6 @@ std::string ou(std::string_view nom) { return enUtf8(nom.empty() ? dossier() : c
 }  // namespace
 
 operationsDossier dossierSysteme() {
-<<<<<<< HEAD
-    operationsDossier d;
-    d.ouvrir = ouvrir;
-    d.sorte = sorte;
-    d.lire = lire;
-    d.creer = creer;
-    d.deplacer = deplacer;
-    d.mettreDeCote = mettreDeCote;
-    d.effacer = effacer;
-    d.ou = ou;
-    d.deposer = deposer;
-    return d;
-=======
     return {.ouvrir = ouvrir,
             .sorte = sorte,
             .lire = lire,
@@ -247,6 +234,6 @@ operationsDossier dossierSysteme() {
             .deplacer = deplacer,
             .mettreDeCote = mettreDeCote,
             .effacer = effacer,
+            .deposer = deposer,
             .ou = ou};
->>>>>>> console
 }
