@@ -53,10 +53,12 @@ add_custom_command(
 
 add_custom_command(
   OUTPUT ${ORVO_PAGE}
-  COMMAND ${ORVO_NODE} ${ORVO_WEB}/construirePage.mjs $<TARGET_FILE:orvo>
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${ORVO_MODULES_NODE}
+    ${ORVO_NODE} ${ORVO_WEB}/construirePage.mjs $<TARGET_FILE:orvo>
     $<TARGET_FILE_DIR:orvo>/orvo.wasm ${ORVO_PAGE}
   DEPENDS orvo ${ORVO_NPM_FAIT}
-    ${ORVO_WEB}/construirePage.mjs ${ORVO_WEB}/page.html ${ORVO_WEB}/page.css ${ORVO_WEB}/page.js
+    ${ORVO_WEB}/construirePage.mjs ${ORVO_WEB}/sansCommentaires.mjs
+    ${ORVO_WEB}/page.html ${ORVO_WEB}/page.css ${ORVO_WEB}/page.js
   COMMENT "La page du jeu : ${ORVO_PAGE}"
   VERBATIM)
 add_custom_target(orvo_page ALL DEPENDS ${ORVO_PAGE})

@@ -7,6 +7,8 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
+import { scriptSansCommentaires, styleSansCommentaires } from './sansCommentaires.mjs';
+
 const ici = dirname(fileURLToPath(import.meta.url));
 const [moduleJeu, wasmJeu, sortie] = process.argv.slice(2);
 if (!moduleJeu || !wasmJeu || !sortie) {
@@ -70,14 +72,15 @@ const script = (js, type) =>
   `<script${type ? ` type="${type}"` : ''}>\n${sansFermeture(js, 'script')}\n</script>`;
 
 const morceaux = {
-  'style xterm': () => style(avecLicence(lire(join(xterm, 'xterm', 'css', 'xterm.css')),
+  'style xterm': () => style(avecLicence(
+    styleSansCommentaires(lire(join(xterm, 'xterm', 'css', 'xterm.css'))),
     join(xterm, 'xterm', 'LICENSE'))),
-  'style page': () => style(lire(join(ici, 'page.css'))),
+  'style page': () => style(styleSansCommentaires(lire(join(ici, 'page.css')))),
   'script jeu': () => script(lire(moduleJeu)),
   'script wasm': () => script(wasmEnLigne(wasmJeu)),
   'module xterm': () => script(avecLicence(moduleEnLigne(join(xterm, 'xterm', 'lib', 'xterm.mjs')),
     join(xterm, 'xterm', 'LICENSE')), 'module'),
-  'module page': () => script(lire(join(ici, 'page.js')), 'module'),
+  'module page': () => script(scriptSansCommentaires(lire(join(ici, 'page.js'))), 'module'),
 };
 
 const vus = new Set();
