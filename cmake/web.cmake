@@ -27,6 +27,12 @@ target_link_options(orvo PRIVATE
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_IMPORTS=['pagePause','pageAttendreOctets','pageOuvrirSauvegarde']"
+  # Functions reached through pointers that Asyncify cannot follow, but that never pause nor
+  # wait (the C++ runtime's casts, the rules, the help's texts, the spoken forms): left as
+  # they are, they weigh less. A name there must never lead to a pause.
+  -sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/cmake/asyncifySansPause.txt
+  # Sizes before speed at the link, where LTO makes the code.
+  -Oz
   # The wasm beside the script: the page holds it compressed (construirePage.mjs) and gives
   # it to the module, which compiles it at once.
   -sWASM_ASYNC_COMPILATION=0
@@ -36,6 +42,8 @@ target_link_options(orvo PRIVATE
   -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH
   -sDYNAMIC_EXECUTION=0)
+
+set_property(TARGET orvo APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/asyncifySansPause.txt)
 
 set(ORVO_WEB ${CMAKE_SOURCE_DIR}/web)
 set(ORVO_PAGE ${CMAKE_BINARY_DIR}/orvo.html)
