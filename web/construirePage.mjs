@@ -2,10 +2,10 @@
 // (the game's module and its wasm, xterm.js, the page's own script), so that it plays from
 // file:// and asks for nothing beyond itself.
 //   node construirePage.mjs MODULE.js MODULE.wasm PAGE.html
+import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
 
 import { scriptSansCommentaires, styleSansCommentaires } from './sansCommentaires.mjs';
 
@@ -53,8 +53,13 @@ function sansFermeture(code, balise) {
 // The wasm compressed, then in base64: a third lighter in the page than the wasm's own base64,
 // which the page's compression cannot shrink back. The browser's DecompressionStream opens it
 // while xterm.js loads; the page gives the bytes to the module (globalThis.orvoWasm, a promise).
+// GNU gzip's deflate finds a little more than the zlib built into Node (half a KB here).
+function wasmCompresse(chemin) {
+  return execFileSync('gzip', ['-9', '-n', '-c', chemin], { maxBuffer: 64 << 20 });
+}
+
 function wasmEnLigne(chemin) {
-  const base64 = gzipSync(readFileSync(chemin), { level: 9 }).toString('base64');
+  const base64 = wasmCompresse(chemin).toString('base64');
   return `globalThis.orvoWasm = (() => {
   const texte = atob('${base64}');
   const octets = new Uint8Array(texte.length);
