@@ -41,6 +41,12 @@ target_link_options(orvo PRIVATE
   -sENVIRONMENT=web
   -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH
+  # A smaller allocator (the game's allocations are few and small), the browser's own text
+  # decoder, no errno table, and only the module's settings the page gives: less to carry.
+  -sMALLOC=emmalloc
+  -sTEXTDECODER=2
+  -sSUPPORT_ERRNO=0
+  "-sINCOMING_MODULE_JS_API=['arguments','wasmBinary','print','printErr','onAbort','quit']"
   -sDYNAMIC_EXECUTION=0)
 
 set_property(TARGET orvo APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/asyncifySansPause.txt)
