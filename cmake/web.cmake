@@ -20,6 +20,8 @@ set_target_properties(orvo PROPERTIES
 foreach(couche console display game orvo)
   target_compile_options(${couche} PRIVATE -flto)
 endforeach()
+# The page asks only for a seed: the chronicle to watch again (--revoir) is the command line's.
+target_compile_definitions(orvo PRIVATE ORVO_PAGE)
 target_link_options(orvo PRIVATE
   -flto
   # Pauses and waits for keys give the page back to the browser; the page itself wakes the
