@@ -17,6 +17,7 @@ import { gzipSync } from 'node:zlib';
 import {
   cheminPage, jouer, lancerChromium, ouvrir, racine, urlPage,
 } from '../tests/web/navigateur.mjs';
+import { scriptSansCommentaires, styleSansCommentaires } from '../web/sansCommentaires.mjs';
 
 const strict = process.argv.includes('--strict');
 const indiceAvant = process.argv.indexOf('--avant');
@@ -39,9 +40,11 @@ const parties = [
     Buffer.from(execFileSync('gzip', ['-9', '-n', '-c', join(racine, 'build', 'web', 'orvo.wasm')])
       .toString('base64'))],
   ['xterm.js (xterm.mjs)', readFileSync(join(xterm, 'xterm', 'lib', 'xterm.mjs'))],
-  ['la page (page.js, page.css, page.html, xterm.css)', Buffer.concat([
-    lireWeb('page.js'), lireWeb('page.css'), lireWeb('page.html'),
-    readFileSync(join(xterm, 'xterm', 'css', 'xterm.css'))])],
+  // The page's own as the page holds it: without comments nor indentation.
+  ['la page (page.js, page.css, page.html, xterm.css)', Buffer.from(
+    scriptSansCommentaires(lireWeb('page.js').toString()) +
+    styleSansCommentaires(lireWeb('page.css').toString()) + lireWeb('page.html').toString() +
+    styleSansCommentaires(readFileSync(join(xterm, 'xterm', 'css', 'xterm.css'), 'utf8')))],
 ];
 console.log('Taille de la page');
 console.log(`  orvo.html : ${ko(page.length)}, ${ko(gzip(page))} gzip (objectif : au plus ${ko(objectifs.pageGzip)})`);
