@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
     }
     fixerGraine(demande.graine);
     ouvrirConsole(demande.lecteurEcran || lecteurEcranParLEnvironnement());
+#ifndef ORVO_PAGE
     if (demande.chronique) {
         // A game watched again keeps nothing: no kept game, no chronicle.
         ouvrirStockage(false);
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
         quitterConsole();
         return 0;
     }
+#endif
     // Once, at start: where the kept game lives, if anywhere.
     ouvrirStockage(!demande.sansSauvegarde && !sansSauvegardeParLEnvironnement());
     init_orvo();

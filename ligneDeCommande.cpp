@@ -129,6 +129,8 @@ std::string lisible(std::string_view argument) {
 }
 
 constexpr std::string_view optionGraine = "--graine";
+#ifndef ORVO_PAGE
+// The page never watches a chronicle again: no file to read there.
 constexpr std::string_view optionRevoir = "--revoir";
 // A chronicle is some tens of kilobytes; anything far longer is none.
 constexpr std::size_t tailleMaxChronique = std::size_t{64} << 20;
@@ -159,6 +161,7 @@ std::string lireFichier(const std::string& chemin, std::string& texte) {
     }
     return {};
 }
+#endif
 constexpr std::string_view optionGraineDuJour = "--graine-du-jour";
 constexpr std::string_view optionRecords = "--records";
 
@@ -213,6 +216,7 @@ demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments) {
                 return refusee("graine invalide « " + lisible(n) +
                                " » : il faut un nombre de 0 à 4294967295");
             }
+#ifndef ORVO_PAGE
         } else if (a == optionRevoir) {
             if (i + 1 == arguments.size()) {
                 return refusee("« --revoir » attend le fichier d'une chronique");
@@ -229,6 +233,7 @@ demandeDuJoueur lireLigneDeCommande(std::span<char* const> arguments) {
                 return refusee("« " + lisible(chemin) + " » ne peut être revue : " + refus);
             }
             demande.chronique = std::move(texte);
+#endif
         } else if (a == "--lecteur-ecran") {
             demande.lecteurEcran = true;
         } else if (a == "--sans-sauvegarde") {

@@ -8,6 +8,7 @@
 //    median of five fresh pages.
 //   node bench/web.mjs [--strict] [--avant PAGE.html]
 // --strict makes the exit status 2 when a goal is missed.
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -16,6 +17,7 @@ import { gzipSync } from 'node:zlib';
 import {
   cheminPage, jouer, lancerChromium, ouvrir, racine, urlPage,
 } from '../tests/web/navigateur.mjs';
+import { scriptSansCommentaires, styleSansCommentaires } from '../web/sansCommentaires.mjs';
 
 const strict = process.argv.includes('--strict');
 const indiceAvant = process.argv.indexOf('--avant');
@@ -35,11 +37,14 @@ const wasm = readFileSync(join(racine, 'build', 'web', 'orvo.wasm'));
 const parties = [
   ['le module du jeu (orvo.js)', readFileSync(join(racine, 'build', 'web', 'orvo.js'))],
   [`son wasm (${ko(wasm.length)}), compressé puis en base64 comme la page le tient`,
-    Buffer.from(gzipSync(wasm, { level: 9 }).toString('base64'))],
+    Buffer.from(execFileSync('gzip', ['-9', '-n', '-c', join(racine, 'build', 'web', 'orvo.wasm')])
+      .toString('base64'))],
   ['xterm.js (xterm.mjs)', readFileSync(join(xterm, 'xterm', 'lib', 'xterm.mjs'))],
-  ['la page (page.js, page.css, page.html, xterm.css)', Buffer.concat([
-    lireWeb('page.js'), lireWeb('page.css'), lireWeb('page.html'),
-    readFileSync(join(xterm, 'xterm', 'css', 'xterm.css'))])],
+  // The page's own as the page holds it: without comments nor indentation.
+  ['la page (page.js, page.css, page.html, xterm.css)', Buffer.from(
+    scriptSansCommentaires(lireWeb('page.js').toString()) +
+    styleSansCommentaires(lireWeb('page.css').toString()) + lireWeb('page.html').toString() +
+    styleSansCommentaires(readFileSync(join(xterm, 'xterm', 'css', 'xterm.css'), 'utf8')))],
 ];
 console.log('Taille de la page');
 console.log(`  orvo.html : ${ko(page.length)}, ${ko(gzip(page))} gzip (objectif : au plus ${ko(objectifs.pageGzip)})`);

@@ -28,4 +28,5 @@ if ! sortie=$(cmake --preset web 2>&1 && cmake --build --preset web 2>&1); then
   echo "$sortie" >&2
   exit 1
 fi
-node bench/web.mjs "${arguments[@]}"
+# Debian's acorn, with which the page's own script is read, is found where NODE_PATH says.
+NODE_PATH="${NODE_PATH:-/usr/share/nodejs}" node bench/web.mjs "${arguments[@]}"

@@ -2,10 +2,12 @@
 // (the game's module and its wasm, xterm.js, the page's own script), so that it plays from
 // file:// and asks for nothing beyond itself.
 //   node construirePage.mjs MODULE.js MODULE.wasm PAGE.html
+import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
+
+import { scriptSansCommentaires, styleSansCommentaires } from './sansCommentaires.mjs';
 
 const ici = dirname(fileURLToPath(import.meta.url));
 const [moduleJeu, wasmJeu, sortie] = process.argv.slice(2);
@@ -51,8 +53,13 @@ function sansFermeture(code, balise) {
 // The wasm compressed, then in base64: a third lighter in the page than the wasm's own base64,
 // which the page's compression cannot shrink back. The browser's DecompressionStream opens it
 // while xterm.js loads; the page gives the bytes to the module (globalThis.orvoWasm, a promise).
+// GNU gzip's deflate finds a little more than the zlib built into Node (half a KB here).
+function wasmCompresse(chemin) {
+  return execFileSync('gzip', ['-9', '-n', '-c', chemin], { maxBuffer: 64 << 20 });
+}
+
 function wasmEnLigne(chemin) {
-  const base64 = gzipSync(readFileSync(chemin), { level: 9 }).toString('base64');
+  const base64 = wasmCompresse(chemin).toString('base64');
   return `globalThis.orvoWasm = (() => {
   const texte = atob('${base64}');
   const octets = new Uint8Array(texte.length);
@@ -70,14 +77,15 @@ const script = (js, type) =>
   `<script${type ? ` type="${type}"` : ''}>\n${sansFermeture(js, 'script')}\n</script>`;
 
 const morceaux = {
-  'style xterm': () => style(avecLicence(lire(join(xterm, 'xterm', 'css', 'xterm.css')),
+  'style xterm': () => style(avecLicence(
+    styleSansCommentaires(lire(join(xterm, 'xterm', 'css', 'xterm.css'))),
     join(xterm, 'xterm', 'LICENSE'))),
-  'style page': () => style(lire(join(ici, 'page.css'))),
+  'style page': () => style(styleSansCommentaires(lire(join(ici, 'page.css')))),
   'script jeu': () => script(lire(moduleJeu)),
   'script wasm': () => script(wasmEnLigne(wasmJeu)),
   'module xterm': () => script(avecLicence(moduleEnLigne(join(xterm, 'xterm', 'lib', 'xterm.mjs')),
     join(xterm, 'xterm', 'LICENSE')), 'module'),
-  'module page': () => script(lire(join(ici, 'page.js')), 'module'),
+  'module page': () => script(scriptSansCommentaires(lire(join(ici, 'page.js'))), 'module'),
 };
 
 const vus = new Set();
