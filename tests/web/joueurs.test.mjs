@@ -95,6 +95,9 @@ describe('la page pour chaque joueur', { concurrency: true, timeout: 300_000 }, 
     // After « 2 » the Linux build tells nothing more, and the page its end.
     const attendu = [...journalAttendu(lecturesLinux(lignes), lignes, 0).slice(0, -1),
       'La partie est terminée.'];
+    // The Linux build plays without a folder; the page keeps the game that ended, and its
+    // title after it offers the records.
+    attendu.splice(attendu.lastIndexOf('2 - Quitter') + 1, 0, '4 - Les meilleures parties');
     const { page, contexte, erreurs } = await ouvrir(navigateur, { ...telephone, graine: graineFixe });
     assert.equal(await page.evaluate(() => globalThis.orvo.vue), 'texte');
     assert.match(await page.locator('#note-etroite').innerText(), /plus large.*tourné/);

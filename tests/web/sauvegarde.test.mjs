@@ -40,10 +40,15 @@ describe('la partie gardée dans la page', { concurrency: true, timeout: 300_000
     await jouer(page, '3\r');
     assert.deepEqual((await lireEcran(page)).lignes, avant.lignes);
 
-    // "0" gives it up for good: the title as it always was.
+    // "0" gives it up for good: no kept game, its chronicle in the page's storage, and the
+    // title offers the records it now holds.
     await jouer(page, '0\r');
     assert.equal(await partieGardee(page), null);
-    assert.equal((await lireEcran(page)).lignes[25], '        ╙═══════════════════════════════════╛');
+    const cles = await page.evaluate(() => Object.keys(localStorage));
+    assert.ok(cles.some((c) => c.startsWith('orvo.chroniques/')), JSON.stringify(cles));
+    const apres = (await lireEcran(page)).lignes;
+    assert.match(apres[25], /4 - Les meilleures parties/);
+    assert.equal(apres[26], '        ╙═══════════════════════════════════╛');
     assert.deepEqual(erreurs, []);
     await contexte.close();
   });
