@@ -159,7 +159,7 @@ Les choix de cet écran :
       ce choix n'apparaît que si une partie est gardée.
   4 - Les meilleures parties : le classement des parties finies et leurs courbes, dès qu'une partie y est.
 
-Le but : faire grandir la plus grande capitale possible (sa population) avant qu'elle ne tombe.
+Le but : faire grandir la plus grande capitale (sa population) avant sa chute ; les meilleures parties la mesurent.
 Chaque niveau de bâtiment ajoute {} habitant à chaque tour, pour toujours, et la population retire du bonheur :
 dès {} habitants, le bonheur baisse à chaque tour quoi que vous fassiez (les {} niveaux de parc, le taux {}
 et toutes les recherches lui rendent au plus +{} par tour), et la capitale finit par tomber de dépression.
