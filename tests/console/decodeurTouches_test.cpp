@@ -11,22 +11,9 @@
 #include <vector>
 
 #include "console/session.h"
+#include "morceaux.h"
 
 namespace {
-
-// A piece of bytes typed at once, or a time with no byte.
-struct Morceau {
-    Morceau(const char* o) : octets(o) {}
-    Morceau(std::string o) : octets(std::move(o)) {}
-    std::string octets;
-    std::int32_t silence = 0;
-};
-
-Morceau silence(std::int32_t ms) {
-    Morceau m("");
-    m.silence = ms;
-    return m;
-}
 
 // A key as the cases write it: a character as itself, a control as ^ and its letter.
 std::string nom(const touche& t) {

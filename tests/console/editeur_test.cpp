@@ -17,23 +17,10 @@
 #include "console/grille.h"
 #include "console/session.h"
 #include "maquette.h"
+#include "morceaux.h"
 #include "session.h"
 
 namespace {
-
-// A piece of keys typed at once, or a time with no key.
-struct Morceau {
-    Morceau(const char* o) : octets(o) {}
-    Morceau(std::string o) : octets(std::move(o)) {}
-    std::string octets;
-    std::int32_t silence = 0;
-};
-
-Morceau silence(std::int32_t ms) {
-    Morceau m("");
-    m.silence = ms;
-    return m;
-}
 
 // The screen's last row holds the prompt; the keys come in pieces, each typed on its own.
 std::string lireApres(Session& s, const std::vector<Morceau>& morceaux) {
