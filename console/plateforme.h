@@ -28,8 +28,11 @@ struct tailleConsole {
 enum class sortieConsole : std::uint8_t {
     texte,      // the texts alone, in drawing order: a pipe or a file
     sequences,  // escape sequences, the difference with what the terminal shows
-    cellules,   // the grid itself, to a console that takes cells (the Windows console)
-    lignes,     // plain lines for screen readers: at each read, what is new, then the prompt
+    // Escape sequences, and beside them, at each read, the screen told in lines and then the
+    // line read, as the screen-reader mode tells them (a page's text view).
+    sequencesEtLignes,
+    cellules,  // the grid itself, to a console that takes cells (the Windows console)
+    lignes,    // plain lines for screen readers: at each read, what is new, then the prompt
 };
 
 // Where a flush stands in a read, for a platform that tells the game in lines beside its
@@ -48,7 +51,7 @@ struct envoiConsole {
     // cellules: every cell in the console's own colours, not the grid's (the small-window
     // message, which is not the game's).
     bool couleursDuJoueur = false;
-    // For a platform that also tells the game in lines (`aussiEnLignes`), once at each read.
+    // sequencesEtLignes: the lines beside the screen, once at each read.
     momentLecture lecture = momentLecture::aucun;
     std::string_view lignesNouvelles;  // debut: what is new since the last read, then the prompt
     std::string_view lignesEntieres;   // debut: the same screen told whole, for a new listener
@@ -79,9 +82,6 @@ inline constexpr std::string_view finDeLEntreeStandard =
 struct plateformeConsole {
     sortieConsole sortie = sortieConsole::texte;
     bool clavier = false;  // keys from a terminal, edited by the console; else lines of bytes
-    // The game also told in lines beside its screen (a page's text view): each read's lines
-    // and the line it read come in the flushes, as the screen-reader mode tells them.
-    bool aussiEnLignes = false;
     // Keys with no Escape among them (a touch screen's): the help names only "0" to go back.
     bool sansEchap = false;
     // The words for the end of the input, as the player gave it on this platform.

@@ -191,48 +191,45 @@ bool messageAuLieuDuJeu(void (*envoyerMessage)(const std::vector<std::string>& l
     return e.tropPetit;
 }
 
-// Told in lines beside the screen (a page's text view), at a read: what is new since the last
-// read, and the screen whole, in the flush of the read.
-struct lectureEnLignes {
-    envoiConsole envoi;
-    std::string nouvelles;
-    std::string entieres;
-};
-
-void direALaLecture(genreEnvoi genre, lectureEnLignes& l) {
-    etatConsole& e = console();
-    if (genre != genreEnvoi::lecture || !plateforme().aussiEnLignes) {
-        return;
-    }
-    l.nouvelles = coderLignes(e.jeu, e.recit, true);
-    l.entieres = coderLectureEntiere(e.jeu, e.recit);
-    l.envoi.lecture = momentLecture::debut;
-    l.envoi.lignesNouvelles = l.nouvelles;
-    l.envoi.lignesEntieres = l.entieres;
-}
-
-// Told in lines beside the screen, the line read once the read is over.
-void direLaLigneLue(std::string_view ligne) {
-    if (plateforme().aussiEnLignes) {
-        envoiConsole envoi;
-        envoi.lecture = momentLecture::fin;
-        envoi.ligneLue = ligne;
-        envoyerOuTerminer({}, envoi);
-    }
-}
-
-void envoyerEnSequences(genreEnvoi genre) {
+// The difference with what the terminal shows, in escape sequences; with it, in the same
+// flush, what `aCote` tells beside the screen.
+void envoyerSequences(genreEnvoi genre, const envoiConsole& aCote) {
     if (messageAuLieuDuJeu([](const auto& lignes) { envoyerOuTerminer(coderMessage(lignes)); })) {
         return;
     }
     etatConsole& e = console();
-    lectureEnLignes l;
-    direALaLecture(genre, l);
     const bool lecture = genre == genreEnvoi::lecture;
     const faconCodage facon{genre == genreEnvoi::ecran || lecture, e.effaceDepuisEnvoi,
                             genre == genreEnvoi::echo || lecture};
-    envoyerOuTerminer(coderEcran(e.jeu, e.vue, facon), l.envoi);
+    envoyerOuTerminer(coderEcran(e.jeu, e.vue, facon), aCote);
     e.effaceDepuisEnvoi = false;
+}
+
+void envoyerEnSequences(genreEnvoi genre) { envoyerSequences(genre, {}); }
+
+// Told in lines beside the screen (a page's text view): at a read, what is new since the last
+// read, and the screen whole, in the flush of the read.
+void envoyerEnSequencesEtLignes(genreEnvoi genre) {
+    envoiConsole aCote;
+    std::string nouvelles;
+    std::string entieres;
+    if (genre == genreEnvoi::lecture) {
+        etatConsole& e = console();
+        nouvelles = coderLignes(e.jeu, e.recit, true);
+        entieres = coderLectureEntiere(e.jeu, e.recit);
+        aCote.lecture = momentLecture::debut;
+        aCote.lignesNouvelles = nouvelles;
+        aCote.lignesEntieres = entieres;
+    }
+    envoyerSequences(genre, aCote);
+}
+
+// Told in lines beside the screen, the line read once the read is over.
+void direLaLigneLue(std::string_view ligne) {
+    envoiConsole envoi;
+    envoi.lecture = momentLecture::fin;
+    envoi.ligneLue = ligne;
+    envoyerOuTerminer({}, envoi);
 }
 
 void rendreEnSequences() {
@@ -244,7 +241,7 @@ void rendreEnSequences() {
 
 // The grid itself to a console that takes cells: only the cells it does not show yet. The
 // small window's message goes in the console's own colours, not the grid's.
-void envoyerEnCellules(genreEnvoi genre) {
+void envoyerEnCellules(genreEnvoi /*genre*/) {
     if (messageAuLieuDuJeu([](const auto& lignes) {
             const grilleEcran cellules = grilleMessageTaille(lignes);
             envoiConsole envoi;
@@ -255,14 +252,13 @@ void envoyerEnCellules(genreEnvoi genre) {
         return;
     }
     etatConsole& e = console();
-    lectureEnLignes l;
-    direALaLecture(genre, l);
     vueTerminal& v = e.vue;
     const zoneEcran zone = v.connue ? zoneAChanger(e.jeu, v.ecran) : zoneEcran{};
-    l.envoi.grille = &e.jeu;
-    l.envoi.zone = v.connue ? &zone : nullptr;
-    l.envoi.curseurChange = !v.connue || v.ecran.curseurVisible != e.jeu.curseurVisible;
-    envoyerOuTerminer(l.envoi);
+    envoiConsole envoi;
+    envoi.grille = &e.jeu;
+    envoi.zone = v.connue ? &zone : nullptr;
+    envoi.curseurChange = !v.connue || v.ecran.curseurVisible != e.jeu.curseurVisible;
+    envoyerOuTerminer(envoi);
     v.ecran = e.jeu;
     v.connue = true;
     v.curseurConnu = true;
@@ -365,9 +361,20 @@ constexpr modeSortie enSequences{ecrireDansLaGrille,
                                  tailleDeLaFenetre,
                                  attendreSonTemps,
                                  sansRien,
-                                 direLaLigneLue,
+                                 sansRien,
                                  rendreEnSequences,
                                  rien};
+constexpr modeSortie enSequencesEtLignes{ecrireDansLaGrille,
+                                         allerALaLigneDeLaGrille,
+                                         effacerLaGrille,
+                                         envoyerALaFenetre<envoyerEnSequencesEtLignes>,
+                                         traiterFenetre<envoyerEnSequencesEtLignes>,
+                                         tailleDeLaFenetre,
+                                         attendreSonTemps,
+                                         sansRien,
+                                         direLaLigneLue,
+                                         rendreEnSequences,
+                                         rien};
 constexpr modeSortie enCellules{ecrireDansLaGrille,
                                 allerALaLigneDeLaGrille,
                                 effacerLaGrille,
@@ -376,12 +383,12 @@ constexpr modeSortie enCellules{ecrireDansLaGrille,
                                 tailleDeLaFenetre,
                                 attendreSonTemps,
                                 sansRien,
-                                direLaLigneLue,
+                                sansRien,
                                 rien,
                                 rien};
 constexpr modeSortie enTexte{
     ecrireEnTexte, allerALaLigneEnTexte, effacerEnTexte, envoyerEnTexte, traiterSansFenetre<rien>,
-    sansFenetre,   attendreSonTemps,     sansRien,       direLaLigneLue, rendreEnTexte,
+    sansFenetre,   attendreSonTemps,     sansRien,       sansRien,       rendreEnTexte,
     rien};
 constexpr modeSortie enLignes{ecrireDansLaGrille,
                               allerALaLigneDeLaGrille,
@@ -399,6 +406,7 @@ constexpr modeSortie enLignes{ecrireDansLaGrille,
 const modeSortie& modeDe(sortieConsole sortie) {
     switch (sortie) {
         case sortieConsole::sequences: return enSequences;
+        case sortieConsole::sequencesEtLignes: return enSequencesEtLignes;
         case sortieConsole::cellules: return enCellules;
         case sortieConsole::lignes: return enLignes;
         case sortieConsole::texte: break;

@@ -120,9 +120,8 @@ bool ecrireHorsJeu(std::string_view texte, bool surErreur) {
 // A page is never stopped and notes no event; it is always the game's size.
 plateformeConsole plateformeSysteme(bool enLignes) {
     plateformeConsole p;
-    p.sortie = enLignes ? sortieConsole::lignes : sortieConsole::sequences;
+    p.sortie = enLignes ? sortieConsole::lignes : sortieConsole::sequencesEtLignes;
     p.clavier = true;
-    p.aussiEnLignes = true;
     p.sansEchap = pageSansEchap() != 0;
     p.messageFinDeLEntree = "Vous avez mis fin à la saisie (Ctrl-D) : la partie s'arrête.";
     p.envoyer = envoyer;

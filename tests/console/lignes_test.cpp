@@ -115,7 +115,7 @@ TEST(Lignes, UnTexteQueLeBordCoupeEstDitSurUneLigne) {
 // read, its lines (new since the last read, and whole), then the line the editor made of the
 // keys; its screen still goes out as escape sequences.
 TEST(Lignes, DitesACoteDeLEcranChaqueLectureEtLaLigneLue) {
-    Session s;
+    Session s({}, sortieConsole::sequencesEtLignes);
     struct dit {
         momentLecture moment;
         std::string texte;
@@ -124,7 +124,6 @@ TEST(Lignes, DitesACoteDeLEcranChaqueLectureEtLaLigneLue) {
     };
     std::vector<dit> recus;
     plateformeConsole& p = plateforme();
-    p.aussiEnLignes = true;
     p.envoyer = [&recus, envoyer = p.envoyer](const envoiConsole& e) {
         if (e.lecture == momentLecture::debut) {
             recus.push_back(
