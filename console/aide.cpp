@@ -2,7 +2,6 @@
 // that screen given back cell for cell.
 #include "console/aide.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -35,7 +34,7 @@ std::string_view debut(std::string_view texte, std::size_t maximum) {
     for (std::size_t k = 0; k < maximum && i < texte.size(); ++k) {
         i += longueurCaractere(static_cast<unsigned char>(texte[i]));
     }
-    return texte.substr(0, std::min(i, texte.size()));
+    return texte.substr(0, i);
 }
 
 void ecrireA(std::int32_t x, std::int32_t y, std::string_view texte) {
