@@ -39,8 +39,7 @@ void ajouter(ligneEditee& l, std::string_view octets) {
 void remplacerLigne(ligneEditee& ligne, std::string_view texte) {
     viderLigne(ligne);
     for (std::size_t i = 0; i < texte.size();) {
-        const caractereUtf8 c = lireCaractere(texte.substr(i));
-        const std::size_t n = c.octets == 0 ? 1 : c.octets;
+        const std::size_t n = std::max(lireCaractere(texte.substr(i)).octets, std::size_t{1});
         ajouter(ligne, texte.substr(i, n));
         i += n;
     }
@@ -152,8 +151,7 @@ std::string echoEnTexte(std::string_view ligne, std::size_t maximum) {
     std::string echo;
     for (std::size_t montres = 0; !ligne.empty() && montres < maximum; ++montres) {
         echo += glypheDEcho(ligne);
-        ligne.remove_prefix(
-            std::min(std::max(lireCaractere(ligne).octets, std::size_t{1}), ligne.size()));
+        ligne.remove_prefix(std::max(lireCaractere(ligne).octets, std::size_t{1}));
     }
     return echo;
 }
