@@ -34,19 +34,6 @@ void ajouter(ligneEditee& l, std::string_view octets) {
     l.octets += octets;
 }
 
-}  // namespace
-
-void remplacerLigne(ligneEditee& ligne, std::string_view texte) {
-    viderLigne(ligne);
-    for (std::size_t i = 0; i < texte.size();) {
-        const std::size_t n = std::max(lireCaractere(texte.substr(i)).octets, std::size_t{1});
-        ajouter(ligne, texte.substr(i, n));
-        i += n;
-    }
-}
-
-namespace {
-
 void retirerDernier(ligneEditee& l) {
     if (!l.debuts.empty()) {
         l.octets.resize(l.debuts.back());
@@ -122,6 +109,15 @@ void viderLigne(ligneEditee& ligne) {
     ligne.octets.clear();
     ligne.debuts.clear();
     ligne.pleine = false;
+}
+
+void remplacerLigne(ligneEditee& ligne, std::string_view texte) {
+    viderLigne(ligne);
+    for (std::size_t i = 0; i < texte.size();) {
+        const std::size_t n = std::max(lireCaractere(texte.substr(i)).octets, std::size_t{1});
+        ajouter(ligne, texte.substr(i, n));
+        i += n;
+    }
 }
 
 void dessinerEcho(const ligneEditee& ligne, grilleEcran& jeu) {
