@@ -35,7 +35,7 @@ std::vector<std::string> lignesMessageTaille(const tailleConsole& t) {
         }
         coupure = reste[octets] == ' ' ? octets : coupure;
         lignes.emplace_back(reste.substr(0, coupure > 0 ? coupure : octets));
-        reste.remove_prefix(std::min(reste.size(), coupure > 0 ? coupure + 1 : octets));
+        reste.remove_prefix(coupure > 0 ? coupure + 1 : octets);
     }
     lignes.emplace_back(reste);
     return lignes;
