@@ -2,7 +2,6 @@
 // that screen given back cell for cell.
 #include "console/aide.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -35,7 +34,7 @@ std::string_view debut(std::string_view texte, std::size_t maximum) {
     for (std::size_t k = 0; k < maximum && i < texte.size(); ++k) {
         i += longueurCaractere(static_cast<unsigned char>(texte[i]));
     }
-    return texte.substr(0, std::min(i, texte.size()));
+    return texte.substr(0, i);
 }
 
 void ecrireA(std::int32_t x, std::int32_t y, std::string_view texte) {
@@ -71,23 +70,18 @@ void dessinerPage(const pageAide& page, std::size_t numero, std::size_t nombre) 
 
 enum class touchePage : std::uint8_t { suivante, retour, fin };
 
-// What a key does to the pages: "0" and a lone Escape go back, Ctrl-D ends the input as on an
-// empty line, any other key turns the page.
-touchePage effetDe(const touche& lue) {
-    if (lue.genre == genreTouche::echap ||
-        (lue.genre == genreTouche::caractere && lue.texte() == "0")) {
-        return touchePage::retour;
-    }
-    if (lue.genre == genreTouche::controle && lue.octets[0] == toucheCtrlD) {
-        return touchePage::fin;
-    }
-    return touchePage::suivante;
-}
-
-// The next key from the keys not yet taken, waiting for it as the line input does.
+// What the next key does to the pages, waited for as the line input does: "0" and a lone
+// Escape go back, Ctrl-D ends the input as on an empty line, any other key turns the page.
 touchePage lireTouche() {
     const std::optional<touche> lue = toucheSuivante({});
-    return lue ? effetDe(*lue) : touchePage::fin;
+    if (!lue || (lue->genre == genreTouche::controle && lue->octets[0] == toucheCtrlD)) {
+        return touchePage::fin;
+    }
+    if (lue->genre == genreTouche::echap ||
+        (lue->genre == genreTouche::caractere && lue->texte() == "0")) {
+        return touchePage::retour;
+    }
+    return touchePage::suivante;
 }
 
 // Told in lines, what follows starts on a line of its own: the echo taken back, the line ended.

@@ -31,17 +31,13 @@ touche toucheDe(genreTouche genre, std::string_view octets = {}) {
 
 bool asciiImprimable(unsigned char c) { return c >= 0x20 && c < 0x7F; }
 
-// A character a line may take: printable, not a control of either range.
-bool imprimable(std::int32_t point) { return (point >= 0x20 && point < 0x7F) || point >= 0xA0; }
-
-// The end of a character begun: a character when its bytes are a printable one, a key that
-// does nothing when they are no character.
+// The end of a character begun, all the bytes its first one asked for taken: a character when
+// they are a printable one, a key that does nothing when they are no character. Past ASCII,
+// only the C1 controls (up to U+009F) are not printable.
 touche finirCaractere(const etatTouches& t) {
     const std::string_view octets(t.caractere.data(), t.recus);
-    const caractereUtf8 c = lireCaractere(octets);
-    return c.octets == octets.size() && imprimable(c.point)
-               ? toucheDe(genreTouche::caractere, octets)
-               : toucheDe(genreTouche::autre);
+    return lireCaractere(octets).point >= 0xA0 ? toucheDe(genreTouche::caractere, octets)
+                                               : toucheDe(genreTouche::autre);
 }
 
 // Whether the key begun takes this byte; the key ends when the state is back between two

@@ -34,20 +34,6 @@ void ajouter(ligneEditee& l, std::string_view octets) {
     l.octets += octets;
 }
 
-}  // namespace
-
-void remplacerLigne(ligneEditee& ligne, std::string_view texte) {
-    viderLigne(ligne);
-    for (std::size_t i = 0; i < texte.size();) {
-        const caractereUtf8 c = lireCaractere(texte.substr(i));
-        const std::size_t n = c.octets == 0 ? 1 : c.octets;
-        ajouter(ligne, texte.substr(i, n));
-        i += n;
-    }
-}
-
-namespace {
-
 void retirerDernier(ligneEditee& l) {
     if (!l.debuts.empty()) {
         l.octets.resize(l.debuts.back());
@@ -125,6 +111,15 @@ void viderLigne(ligneEditee& ligne) {
     ligne.pleine = false;
 }
 
+void remplacerLigne(ligneEditee& ligne, std::string_view texte) {
+    viderLigne(ligne);
+    for (std::size_t i = 0; i < texte.size();) {
+        const std::size_t n = std::max(lireCaractere(texte.substr(i)).octets, std::size_t{1});
+        ajouter(ligne, texte.substr(i, n));
+        i += n;
+    }
+}
+
 void dessinerEcho(const ligneEditee& ligne, grilleEcran& jeu) {
     const std::int32_t y = ligne.invite.y;
     const std::int32_t x0 = std::min(ligne.invite.x, largeurEcran);
@@ -152,8 +147,7 @@ std::string echoEnTexte(std::string_view ligne, std::size_t maximum) {
     std::string echo;
     for (std::size_t montres = 0; !ligne.empty() && montres < maximum; ++montres) {
         echo += glypheDEcho(ligne);
-        ligne.remove_prefix(
-            std::min(std::max(lireCaractere(ligne).octets, std::size_t{1}), ligne.size()));
+        ligne.remove_prefix(std::max(lireCaractere(ligne).octets, std::size_t{1}));
     }
     return echo;
 }

@@ -63,7 +63,8 @@ std::string lireLigneBrute() {
 std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide, typeLecture pour) {
     etatConsole& e = console();
     ligneEditee ligne = commencerLigne(e.jeu);
-    ligne.aide = static_cast<bool>(aide);
+    // A wait for Enter offers no help.
+    ligne.aide = pour == typeLecture::choix && static_cast<bool>(aide);
     // What the player typed so far shows before the next keys are awaited.
     const auto montrerEcho = [&ligne, &e] {
         dessinerEcho(ligne, e.jeu);
@@ -88,15 +89,14 @@ std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide, t
             arreterLaLecture(plateforme().messageFinDeLEntree);
         }
         if (issue == issueEdition::finie || !lue) {
-            dessinerEcho(ligne, e.jeu);
             break;
         }
     }
     // The game's own line in place of the one typed, echoed as if typed: a game watched again.
     if (passage()) {
         remplacerLigne(ligne, passage()(pour, ligne.octets));
-        dessinerEcho(ligne, e.jeu);
     }
+    dessinerEcho(ligne, e.jeu);
     std::string tapee = finirLigne(ligne, e.jeu);
     finirSaisie(tapee);
     return tapee;
@@ -108,10 +108,8 @@ void fairePasserLesLignes(passageDesLignes p) { passage() = std::move(p); }
 
 std::string lireLigne(typeLecture pour) {
     console().recit.lecture = pour;
-    // The help offered is this read's only; a wait for Enter offers none.
-    const std::function<std::vector<pageAide>()> aide =
-        pour == typeLecture::choix ? std::exchange(console().aide, {}) : nullptr;
-    console().aide = {};
+    // The help offered is this read's only.
+    const std::function<std::vector<pageAide>()> aide = std::exchange(console().aide, {});
     // The screen sent with the cursor shown at the prompt, before the player types.
     console().jeu.curseurVisible = true;
     envoyerEcran(genreEnvoi::lecture);

@@ -30,12 +30,11 @@ std::vector<std::string> lignesMessageTaille(const tailleConsole& t) {
         std::size_t octets = 0;  // the line's worth of characters
         std::size_t coupure = 0;
         for (std::size_t n = 0; n < largeur; ++n) {
-            coupure = reste[octets] == ' ' ? octets : coupure;
             octets += longueurCaractere(static_cast<unsigned char>(reste[octets]));
+            coupure = reste[octets] == ' ' ? octets : coupure;
         }
-        coupure = reste[octets] == ' ' ? octets : coupure;
         lignes.emplace_back(reste.substr(0, coupure > 0 ? coupure : octets));
-        reste.remove_prefix(std::min(reste.size(), coupure > 0 ? coupure + 1 : octets));
+        reste.remove_prefix(coupure > 0 ? coupure + 1 : octets);
     }
     lignes.emplace_back(reste);
     return lignes;

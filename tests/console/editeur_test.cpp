@@ -158,6 +158,23 @@ TEST(Editeur, CtrlDSeDitAvecLesMotsDeLaPlateforme) {
     EXPECT_EQ(jouerJusquaLaFin([&] { lireApres(s, {}); }), "Vous avez mis fin à la saisie.");
 }
 
+// In the help's pages, Ctrl-D ends the input as it does on an empty line, and so does the end
+// of the input itself: the game ends there, on its first page.
+TEST(Editeur, LaFinDeLEntreeDansLAideFinitLaPartie) {
+    for (const std::string touches : {"?\x04", "?"}) {
+        Session s;
+        s.ajouterOctets(touches);
+        proposerAide([] {
+            return std::vector<pageAide>{{"Aide : un", {"Une ligne."}}, {"Aide : deux", {}}};
+        });
+        EXPECT_EQ(jouerJusquaLaFin([&] { lireApres(s, {}); }),
+                  "L'entrée standard est fermée : la partie s'arrête.")
+            << touches;
+        EXPECT_NE(s.sortie.find("Aide : un"), std::string::npos) << touches;
+        EXPECT_EQ(s.sortie.find("Aide : deux"), std::string::npos) << touches;
+    }
+}
+
 // A line emptied past the cap is an empty line: Ctrl-D there ends the input.
 TEST(Editeur, CtrlDSurUneLigneVideeApresLaLimiteEstLaFinDeLEntree) {
     Session s;

@@ -2,6 +2,7 @@
 // whose cells are no longer known gets the whole screen again, in one write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
@@ -10,6 +11,8 @@
 
 #include "console/GestionEcran.h"
 #include "console/plateforme.h"
+#include "console/taille.h"
+#include "console/utf8.h"
 #include "golden.h"
 #include "maquette.h"
 #include "session.h"
@@ -133,6 +136,27 @@ TEST(Taille, UneFenetreTropPetiteMontreLeMessageSeulPuisLEcranQuandElleGrandit) 
     std::vector<std::string> attendu = titre;
     attendu[30] = ">";
     EXPECT_TRUE(rangeesEgales(attendu, rangees(s.ecran.texte())));
+}
+
+// However narrow the window, the message's lines fit in it and in 40 cells, none is empty, and
+// read one after the other (a blank where one was dropped at a cut) they are the whole message.
+TEST(MessageDeTaille, SesLignesTiennentDansLaFenetreEtLeDisentEntier) {
+    for (const std::size_t colonnes : {1U, 2U, 7U, 12U, 39U, 40U, 41U, 119U}) {
+        const std::string message =
+            "Agrandissez le terminal : il faut 120 colonnes et 31 lignes, il en a " +
+            std::to_string(colonnes) + " × 5.";
+        std::string relu;
+        const tailleConsole taille{static_cast<std::int32_t>(colonnes), 5};
+        for (const std::string& ligne : lignesMessageTaille(taille)) {
+            EXPECT_FALSE(ligne.empty()) << colonnes;
+            EXPECT_LE(nombreCaracteres(ligne), std::min<std::size_t>(40U, colonnes)) << ligne;
+            if (!relu.empty() && message.compare(relu.size(), 1, " ") == 0) {
+                relu += ' ';
+            }
+            relu += ligne;
+        }
+        EXPECT_EQ(relu, message) << colonnes;
+    }
 }
 
 }  // namespace
