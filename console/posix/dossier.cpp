@@ -206,9 +206,8 @@ bool deplacer(std::string_view de, std::string_view vers, bool durable) {
            renommer(de, vers, durable);
 }
 
-bool mettreDeCote(std::string_view de, std::string_view vers) {
-    return sorteDe(vers) == sorteEntree::aucune && renommer(de, vers, true);
-}
+// The storage found nothing at `vers`: no need to look again.
+bool mettreDeCote(std::string_view de, std::string_view vers) { return renommer(de, vers, true); }
 
 void effacer(std::string_view nom) {
     const std::string n(nom);
