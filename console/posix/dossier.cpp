@@ -219,22 +219,19 @@ void effacer(std::string_view nom) {
 // The subfolder, made 0700 when missing, opened without following a link and kept only when
 // it is the player's alone, as the folder itself; -1 when it cannot be had.
 int ouvrirSousDossier(const std::string& nom) {
+    int sous = ouvrirDans(ici().fd, nom, O_RDONLY | O_DIRECTORY);
     bool cree = false;
-    int sous = -1;
-    for (int essai = 0; essai < 2 && sous < 0; ++essai) {
+    if (sous < 0 && errno == ENOENT) {
+        cree = ::mkdirat(ici().fd, nom.c_str(), 0700) == 0;
         sous = ouvrirDans(ici().fd, nom, O_RDONLY | O_DIRECTORY);
-        if (sous < 0 && errno == ENOENT && essai == 0) {
-            cree = ::mkdirat(ici().fd, nom.c_str(), 0700) == 0;
-        }
     }
-    struct stat s {};
-    if (sous >= 0 && (::fstat(sous, &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::geteuid() ||
-                      (s.st_mode & (S_IWGRP | S_IWOTH)) != 0)) {
-        ::close(sous);
+    if (sous < 0) {
         return -1;
     }
+    struct stat s {};
     // A new subfolder lasts once the folder that names it is synced.
-    if (sous >= 0 && cree && !synchroniser(ici().fd)) {
+    if (::fstat(sous, &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::geteuid() ||
+        (s.st_mode & (S_IWGRP | S_IWOTH)) != 0 || (cree && !synchroniser(ici().fd))) {
         ::close(sous);
         return -1;
     }
