@@ -41,8 +41,8 @@ struct operationsDossier {
     // whenever the program dies, one name or the other holds it whole. `durable`: this move
     // and those before it made to last before it says true; else they may wait for the next.
     std::function<bool(std::string_view de, std::string_view vers, bool durable)> deplacer;
-    // Whatever is at `de` (a file, a link, a folder...) renamed to `vers`, where nothing is,
-    // made to last.
+    // Whatever is at `de` (a file, a link, a folder...) renamed to `vers`, where the storage
+    // found nothing, made to last.
     std::function<bool(std::string_view de, std::string_view vers)> mettreDeCote;
     // The regular file removed; anything else is left.
     std::function<void(std::string_view nom)> effacer;

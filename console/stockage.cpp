@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "console/dossier.h"
 #include "console/plateforme.h"
@@ -58,41 +57,51 @@ lectureStockage lireDans(const operationsDossier& d, std::string_view nom, std::
     return d.lire(nom, octets, maximum + 1) ? lectureStockage::lue : lectureStockage::illisible;
 }
 
-// `base.illisible`, or `base.illisible.2`, .3, ... when one is there already; where it went,
-// or empty when it could not be moved.
-std::string mettreDeCoteSous(std::string_view nom, std::string_view base) {
+// `base.illisible`, or `base.illisible.2`, .3, ... when one is there already. Only this
+// program's own storage is moved; where the entry is left, for the player, when it could not.
+miseDeCote mettreDeCoteSous(std::string_view nom, std::string_view base) {
     const operationsDossier& d = dossier();
-    for (int k = 1; k < 1000; ++k) {
+    for (int k = 1; k < 1000 && enCours() == etatStockage::pret; ++k) {
         const std::string cible =
             std::string(base) + ".illisible" + (k > 1 ? "." + std::to_string(k) : std::string());
-        if (d.sorte(cible) == sorteEntree::aucune) {
-            return d.mettreDeCote(nom, cible) ? d.ou(cible) : std::string();
+        if (d.sorte(cible) != sorteEntree::aucune) {
+            continue;
         }
+        if (d.mettreDeCote(nom, cible)) {
+            return {true, d.ou(cible)};
+        }
+        break;
     }
-    return {};
+    return {false, lisible() ? d.ou(nom) : std::string()};
+}
+
+// The bytes written whole to `neuve`, then renamed over `nom`; what `nom` held first moved
+// to `ancienne`, when one is given. Whatever fails, `neuve` is not left behind.
+bool remplacer(std::string_view nom, std::string_view neuve, std::string_view ancienne,
+               std::string_view octets) {
+    if (enCours() != etatStockage::pret) {
+        return false;
+    }
+    const operationsDossier& d = dossier();
+    const bool ecrite = d.creer(neuve, octets) &&
+                        (ancienne.empty() || d.sorte(nom) == sorteEntree::aucune ||
+                         d.deplacer(nom, ancienne, false)) &&
+                        d.deplacer(neuve, nom, true);
+    if (!ecrite) {
+        d.effacer(neuve);
+    }
+    return ecrite;
 }
 
 }  // namespace
 
 lectureStockage lireStockage(exemplaireSauvegarde quel, std::string& octets, std::size_t maximum) {
-    octets.clear();
-    return lisible() ? lireDans(dossier(), nomDe(quel), octets, maximum) : lectureStockage::aucune;
+    return lireEntree(nomDe(quel), octets, maximum);
 }
 
 bool ecrireStockage(std::string_view octets) {
-    if (enCours() != etatStockage::pret) {
-        return false;
-    }
-    const operationsDossier& d = dossier();
-    const std::string_view derniere = nomDe(exemplaireSauvegarde::dernier);
-    const bool ecrite = d.creer(nouvelle, octets) &&
-                        (d.sorte(derniere) == sorteEntree::aucune ||
-                         d.deplacer(derniere, nomDe(exemplaireSauvegarde::precedent), false)) &&
-                        d.deplacer(nouvelle, derniere, true);
-    if (!ecrite) {
-        d.effacer(nouvelle);
-    }
-    return ecrite;
+    return remplacer(nomDe(exemplaireSauvegarde::dernier), nouvelle,
+                     nomDe(exemplaireSauvegarde::precedent), octets);
 }
 
 void effacerStockage() {
@@ -102,16 +111,14 @@ void effacerStockage() {
     }
 }
 
-// What cannot be moved is never written over: the run goes on without saving.
+// Both saves are set aside under the latest one's name. What cannot be moved is never
+// written over: the run goes on without saving.
 miseDeCote mettreDeCoteStockage(exemplaireSauvegarde quel) {
-    if (enCours() == etatStockage::pret) {
-        const std::string ou = mettreDeCoteSous(nomDe(quel), nomDe(exemplaireSauvegarde::dernier));
-        if (!ou.empty()) {
-            return {true, ou};
-        }
+    miseDeCote mise = mettreDeCoteSous(nomDe(quel), nomDe(exemplaireSauvegarde::dernier));
+    if (!mise.faite && enCours() == etatStockage::pret) {
         enCours() = etatStockage::lectureSeule;
     }
-    return {false, lisible() ? dossier().ou(nomDe(quel)) : std::string()};
+    return mise;
 }
 
 std::string deposerChronique(std::string_view nom, std::string_view octets) {
@@ -141,27 +148,10 @@ lectureStockage lireEntree(std::string_view nom, std::string& octets, std::size_
 }
 
 bool ecrireEntree(std::string_view nom, std::string_view octets) {
-    if (enCours() != etatStockage::pret) {
-        return false;
-    }
-    const operationsDossier& d = dossier();
-    const std::string neuve = std::string(nom) + ".nouveau";
-    const bool ecrite = d.creer(neuve, octets) && d.deplacer(neuve, nom, true);
-    if (!ecrite) {
-        d.effacer(neuve);
-    }
-    return ecrite;
+    return remplacer(nom, std::string(nom) + ".nouveau", {}, octets);
 }
 
-miseDeCote mettreDeCoteEntree(std::string_view nom) {
-    if (enCours() == etatStockage::pret) {
-        std::string ou = mettreDeCoteSous(nom, nom);
-        if (!ou.empty()) {
-            return {true, std::move(ou)};
-        }
-    }
-    return {false, lisible() ? dossier().ou(nom) : std::string()};
-}
+miseDeCote mettreDeCoteEntree(std::string_view nom) { return mettreDeCoteSous(nom, nom); }
 
 lectureStockage lireEntreeHorsJeu(std::string_view nom, std::string& octets, std::size_t maximum,
                                   etatStockage& dossier, std::string& ou) {

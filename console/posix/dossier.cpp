@@ -46,12 +46,23 @@ bool faireDossier(const std::string& d) {
     return true;
 }
 
-int ouvrirDans(std::string_view nom, int options, mode_t mode = 0) {
+int ouvrirDans(int dans, std::string_view nom, int options, mode_t mode = 0) {
     const std::string n(nom);
     int fd = -1;
     do {
-        fd = ::openat(ici().fd, n.c_str(), options | O_CLOEXEC | O_NOFOLLOW, mode);
+        fd = ::openat(dans, n.c_str(), options | O_CLOEXEC | O_NOFOLLOW, mode);
     } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// A regular file of the folder, or -1: what is at the name otherwise is closed again.
+int ouvrirFichier(std::string_view nom, int options, mode_t mode = 0) {
+    const int fd = ouvrirDans(ici().fd, nom, options, mode);
+    struct stat s {};
+    if (fd >= 0 && (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
     return fd;
 }
 
@@ -63,36 +74,26 @@ bool synchroniser(int fd) {
     return r == 0;
 }
 
-sorteEntree sorteDe(std::string_view nom, bool& dossier) {
+sorteEntree sorteDe(std::string_view nom) {
     const std::string n(nom);
     struct stat s {};
-    dossier = false;
     if (::fstatat(ici().fd, n.c_str(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno == ENOENT ? sorteEntree::aucune : sorteEntree::autre;
     }
-    dossier = S_ISDIR(s.st_mode);
     return S_ISREG(s.st_mode) ? sorteEntree::fichier : sorteEntree::autre;
-}
-
-sorteEntree sorteDe(std::string_view nom) {
-    bool dossier = false;
-    return sorteDe(nom, dossier);
 }
 
 // Whatever is at the name taken away, a link itself and never what it points to; a folder
 // only when it is empty.
 bool oter(std::string_view nom) {
-    bool dossier = false;
-    if (sorteDe(nom, dossier) == sorteEntree::aucune) {
+    const std::string n(nom);
+    struct stat s {};
+    const bool vu = ::fstatat(ici().fd, n.c_str(), &s, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!vu && errno == ENOENT) {
         return true;
     }
-    const std::string n(nom);
-    return ::unlinkat(ici().fd, n.c_str(), dossier ? AT_REMOVEDIR : 0) == 0 || errno == ENOENT;
-}
-
-bool fichierOuvert(int fd) {
-    struct stat s {};
-    return ::fstat(fd, &s) == 0 && S_ISREG(s.st_mode);
+    const int options = vu && S_ISDIR(s.st_mode) ? AT_REMOVEDIR : 0;
+    return ::unlinkat(ici().fd, n.c_str(), options) == 0 || errno == ENOENT;
 }
 
 bool renommer(std::string_view de, std::string_view vers, bool durable) {
@@ -108,12 +109,8 @@ etatStockage prendreVerrou(std::string_view nom) {
         static_cast<void>(oter(nom));
     }
     // Held until the program ends, whatever way: the system lets it go with the process.
-    const int verrou = ouvrirDans(nom, O_RDWR | O_CREAT | O_NONBLOCK, 0600);
+    const int verrou = ouvrirFichier(nom, O_RDWR | O_CREAT | O_NONBLOCK, 0600);
     if (verrou < 0) {
-        return etatStockage::lectureSeule;
-    }
-    if (!fichierOuvert(verrou)) {
-        ::close(verrou);
         return etatStockage::lectureSeule;
     }
     struct flock f {};
@@ -173,12 +170,8 @@ etatStockage ouvrir(std::string_view verrou) {
 
 bool lire(std::string_view nom, std::string& octets, std::size_t taille) {
     // Never waits on a FIFO or a device: opened without waiting, then read only if a file.
-    const int fd = ouvrirDans(nom, O_RDONLY | O_NONBLOCK);
+    const int fd = ouvrirFichier(nom, O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
-        return false;
-    }
-    if (!fichierOuvert(fd)) {
-        ::close(fd);
         return false;
     }
     octets.assign(taille, '\0');
@@ -193,16 +186,18 @@ bool lire(std::string_view nom, std::string& octets, std::size_t taille) {
     return n >= 0;
 }
 
-bool creer(std::string_view nom, std::string_view octets) {
-    if (!oter(nom)) {
-        return false;
-    }
-    const int fd = ouvrirDans(nom, O_WRONLY | O_CREAT | O_EXCL, 0600);
+// A new file of the folder `dans`, where nothing is: all its bytes on the disk when true.
+bool ecrireNouveau(int dans, std::string_view nom, std::string_view octets) {
+    const int fd = ouvrirDans(dans, nom, O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (fd < 0) {
         return false;
     }
     const bool ecrit = ecrireTout(fd, octets) && synchroniser(fd);
     return ::close(fd) == 0 && ecrit;
+}
+
+bool creer(std::string_view nom, std::string_view octets) {
+    return oter(nom) && ecrireNouveau(ici().fd, nom, octets);
 }
 
 bool deplacer(std::string_view de, std::string_view vers, bool durable) {
@@ -211,9 +206,8 @@ bool deplacer(std::string_view de, std::string_view vers, bool durable) {
            renommer(de, vers, durable);
 }
 
-bool mettreDeCote(std::string_view de, std::string_view vers) {
-    return sorteDe(vers) == sorteEntree::aucune && renommer(de, vers, true);
-}
+// The storage found nothing at `vers`: no need to look again.
+bool mettreDeCote(std::string_view de, std::string_view vers) { return renommer(de, vers, true); }
 
 void effacer(std::string_view nom) {
     const std::string n(nom);
@@ -225,22 +219,19 @@ void effacer(std::string_view nom) {
 // The subfolder, made 0700 when missing, opened without following a link and kept only when
 // it is the player's alone, as the folder itself; -1 when it cannot be had.
 int ouvrirSousDossier(const std::string& nom) {
+    int sous = ouvrirDans(ici().fd, nom, O_RDONLY | O_DIRECTORY);
     bool cree = false;
-    int sous = -1;
-    for (int essai = 0; essai < 2 && sous < 0; ++essai) {
-        sous = ouvrirDans(nom, O_RDONLY | O_DIRECTORY);
-        if (sous < 0 && errno == ENOENT && essai == 0) {
-            cree = ::mkdirat(ici().fd, nom.c_str(), 0700) == 0;
-        }
+    if (sous < 0 && errno == ENOENT) {
+        cree = ::mkdirat(ici().fd, nom.c_str(), 0700) == 0;
+        sous = ouvrirDans(ici().fd, nom, O_RDONLY | O_DIRECTORY);
     }
-    struct stat s {};
-    if (sous >= 0 && (::fstat(sous, &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::geteuid() ||
-                      (s.st_mode & (S_IWGRP | S_IWOTH)) != 0)) {
-        ::close(sous);
+    if (sous < 0) {
         return -1;
     }
+    struct stat s {};
     // A new subfolder lasts once the folder that names it is synced.
-    if (sous >= 0 && cree && !synchroniser(ici().fd)) {
+    if (::fstat(sous, &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::geteuid() ||
+        (s.st_mode & (S_IWGRP | S_IWOTH)) != 0 || (cree && !synchroniser(ici().fd))) {
         ::close(sous);
         return -1;
     }
@@ -257,25 +248,15 @@ depot deposer(std::string_view sousDossier, std::string_view nom, std::string_vi
     constexpr const char* nouveau = ".nouvelle";
     const std::string n(nom);
     struct stat s {};
-    depot fait = depot::echec;
-    if (::fstatat(sous, n.c_str(), &s, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) {
-        fait = depot::pris;
-    } else if (::unlinkat(sous, nouveau, 0) == 0 || errno == ENOENT) {
-        int fd = -1;
-        do {
-            fd =
-                ::openat(sous, nouveau, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        } while (fd < 0 && errno == EINTR);
-        if (fd >= 0) {
-            const bool ecrit = ecrireTout(fd, octets) && synchroniser(fd);
-            if (::close(fd) == 0 && ecrit && ::renameat(sous, nouveau, sous, n.c_str()) == 0 &&
-                synchroniser(sous)) {
-                fait = depot::fait;
-            }
-        }
-        if (fait != depot::fait) {
+    depot fait = depot::pris;
+    if (::fstatat(sous, n.c_str(), &s, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+        const bool ecrit = (::unlinkat(sous, nouveau, 0) == 0 || errno == ENOENT) &&
+                           ecrireNouveau(sous, nouveau, octets) &&
+                           ::renameat(sous, nouveau, sous, n.c_str()) == 0 && synchroniser(sous);
+        if (!ecrit) {
             static_cast<void>(::unlinkat(sous, nouveau, 0));
         }
+        fait = ecrit ? depot::fait : depot::echec;
     }
     ::close(sous);
     return fait;
@@ -289,7 +270,7 @@ std::string ou(std::string_view nom) {
 
 operationsDossier dossierSysteme() {
     return {.ouvrir = ouvrir,
-            .sorte = [](std::string_view nom) { return sorteDe(nom); },
+            .sorte = sorteDe,
             .lire = lire,
             .creer = creer,
             .deplacer = deplacer,

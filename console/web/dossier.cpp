@@ -57,9 +57,8 @@ bool deplacer(std::string_view de, std::string_view vers, bool /*durable*/) {
     return pageDeplacerEntree(de.data(), de.size(), vers.data(), vers.size()) != 0;
 }
 
-bool mettreDeCote(std::string_view de, std::string_view vers) {
-    return sorte(vers) == sorteEntree::aucune && deplacer(de, vers, true);
-}
+// The storage found nothing at `vers`: no need to look again.
+bool mettreDeCote(std::string_view de, std::string_view vers) { return deplacer(de, vers, true); }
 
 void effacer(std::string_view nom) { pageEffacerEntree(nom.data(), nom.size()); }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -193,6 +194,61 @@ TEST_P(Rotation, UnResteALaNouvelleCopieEstRemplace) {
     EXPECT_EQ(octetsDe("partie.precedente"), "A");
     EXPECT_EQ(dossier->voir("partie.nouvelle"), vu::rien);
 }
+
+TEST_P(Rotation, UneChroniquePrendLePremierNomLibreSansRienRemplacer) {
+    EXPECT_EQ(deposerChronique("p", "A"), dossier->operations().ou("chroniques/p.txt"));
+    dossier->poser("chroniques/p-2.txt", std::nullopt);
+    EXPECT_EQ(deposerChronique("p", "B"), dossier->operations().ou("chroniques/p-3.txt"));
+    EXPECT_EQ(octetsDe("chroniques/p.txt"), "A");
+    EXPECT_EQ(dossier->voir("chroniques/p-2.txt"), vu::autre);
+    EXPECT_EQ(octetsDe("chroniques/p-3.txt"), "B");
+}
+
+#ifndef _WIN32
+// The subfolder is trusted as the folder is: never through a link, never when others can
+// write in it, never when it is no folder; nothing written then, there or elsewhere.
+TEST_P(Rotation, UnSousDossierDeChroniquesDouteuxNEstPasPris) {
+    if (!GetParam()) {
+        GTEST_SKIP() << "les liens et les droits sont ceux d'un vrai dossier";
+    }
+    namespace fs = std::filesystem;
+    const fs::path racine = dynamic_cast<surLeDisque&>(*dossier).racine;
+    const fs::path sous = racine / "orvo" / "chroniques";
+    const fs::path ailleurs = racine / "ailleurs";
+    struct cas {
+        const char* quoi;
+        std::function<void()> poser;
+    };
+    const cas tous[] = {
+        {"un lien vers un dossier",
+         [&] {
+             fs::create_directory(ailleurs);
+             fs::create_directory_symlink(ailleurs, sous);
+         }},
+        {"un dossier que le groupe peut écrire",
+         [&] {
+             fs::create_directory(sous);
+             fs::permissions(sous, fs::perms::owner_all | fs::perms::group_write);
+         }},
+        {"un dossier que tous peuvent écrire",
+         [&] {
+             fs::create_directory(sous);
+             fs::permissions(sous, fs::perms::owner_all | fs::perms::others_write);
+         }},
+        {"un fichier", [&] { dossier->poser("chroniques", "pas un dossier"); }},
+    };
+    for (const cas& c : tous) {
+        SCOPED_TRACE(c.quoi);
+        c.poser();
+        EXPECT_EQ(deposerChronique("p", "A"), "");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(sous / "p.txt")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(sous / ".nouvelle")));
+        EXPECT_FALSE(fs::exists(ailleurs) && !fs::is_empty(ailleurs));
+        fs::remove_all(sous);
+        fs::remove_all(ailleurs);
+    }
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Dossiers, Rotation, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) {
