@@ -206,11 +206,11 @@ TEST_P(Rotation, UneChroniquePrendLePremierNomLibreSansRienRemplacer) {
 
 #ifndef _WIN32
 // The subfolder is trusted as the folder is: never through a link, never when others can
-// write in it, never when it is no folder; nothing written then, there or elsewhere.
-TEST_P(Rotation, UnSousDossierDeChroniquesDouteuxNEstPasPris) {
-    if (!GetParam()) {
-        GTEST_SKIP() << "les liens et les droits sont ceux d'un vrai dossier";
-    }
+// write in it, never when it is no folder; nothing written then, there or elsewhere. Links and
+// modes are a real folder's: on the disk only.
+class RotationSurLeDisque : public Rotation {};
+
+TEST_P(RotationSurLeDisque, UnSousDossierDeChroniquesDouteuxNEstPasPris) {
     namespace fs = std::filesystem;
     const fs::path racine = dynamic_cast<surLeDisque&>(*dossier).racine;
     const fs::path sous = racine / "orvo" / "chroniques";
@@ -248,6 +248,9 @@ TEST_P(Rotation, UnSousDossierDeChroniquesDouteuxNEstPasPris) {
         fs::remove_all(ailleurs);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Dossiers, RotationSurLeDisque, ::testing::Values(true),
+                         [](const ::testing::TestParamInfo<bool>&) { return "SurLeDisque"; });
 #endif
 
 INSTANTIATE_TEST_SUITE_P(Dossiers, Rotation, ::testing::Values(false, true),
