@@ -15,6 +15,7 @@
 
 #include "console/dossier.h"
 #include "console/windows/ecritureComplete.h"
+#include "console/windows/utf16.h"
 
 namespace {
 
@@ -30,15 +31,6 @@ std::wstring chemin(std::string_view nom) {
         c = c == L'/' ? L'\\' : c;
     }
     return dossier() + L"\\" + n;
-}
-
-// UTF-8 takes at most three bytes for a UTF-16 unit.
-std::string enUtf8(const std::wstring& w) {
-    std::string s(w.size() * 3, '\0');
-    s.resize(static_cast<std::size_t>(
-        WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(),
-                            static_cast<int>(s.size()), nullptr, nullptr)));
-    return s;
 }
 
 // The Saved Games folder, or the local application data, as the system names them.
@@ -222,7 +214,7 @@ depot deposer(std::string_view sousDossier, std::string_view nom, std::string_vi
     return depot::echec;
 }
 
-std::string ou(std::string_view nom) { return enUtf8(nom.empty() ? dossier() : chemin(nom)); }
+std::string ou(std::string_view nom) { return versUtf8(nom.empty() ? dossier() : chemin(nom)); }
 
 }  // namespace
 
