@@ -198,15 +198,7 @@ depot deposer(std::string_view sousDossier, std::string_view nom, std::string_vi
         return depot::pris;
     }
     const std::string nouveau = sous + "/.nouvelle";
-    if (!oter(nouveau)) {
-        return depot::echec;
-    }
-    const HANDLE f = ouvrirFichier(nouveau, GENERIC_WRITE, 0, CREATE_NEW);
-    if (f == INVALID_HANDLE_VALUE) {
-        return depot::echec;
-    }
-    const bool ecrit = ecrireTout(f, octets) && FlushFileBuffers(f) != 0;
-    if (CloseHandle(f) != 0 && ecrit &&
+    if (creer(nouveau, octets) &&
         MoveFileExW(chemin(nouveau).c_str(), chemin(cible).c_str(), MOVEFILE_WRITE_THROUGH) != 0) {
         return depot::fait;
     }
