@@ -9,6 +9,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,9 +28,7 @@ std::wstring& dossier() {
 // The portable part's names are ASCII; a '/' parts a subfolder from its entry.
 std::wstring chemin(std::string_view nom) {
     std::wstring n(nom.begin(), nom.end());
-    for (wchar_t& c : n) {
-        c = c == L'/' ? L'\\' : c;
-    }
+    std::replace(n.begin(), n.end(), L'/', L'\\');
     return dossier() + L"\\" + n;
 }
 
