@@ -2,12 +2,8 @@
 // lines told to a screen reader), or plain bytes on pipes and files; waits that watch the
 // window's size, a seed from the system and the clock, and the console given back as the
 // player had it on every way out.
-#ifndef NOMINMAX
 #define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 #include <algorithm>
