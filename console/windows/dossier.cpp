@@ -9,12 +9,14 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "console/dossier.h"
 #include "console/windows/ecritureComplete.h"
+#include "console/windows/utf16.h"
 
 namespace {
 
@@ -26,19 +28,8 @@ std::wstring& dossier() {
 // The portable part's names are ASCII; a '/' parts a subfolder from its entry.
 std::wstring chemin(std::string_view nom) {
     std::wstring n(nom.begin(), nom.end());
-    for (wchar_t& c : n) {
-        c = c == L'/' ? L'\\' : c;
-    }
+    std::replace(n.begin(), n.end(), L'/', L'\\');
     return dossier() + L"\\" + n;
-}
-
-// UTF-8 takes at most three bytes for a UTF-16 unit.
-std::string enUtf8(const std::wstring& w) {
-    std::string s(w.size() * 3, '\0');
-    s.resize(static_cast<std::size_t>(
-        WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(),
-                            static_cast<int>(s.size()), nullptr, nullptr)));
-    return s;
 }
 
 // The Saved Games folder, or the local application data, as the system names them.
@@ -206,15 +197,7 @@ depot deposer(std::string_view sousDossier, std::string_view nom, std::string_vi
         return depot::pris;
     }
     const std::string nouveau = sous + "/.nouvelle";
-    if (!oter(nouveau)) {
-        return depot::echec;
-    }
-    const HANDLE f = ouvrirFichier(nouveau, GENERIC_WRITE, 0, CREATE_NEW);
-    if (f == INVALID_HANDLE_VALUE) {
-        return depot::echec;
-    }
-    const bool ecrit = ecrireTout(f, octets) && FlushFileBuffers(f) != 0;
-    if (CloseHandle(f) != 0 && ecrit &&
+    if (creer(nouveau, octets) &&
         MoveFileExW(chemin(nouveau).c_str(), chemin(cible).c_str(), MOVEFILE_WRITE_THROUGH) != 0) {
         return depot::fait;
     }
@@ -222,7 +205,7 @@ depot deposer(std::string_view sousDossier, std::string_view nom, std::string_vi
     return depot::echec;
 }
 
-std::string ou(std::string_view nom) { return enUtf8(nom.empty() ? dossier() : chemin(nom)); }
+std::string ou(std::string_view nom) { return versUtf8(nom.empty() ? dossier() : chemin(nom)); }
 
 }  // namespace
 

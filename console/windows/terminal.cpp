@@ -2,12 +2,8 @@
 // lines told to a screen reader), or plain bytes on pipes and files; waits that watch the
 // window's size, a seed from the system and the clock, and the console given back as the
 // player had it on every way out.
-#ifndef NOMINMAX
 #define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 #include <algorithm>
@@ -26,6 +22,7 @@
 #include "console/tirages.h"
 #include "console/utf8.h"
 #include "console/windows/ecritureComplete.h"
+#include "console/windows/utf16.h"
 
 namespace {
 
@@ -72,24 +69,6 @@ struct verrouille {
     verrouille(const verrouille&) = delete;
     verrouille& operator=(const verrouille&) = delete;
 };
-
-// UTF-16 takes no more units than UTF-8 bytes, and UTF-8 at most three bytes a unit: one call
-// each way. A half of a UTF-16 pair left alone comes out as U+FFFD.
-std::wstring versUtf16(std::string_view texte) {
-    std::wstring large(texte.size(), L'\0');
-    large.resize(static_cast<std::size_t>(
-        ::MultiByteToWideChar(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()),
-                              large.data(), static_cast<int>(large.size()))));
-    return large;
-}
-
-std::string versUtf8(std::wstring_view texte) {
-    std::string etroit(texte.size() * 3, '\0');
-    etroit.resize(static_cast<std::size_t>(
-        ::WideCharToMultiByte(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()),
-                              etroit.data(), static_cast<int>(etroit.size()), nullptr, nullptr)));
-    return etroit;
-}
 
 // UTF-8 text to a console, at its cursor.
 bool ecrireConsole(HANDLE h, std::string_view octets) {

@@ -1,15 +1,17 @@
 // The kept game of orvo.exe under wine, in the Saved Games folder of the test's wine prefix:
 // the program killed on turn 2, the next one offers the game back and "3" gives its main menu
-// cell for cell.
+// cell for cell; a finished game leaves its chronicle.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "fichiers.h"
 #include "maquette.h"
@@ -83,13 +85,13 @@ TEST(SauvegardeSousWine, TueAuTourDeuxLaPartieReprendCelluleParCellule) {
     std::remove(script.c_str());
 }
 
-// The game's folder in the prefix, once a first game made it.
-std::filesystem::path dossierDesParties() {
+// The game's folder in the prefix, once a first game made `entree` in it.
+std::filesystem::path dossierDesParties(const std::string& entree) {
     std::error_code e;
     for (const auto& u : std::filesystem::directory_iterator(
              std::filesystem::path(std::getenv("WINEPREFIX")) / "drive_c" / "users", e)) {
         std::filesystem::path d = u.path() / "Saved Games" / "Orvonia 0";
-        if (std::filesystem::exists(d / "partie")) {
+        if (std::filesystem::exists(d / entree)) {
             return d;
         }
     }
@@ -103,7 +105,7 @@ TEST(SauvegardeSousWine, UnLienALaNouvelleCopieNEstPasSuivi) {
     const std::string exe = cite(programmeWindows("ORVO_WINDOWS_EXE"));
     const std::string avecSauvegarde = "env -u ORVO_SANS_SAUVEGARDE wine " + exe;
     ASSERT_EQ(executer(avecSauvegarde, "1\n1\n\n9\n").statut, 1);
-    const std::filesystem::path d = dossierDesParties();
+    const std::filesystem::path d = dossierDesParties("partie");
     ASSERT_FALSE(d.empty()) << "aucune partie gardée dans le préfixe";
     const std::filesystem::path victime =
         std::filesystem::path(std::getenv("WINEPREFIX")) / "drive_c" / "orvo-victime.txt";
@@ -132,6 +134,33 @@ TEST(SauvegardeSousWine, UnLienALaNouvelleCopieNEstPasSuivi) {
     EXPECT_EQ(lireFichier(victime), precieux);
     EXPECT_NE(lireFichier(d / "partie").find("tour = 3"), std::string::npos);
     std::filesystem::remove(victime);
+}
+
+// A finished game leaves its chronicle in the folder's chroniques, written under a name of its
+// own before it takes its name: what a crash left at that name is taken away first.
+TEST(SauvegardeSousWine, UnePartieFinieLaisseSaChronique) {
+    const SansPartie sans;
+    const std::string avecSauvegarde = "env -u ORVO_SANS_SAUVEGARDE wine " +
+                                       cite(programmeWindows("ORVO_WINDOWS_EXE")) +
+                                       " --graine 4242";
+    // A Toyger game given up on its first turn, then the title's "2".
+    const std::string partie = "1\n2\n\n0\n2\n";
+    ASSERT_EQ(executer(avecSauvegarde, partie).statut, 0);
+    const std::filesystem::path d = dossierDesParties("chroniques");
+    ASSERT_FALSE(d.empty()) << "aucune chronique dans le préfixe";
+    std::ofstream(d / "chroniques" / ".nouvelle", std::ios::binary) << "reste d'une panne";
+    ASSERT_EQ(executer(avecSauvegarde, partie).statut, 0);
+    std::vector<std::string> textes;
+    for (const auto& c : std::filesystem::directory_iterator(d / "chroniques")) {
+        EXPECT_TRUE(c.path().filename().string().ends_with("_Toyger.txt")) << c.path();
+        textes.push_back(lireFichier(c.path()));
+    }
+    ASSERT_EQ(textes.size(), 2U);
+    for (const std::string& t : textes) {
+        EXPECT_NE(t.find("Civilisation : Toyger\nCapitale : Toygerin\nGraine : 4242\n"),
+                  std::string::npos)
+            << t;
+    }
 }
 
 }  // namespace
