@@ -57,7 +57,7 @@ bool aUneLettre(std::string_view texte) {
         if (lettreOuChiffre(c.point)) {
             return true;
         }
-        texte.remove_prefix(std::clamp<std::size_t>(c.octets, 1, texte.size()));
+        texte.remove_prefix(std::max<std::size_t>(c.octets, 1));
     }
     return false;
 }
