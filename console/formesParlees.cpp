@@ -50,8 +50,7 @@ std::optional<trouve> lire(std::string_view f, std::string_view ligne, std::size
             return std::nullopt;
         }
     }
-    if (lettreOuChiffre(f.back()) && f.back() != '#' && i < ligne.size() &&
-        lettreOuChiffre(ligne[i])) {
+    if (lettreOuChiffre(f.back()) && i < ligne.size() && lettreOuChiffre(ligne[i])) {
         return std::nullopt;
     }
     t.fin = i;
