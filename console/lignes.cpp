@@ -234,9 +234,9 @@ void lireBloc(const std::vector<phrase>& b, indices bloc, std::vector<phrase>& o
     }
 }
 
-// A lower-case letter, accented ones included, at the start of `texte`.
+// A lower-case letter, accented ones included, at the start of `texte` (not empty).
 bool commenceEnMinuscule(std::string_view texte) {
-    const std::int32_t point = texte.empty() ? -1 : lireCaractere(texte).point;
+    const std::int32_t point = lireCaractere(texte).point;
     return (point >= 'a' && point <= 'z') || (point >= 0xDF && point <= 0xFF && point != 0xF7);
 }
 
