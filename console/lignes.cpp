@@ -385,10 +385,10 @@ std::string coderLignes(const grilleEcran& jeu, recitLignes& r, bool lecture) {
     const std::string cle = !lecture     ? std::string()
                             : r.pageAide ? std::string(cleDePage)
                                          : cleDe(maintenant.corps);
-    const auto meme = std::find_if(r.ecrans.begin(), r.ecrans.end(), [&cle](const ecranDit& e) {
-        return !cle.empty() && e.cle == cle;
-    });
-    const bool connu = meme != r.ecrans.end() && !r.pageAide;
+    // Only screens with choices are kept: one without a key, or a page of help, is never found.
+    const auto meme = std::find_if(r.ecrans.begin(), r.ecrans.end(),
+                                   [&cle](const ecranDit& e) { return e.cle == cle; });
+    const bool connu = meme != r.ecrans.end();
     const std::vector<phrase> avant = phrasesDites(r.dit, r.dessinsDits);
     const std::vector<phrase> avantLuiMeme =
         connu ? phrasesDites(meme->grille, meme->dessins) : std::vector<phrase>{};
