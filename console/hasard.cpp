@@ -20,16 +20,12 @@ struct etatHasard {
     bool commencee = false;                    // a game's draws have started
     std::optional<std::uint32_t> graineFixee;  // --graine: every game of the run from it
     std::function<void()> observateur;
+    sourceDeTirages source;  // a test's, in place of the generator
 };
 
 etatHasard& hasard() {
     static etatHasard h;
     return h;
-}
-
-sourceDeTirages& sourceEnPlace() {
-    static sourceDeTirages s;
-    return s;
 }
 
 // The generator at the start of a reseed: the title's is the seed itself, each later one a
@@ -88,7 +84,7 @@ std::uint32_t graineMelangee() {
     return graine;
 }
 
-void remplacerTirages(sourceDeTirages source) { sourceEnPlace() = std::move(source); }
+void remplacerTirages(sourceDeTirages source) { hasard().source = std::move(source); }
 
 void observerReseeds(std::function<void()> observateur) {
     hasard().observateur = std::move(observateur);
@@ -113,8 +109,8 @@ std::int32_t Random(std::int32_t n) {
     if (n <= 0) {
         return 0;
     }
-    if (sourceEnPlace()) {
-        return sourceEnPlace()(n);
+    if (hasard().source) {
+        return hasard().source(n);
     }
     return tirageDuGenerateur(n);
 }
