@@ -20,34 +20,12 @@ struct etatHasard {
     bool commencee = false;                    // a game's draws have started
     std::optional<std::uint32_t> graineFixee;  // --graine: every game of the run from it
     std::function<void()> observateur;
+    sourceDeTirages source;  // a test's, in place of the generator
 };
 
 etatHasard& hasard() {
     static etatHasard h;
     return h;
-}
-
-sourceDeTirages& sourceEnPlace() {
-    static sourceDeTirages s;
-    return s;
-}
-
-// The generator at the start of a reseed: the title's is the seed itself, each later one a
-// mix of the seed and its number by seed_seq, whose output the standard fixes to the bit.
-void semer(std::mt19937& g, const positionTirages& p) {
-    if (p.reseeds == 0) {
-        g.seed(p.graine);
-    } else {
-        std::seed_seq melange{p.graine, p.reseeds};
-        g.seed(melange);
-    }
-}
-
-void commencerPartie() {
-    etatHasard& h = hasard();
-    h.position = {h.graineFixee.value_or(plateforme().graine()), 0, 0};
-    h.commencee = true;
-    semer(h.generateur, h.position);
 }
 
 std::uint32_t mot() {
@@ -88,7 +66,7 @@ std::uint32_t graineMelangee() {
     return graine;
 }
 
-void remplacerTirages(sourceDeTirages source) { sourceEnPlace() = std::move(source); }
+void remplacerTirages(sourceDeTirages source) { hasard().source = std::move(source); }
 
 void observerReseeds(std::function<void()> observateur) {
     hasard().observateur = std::move(observateur);
@@ -97,12 +75,10 @@ void observerReseeds(std::function<void()> observateur) {
 void Randomize(typeGraine quand) {
     etatHasard& h = hasard();
     if (quand == typeGraine::nouvellePartie || !h.commencee) {
-        commencerPartie();
+        reprendreTirages({h.graineFixee.value_or(plateforme().graine()), 0, 0});
     }
     if (quand == typeGraine::memePartie) {
-        ++h.position.reseeds;
-        h.position.mots = 0;
-        semer(h.generateur, h.position);
+        reprendreTirages({h.position.graine, h.position.reseeds + 1, 0});
     }
     if (h.observateur) {
         h.observateur();
@@ -113,8 +89,8 @@ std::int32_t Random(std::int32_t n) {
     if (n <= 0) {
         return 0;
     }
-    if (sourceEnPlace()) {
-        return sourceEnPlace()(n);
+    if (hasard().source) {
+        return hasard().source(n);
     }
     return tirageDuGenerateur(n);
 }
@@ -145,10 +121,18 @@ positionTirages positionDesTirages() { return hasard().position; }
 
 std::uint32_t graineDeLaPartie() { return hasard().position.graine; }
 
+// The generator at the start of a reseed: the title's is the seed itself, each later one a
+// mix of the seed and its number by seed_seq, whose output the standard fixes to the bit; then
+// the words already drawn since.
 void reprendreTirages(const positionTirages& position) {
     etatHasard& h = hasard();
     h.position = position;
     h.commencee = true;
-    semer(h.generateur, position);
+    if (position.reseeds == 0) {
+        h.generateur.seed(position.graine);
+    } else {
+        std::seed_seq melange{position.graine, position.reseeds};
+        h.generateur.seed(melange);
+    }
     h.generateur.discard(position.mots);
 }

@@ -42,15 +42,10 @@ volatile std::sig_atomic_t reglagesPris = 0;
 termios reglagesJoueur{};  // the terminal as the player had it
 termios reglagesJeu{};     // keys one by one, no echo, the signals kept
 
-void appliquerReglagesJeu() {
+// The game's settings or the player's, once the keys were taken.
+void regler(const termios& reglages) {
     if (reglagesPris != 0) {
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &reglagesJeu);
-    }
-}
-
-void rendreReglages() {
-    if (reglagesPris != 0) {
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &reglagesJoueur);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &reglages);
     }
 }
 
@@ -65,7 +60,7 @@ extern "C" void surSignalFatal(int numero) {
         const ssize_t n = ::write(STDOUT_FILENO, "\n", 1);
         static_cast<void>(n);
     }
-    rendreReglages();
+    regler(reglagesJoueur);
     std::signal(numero, SIG_DFL);
     std::raise(numero);
 }
@@ -154,7 +149,7 @@ bool prendreClavier() {
     reglagesJeu.c_cc[VMIN] = 1;
     reglagesJeu.c_cc[VTIME] = 0;
     reglagesPris = 1;
-    appliquerReglagesJeu();
+    regler(reglagesJeu);
     return true;
 }
 
@@ -172,7 +167,7 @@ std::uint32_t evenementsSysteme() {
                                 : evenementsDebordes.exchange(0);
     if ((e & evenementReprise) != 0) {
         // The shell may have set the terminal its own way while the game was stopped.
-        appliquerReglagesJeu();
+        regler(reglagesJeu);
     }
     return e;
 }
@@ -185,13 +180,13 @@ void suspendreSysteme() {
     ignorer.sa_handler = SIG_IGN;
     sigemptyset(&ignorer.sa_mask);
     ::sigaction(SIGTTOU, &ignorer, &avant);
-    rendreReglages();
+    regler(reglagesJoueur);
     ::sigaction(SIGTTOU, &avant, nullptr);
     std::signal(SIGTSTP, SIG_DFL);
     std::raise(SIGTSTP);
     // Continued.
     installer(SIGTSTP, surSignalNote);
-    appliquerReglagesJeu();
+    regler(reglagesJeu);
 }
 
 // The input, an event (the pipe) or the delay, whichever comes first. A handler that runs
@@ -255,7 +250,7 @@ tailleConsole tailleFenetre() {
     if (sortieTerminal != 0) {
         ecrireTout(STDOUT_FILENO, sequenceRestauration);
     }
-    rendreReglages();
+    regler(reglagesJoueur);
     std::string ligne(message);
     ligne += '\n';
     ecrireTout(STDERR_FILENO, ligne);
@@ -287,7 +282,7 @@ plateformeConsole plateformeSysteme(bool enLignes) {
     p.evenements = evenementsSysteme;
     p.suspendre = suspendreSysteme;
     p.graine = graineMelangee;
-    p.fermer = rendreReglages;
+    p.fermer = [] { regler(reglagesJoueur); };
     p.terminer = terminer;
     p.dossier = dossierSysteme();
     return p;
