@@ -261,9 +261,6 @@ void envoyerEnCellules(genreEnvoi /*genre*/) {
     envoyerOuTerminer(envoi);
     v.ecran = e.jeu;
     v.connue = true;
-    v.curseurConnu = true;
-    v.curseurVisible = e.jeu.curseurVisible ? 1 : 0;
-    e.effaceDepuisEnvoi = false;
 }
 
 void ecrireEnTexte(std::string_view texte) { console().tampon += texte; }
