@@ -70,13 +70,9 @@ void envoyerOuTerminer(std::string_view octets, envoiConsole envoi = {}) {
 void lireTaille() {
     etatConsole& e = console();
     e.taille = mode().taille();
-    const bool avant = e.tropPetit;
     // A size that cannot be read is no reason to hide the game.
     e.tropPetit = e.taille.colonnes > 0 && e.taille.lignes > 0 &&
                   (e.taille.colonnes < largeurEcran || e.taille.lignes < hauteurEcran);
-    if (e.tropPetit != avant) {
-        e.messageAffiche = false;
-    }
 }
 
 struct evenementsPris {
