@@ -112,7 +112,7 @@ void traiterFenetre() {
         mode().rendre();
         plateforme().suspendre();
         pris = prendreEvenements();
-        pris.taille = pris.reprise = true;
+        pris.taille = true;
     }
     if (pris.taille) {
         lireTaille();
