@@ -174,14 +174,12 @@ void attendreSonTemps(std::int32_t millisecondes) {
 void sansRien(std::string_view /*ligne*/) {}
 
 // Below 120 x 31, the small window's message instead of the game, sent once while it stays the
-// same; what the game drew is painted whole once the window is large enough again. False when
-// the game shows.
+// same; what the game drew is painted whole once the window is large enough again (only a
+// resize makes it so, and `traiterFenetre` then forgets the view). False when the game shows.
 bool messageAuLieuDuJeu(void (*envoyerMessage)(const std::vector<std::string>& lignes)) {
     etatConsole& e = console();
     if (e.tropPetit && !e.messageAffiche) {
         envoyerMessage(lignesMessageTaille(e.taille));
-        e.vue = vueTerminal{};
-        e.vue.curseurVisible = 0;
         e.messageAffiche = true;
     }
     return e.tropPetit;
