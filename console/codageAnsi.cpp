@@ -68,7 +68,7 @@ std::string recopie(const codage& c, std::int32_t de, std::int32_t a, std::int32
     const auto enVigueur = static_cast<std::uint8_t>(c.vue.attribut);
     for (std::int32_t x = de; x < a; ++x) {
         const celluleEcran& montree = c.vue.ecran.cellules[indiceCellule(x, y)];
-        if (!montree.connue() || !dejaAffiche(montree, celluleDe(montree.glyphe(), enVigueur))) {
+        if (!dejaAffiche(montree, celluleDe(montree.glyphe(), enVigueur))) {
             return {};
         }
         octets += montree.glyphe();
