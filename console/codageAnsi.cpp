@@ -64,14 +64,11 @@ void emettreAttribut(codage& c, std::uint8_t attribut, bool fondSeul) {
 // again in the colours in force changes nothing and costs fewer bytes than the jump.
 std::string recopie(const codage& c, std::int32_t de, std::int32_t a, std::int32_t y,
                     std::size_t plafond) {
-    if (c.vue.attribut < 0) {
-        return {};
-    }
     std::string octets;
     const auto enVigueur = static_cast<std::uint8_t>(c.vue.attribut);
     for (std::int32_t x = de; x < a; ++x) {
         const celluleEcran& montree = c.vue.ecran.cellules[indiceCellule(x, y)];
-        if (!montree.connue() || !dejaAffiche(montree, celluleDe(montree.glyphe(), enVigueur))) {
+        if (!dejaAffiche(montree, celluleDe(montree.glyphe(), enVigueur))) {
             return {};
         }
         octets += montree.glyphe();
@@ -166,7 +163,6 @@ void coderLigne(codage& c, const grilleEcran& jeu, std::int32_t y) {
         if (x >= finBlanche) {
             const std::uint8_t attribut = jeu.cellules[i].attribut;
             const bool memeFond =
-                c.vue.attribut >= 0 &&
                 fondDe(static_cast<std::uint8_t>(c.vue.attribut)) == fondDe(attribut);
             const std::size_t coutEffacement =
                 effacerFinDeLigne.size() + (memeFond ? 0U : coutDUnFond);
@@ -218,6 +214,7 @@ void effacer(codage& c, const grilleEcran& jeu) {
 
 std::string coder(const grilleEcran& jeu, vueTerminal& vue, const faconCodage& facon, bool entier) {
     codage c{vue, {}};
+    // An unknown view is erased first, which sets its colours: below, they are always known.
     if (entier || !vue.connue) {
         effacer(c, jeu);
     }

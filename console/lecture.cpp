@@ -37,17 +37,16 @@ bool attendreSaisie(std::int32_t ms) {
         if (a == attente::delaiEcoule) {
             return false;
         }
-        if (a == attente::evenement) {
-            traiterEvenements();
-            attendreTailleSuffisante();
-            // Keys typed while the window was too small wait to be edited.
-            if (console().saisie.size() > console().touches.pris) {
-                return true;
-            }
-            continue;
+        if (a == attente::entreePrete) {
+            prendreSaisie();
+            return true;
         }
-        prendreSaisie();
-        return true;
+        traiterEvenements();
+        attendreTailleSuffisante();
+        // Keys typed while the window was too small wait to be edited.
+        if (console().saisie.size() > console().touches.pris) {
+            return true;
+        }
     }
 }
 

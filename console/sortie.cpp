@@ -70,13 +70,9 @@ void envoyerOuTerminer(std::string_view octets, envoiConsole envoi = {}) {
 void lireTaille() {
     etatConsole& e = console();
     e.taille = mode().taille();
-    const bool avant = e.tropPetit;
     // A size that cannot be read is no reason to hide the game.
     e.tropPetit = e.taille.colonnes > 0 && e.taille.lignes > 0 &&
                   (e.taille.colonnes < largeurEcran || e.taille.lignes < hauteurEcran);
-    if (e.tropPetit != avant) {
-        e.messageAffiche = false;
-    }
 }
 
 struct evenementsPris {
@@ -116,7 +112,7 @@ void traiterFenetre() {
         mode().rendre();
         plateforme().suspendre();
         pris = prendreEvenements();
-        pris.taille = pris.reprise = true;
+        pris.taille = true;
     }
     if (pris.taille) {
         lireTaille();
@@ -178,14 +174,12 @@ void attendreSonTemps(std::int32_t millisecondes) {
 void sansRien(std::string_view /*ligne*/) {}
 
 // Below 120 x 31, the small window's message instead of the game, sent once while it stays the
-// same; what the game drew is painted whole once the window is large enough again. False when
-// the game shows.
+// same; what the game drew is painted whole once the window is large enough again (only a
+// resize makes it so, and `traiterFenetre` then forgets the view). False when the game shows.
 bool messageAuLieuDuJeu(void (*envoyerMessage)(const std::vector<std::string>& lignes)) {
     etatConsole& e = console();
     if (e.tropPetit && !e.messageAffiche) {
         envoyerMessage(lignesMessageTaille(e.taille));
-        e.vue = vueTerminal{};
-        e.vue.curseurVisible = 0;
         e.messageAffiche = true;
     }
     return e.tropPetit;
@@ -261,9 +255,6 @@ void envoyerEnCellules(genreEnvoi /*genre*/) {
     envoyerOuTerminer(envoi);
     v.ecran = e.jeu;
     v.connue = true;
-    v.curseurConnu = true;
-    v.curseurVisible = e.jeu.curseurVisible ? 1 : 0;
-    e.effaceDepuisEnvoi = false;
 }
 
 void ecrireEnTexte(std::string_view texte) { console().tampon += texte; }
