@@ -340,8 +340,8 @@ void ouvrirEnLignes() {
     }
 }
 
-// The four modes. A console of cells is given back by its platform alone; plain text and lines
-// have no window.
+// The five modes (escape sequences with or without the lines beside them). A console of cells
+// is given back by its platform alone; plain text and lines have no window.
 void rien() {}
 
 constexpr modeSortie enSequences{ecrireDansLaGrille,
