@@ -89,14 +89,17 @@ std::string lireLigneTapee(const std::function<std::vector<pageAide>()>& aide, t
             arreterLaLecture(plateforme().messageFinDeLEntree);
         }
         if (issue == issueEdition::finie || !lue) {
+            // The line as typed, in the grid before the game takes it: a game watched again
+            // may end on it.
+            dessinerEcho(ligne, e.jeu);
             break;
         }
     }
     // The game's own line in place of the one typed, echoed as if typed: a game watched again.
     if (passage()) {
         remplacerLigne(ligne, passage()(pour, ligne.octets));
+        dessinerEcho(ligne, e.jeu);
     }
-    dessinerEcho(ligne, e.jeu);
     std::string tapee = finirLigne(ligne, e.jeu);
     finirSaisie(tapee);
     return tapee;

@@ -202,13 +202,14 @@ void envoyerSequences(genreEnvoi genre, const envoiConsole& aCote) {
 void envoyerEnSequences(genreEnvoi genre) { envoyerSequences(genre, {}); }
 
 // Told in lines beside the screen (a page's text view): at a read, what is new since the last
-// read, and the screen whole, in the flush of the read.
+// read, and the screen whole, in the flush of the read. Behind the small window's message
+// nothing is told, and so nothing counts as told.
 void envoyerEnSequencesEtLignes(genreEnvoi genre) {
+    etatConsole& e = console();
     envoiConsole aCote;
     std::string nouvelles;
     std::string entieres;
-    if (genre == genreEnvoi::lecture) {
-        etatConsole& e = console();
+    if (genre == genreEnvoi::lecture && !e.tropPetit) {
         nouvelles = coderLignes(e.jeu, e.recit, true);
         entieres = coderLectureEntiere(e.jeu, e.recit);
         aCote.lecture = momentLecture::debut;

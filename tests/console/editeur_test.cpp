@@ -216,6 +216,22 @@ TEST(Editeur, LEchoSuitLesTouchesALInvite) {
     EXPECT_EQ(s.ecran.couleurTexte(3, 30), White);
 }
 
+// A game watched again may end on the line it takes (the watcher's "0"): the line as typed is
+// in the echo before the game takes it, even when it came with its Enter in one piece.
+TEST(Editeur, LaLigneTapeeEstEnEchoAvantQueLeJeuNeLaPrenne) {
+    Session s;
+    std::string vu;
+    fairePasserLesLignes([&s, &vu](typeLecture /*pour*/, std::string lue) {
+        envoyerEcran();
+        vu = s.ecran.ligne(30);
+        return lue;
+    });
+    const std::string lue = lireApres(s, {"0\r"});
+    fairePasserLesLignes({});
+    EXPECT_EQ(lue, "0");
+    EXPECT_EQ(vu, "> 0");
+}
+
 // However long the line, its echo stays on the prompt's row and shows its end; nothing else
 // on the screen moves.
 TEST(Editeur, UneLigneTropLonguePourSaRangeeDefileDansLaRangee) {
