@@ -157,6 +157,7 @@ journalPartie journalDepuisIci(const etatPartie& gardee,
 void recommencerPartieGardee() {
     m() = memoire{};
     recommencerRecords();
+    static_cast<void>(finirJournal());
 }
 
 const etatPartie* partieGardee() {

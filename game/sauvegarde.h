@@ -70,7 +70,8 @@ lectureSauvegarde lireTexteSauvegarde(std::string_view texte, etatPartie& etat,
 // ----------------------------------------------------------------------------------------
 // The game kept as it is played (on the console's storage; nothing when it has none).
 
-// Forgets what was read and written, the records too: the start of a run.
+// Forgets what was read and written, the records and the journal under way too: the start of
+// a run.
 void recommencerPartieGardee();
 // The kept game, read once from the storage at the first title: null when there is none.
 const etatPartie* partieGardee();

@@ -21,38 +21,16 @@
 #include "game/principal.h"
 #include "game/revoir.h"
 #include "game/sauvegarde.h"
+#include "partieOuverte.h"
 #include "session.h"
 
 namespace {
 
 const tablesJeu t = construireTables();
 
-// A session whose storage is open, drawing every game from one seed.
-struct Partie {
-    Partie(const std::vector<std::string>& lignes, std::uint32_t graine, bool stockage = true)
-        : s(lignes) {
-        remplacerTirages({});
-        fixerGraine(graine);
-        ouvrirStockage(stockage);
-        recommencerPartieGardee();
-        static_cast<void>(finirJournal());
-        couleurTexte(White);
-    }
-    ~Partie() {
-        recommencerPartieGardee();
-        static_cast<void>(finirJournal());
-        fixerGraine(std::nullopt);
-    }
-    Partie(const Partie&) = delete;
-    Partie& operator=(const Partie&) = delete;
-
-    // The dispatcher from the title until the lines run out (the program killed there).
-    void jouer() {
-        etatPartie e;
-        e.menu = t.menuList[menuInitial];
-        e.jouer = true;
-        static_cast<void>(jouerJusquaLaFin([&] { play(e, t); }));
-    }
+// A game drawn from one seed, and the chronicles it leaves.
+struct Partie : PartieOuverte {
+    using PartieOuverte::PartieOuverte;
 
     // The chronicles written, by name.
     std::map<std::string, std::string> chroniques() const {
@@ -79,8 +57,6 @@ struct Partie {
         }
         return {};
     }
-
-    Session s;
 };
 
 // Lines a player could type anywhere: any digit or an empty line is an answer on every

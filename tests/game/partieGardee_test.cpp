@@ -19,6 +19,7 @@
 #include "game/sauvegarde.h"
 #include "golden.h"
 #include "maquette.h"
+#include "partieOuverte.h"
 #include "session.h"
 
 namespace {
@@ -32,24 +33,7 @@ etatPartie auTitre() {
     return e;
 }
 
-// A session whose storage is open, as the program's is after start-up.
-struct Partie {
-    explicit Partie(const std::vector<std::string>& lignes = {}) : s(lignes) {
-        ouvrirStockage(true);
-        recommencerPartieGardee();
-        couleurTexte(White);
-    }
-    ~Partie() { recommencerPartieGardee(); }
-    Partie(const Partie&) = delete;
-    Partie& operator=(const Partie&) = delete;
-
-    // The dispatcher from the title until the lines run out (the program killed there).
-    void jouer() {
-        static_cast<void>(jouerJusquaLaFin([] { play(auTitre(), t); }));
-    }
-
-    Session s;
-};
+using Partie = PartieOuverte;
 
 // A new game of Donskois, an end of turn, a farm ordered, three ends of turn: turn 5 with the
 // farm under way.

@@ -16,37 +16,15 @@
 #include "game/principal.h"
 #include "game/sauvegarde.h"
 #include "golden.h"
+#include "partieOuverte.h"
 #include "session.h"
 
 namespace {
 
 const tablesJeu t = construireTables();
 
-// A session whose storage is open, as the program's is after start-up, drawing from the
-// game's own generator from one seed.
-struct Partie {
-    explicit Partie(const std::vector<std::string>& lignes, std::optional<std::uint32_t> graine)
-        : s(lignes) {
-        remplacerTirages({});
-        fixerGraine(graine);
-        ouvrirStockage(true);
-        recommencerPartieGardee();
-        couleurTexte(White);
-    }
-    ~Partie() { recommencerPartieGardee(); }
-    Partie(const Partie&) = delete;
-    Partie& operator=(const Partie&) = delete;
-
-    // The dispatcher from the title until the lines run out (the program killed there).
-    void jouer() {
-        etatPartie e;
-        e.menu = t.menuList[menuInitial];
-        e.jouer = true;
-        static_cast<void>(jouerJusquaLaFin([&] { play(e, t); }));
-    }
-
-    Session s;
-};
+// Every game drawn by the game's own generator.
+using Partie = PartieOuverte;
 
 std::vector<std::string> concatener(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
