@@ -19,9 +19,14 @@ struct Dossier {
     std::filesystem::path orvo() const { return chemin / "orvo"; }
     std::filesystem::path partie() const { return orvo() / "partie"; }
     std::filesystem::path precedente() const { return orvo() / "partie.precedente"; }
-    std::vector<std::string> environnement() const {
-        return {"XDG_DATA_HOME=" + chemin.string(), "HOME=" + chemin.string(),
-                "ORVO_LECTEUR_ECRAN=1"};
+    // The screens told in lines, unless `enLignes` is false (the texts in drawing order).
+    std::vector<std::string> environnement(bool enLignes = true) const {
+        std::vector<std::string> e = {"XDG_DATA_HOME=" + chemin.string(),
+                                      "HOME=" + chemin.string()};
+        if (enLignes) {
+            e.emplace_back("ORVO_LECTEUR_ECRAN=1");
+        }
+        return e;
     }
     std::filesystem::path chemin;
 };

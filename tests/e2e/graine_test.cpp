@@ -9,11 +9,11 @@
 #include <cstddef>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <future>
 #include <string>
 #include <vector>
 
+#include "dossierDeTest.h"
 #include "lent.h"
 #include "processus.h"
 
@@ -97,22 +97,6 @@ TEST(GraineReelle, LaGraineDuJourEstLaDateEnTempsUniversel) {
     }
 }
 
-// A folder of the test's own for XDG_DATA_HOME and HOME, removed afterwards.
-struct Dossier {
-    Dossier() {
-        std::string modele =
-            (std::filesystem::temp_directory_path() / "orvo-graine-XXXXXX").string();
-        chemin = ::mkdtemp(modele.data());
-    }
-    ~Dossier() { std::filesystem::remove_all(chemin); }
-    Dossier(const Dossier&) = delete;
-    Dossier& operator=(const Dossier&) = delete;
-    std::vector<std::string> environnement() const {
-        return {"XDG_DATA_HOME=" + chemin.string(), "HOME=" + chemin.string()};
-    }
-    std::filesystem::path chemin;
-};
-
 std::size_t occurrences(const std::string& texte, const std::string& motif) {
     std::size_t n = 0;
     for (std::size_t i = texte.find(motif); i != std::string::npos;
@@ -132,7 +116,7 @@ TEST(GraineReelle, TueeApresUnCombatPuisRepriseLaPartieMontreLesMemesEcransLent)
         Lancement l;
         l.arguments = graine;
         l.debut = entree;
-        l.environnement = d.environnement();
+        l.environnement = d.environnement(false);
         l.delai = std::chrono::seconds(60);
         return l;
     };
