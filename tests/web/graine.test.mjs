@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import {
   jouer, lancerChromium, lireEcran, ouvrir, premiereDifference,
 } from './navigateur.mjs';
-import { PartieLinux, lireCapture, programmeLinux } from './linux.mjs';
+import { PartieLinux, attendreLinux, programmeLinux } from './linux.mjs';
 
 let navigateur;
 before(async () => {
@@ -16,18 +16,6 @@ before(async () => {
 after(async () => {
   await navigateur?.close();
 });
-
-// The screen once the Linux build shows the same rows, or its last one after the delay.
-async function attendreLinux(page, linux, lignes) {
-  const fin = Date.now() + 20_000;
-  for (;;) {
-    const ecran = await lireCapture(page, linux.capture());
-    if (Date.now() > fin || JSON.stringify(ecran.lignes) === JSON.stringify(lignes)) {
-      return ecran;
-    }
-    await new Promise((fini) => setTimeout(fini, 50));
-  }
-}
 
 const ouvrirA = (adresse, attendre = true) => ouvrir(navigateur, { adresse, attendre });
 

@@ -85,6 +85,18 @@ export async function lireCapture(page, capture) {
   return ecran;
 }
 
+// The screen once the Linux build shows the same rows, or its last one after the delay.
+export async function attendreLinux(page, linux, lignes) {
+  const fin = Date.now() + 20_000;
+  for (;;) {
+    const ecran = await lireCapture(page, linux.capture());
+    if (Date.now() > fin || JSON.stringify(ecran.lignes) === JSON.stringify(lignes)) {
+      return ecran;
+    }
+    await new Promise((fini) => setTimeout(fini, 50));
+  }
+}
+
 // What the Linux build with the same seed tells in lines (its screen-reader mode) fed
 // `lignes` through a pipe: each read's lines up to its prompt. A run fed n lines tells what
 // the run fed n - 1 told, then the line end after the line read, then the next read; a run

@@ -10,7 +10,7 @@ import {
   premiereDifference, racine, urlPage,
 } from './navigateur.mjs';
 import {
-  PartieLinux, graineFixe, journalAttendu, lecturesLinux, lireCapture, programmeLinux,
+  PartieLinux, attendreLinux, graineFixe, journalAttendu, lecturesLinux, programmeLinux,
 } from './linux.mjs';
 
 // A hang guard for the whole suite, whose tests run side by side; the story alone takes 18 s
@@ -30,18 +30,6 @@ function titreAvec(ligne) {
   const titre = lireGolden('titre');
   titre[29] = `> ${ligne}`.trimEnd();
   return titre;
-}
-
-// The screen once the Linux build shows the same rows, or its last one after the delay.
-async function attendreLinux(page, linux, lignes) {
-  const fin = Date.now() + 20_000;
-  for (;;) {
-    const ecran = await lireCapture(page, linux.capture());
-    if (Date.now() > fin || JSON.stringify(ecran.lignes) === JSON.stringify(lignes)) {
-      return ecran;
-    }
-    await new Promise((fini) => setTimeout(fini, 50));
-  }
 }
 
 async function rangee(page, y) {
