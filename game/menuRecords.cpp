@@ -69,6 +69,8 @@ std::string chiffresDeLaCourbe(const partieRecord& p, std::size_t serie) {
            enChiffres(x.tourHaut) + ".";
 }
 
+namespace {
+
 void dessinerRecords(const std::vector<partieRecord>& liste, std::size_t choisie) {
     effacerEcran();
     dessinerCadreXY(1, 1, 117, 13, simple, White, Black);
@@ -105,6 +107,8 @@ void dessinerRecords(const std::vector<partieRecord>& liste, std::size_t choisie
     }
     texteA(62, 28, "0 - Retour à l'écran titre");
 }
+
+}  // namespace
 
 bool menuRecords(std::size_t& choisie, const tablesJeu& tables) {
     const std::vector<partieRecord>& liste = lesRecords();

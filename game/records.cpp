@@ -188,11 +188,10 @@ void enregistrerRecord(const bilanPartie& bilan) {
     if (stockage() != etatStockage::pret || !s.ecrivable) {
         return;
     }
-    std::vector<partieRecord> liste = s.liste;
-    if (!classer(liste, bilan)) {
+    // A game with no place leaves the list as it was.
+    if (!classer(s.liste, bilan)) {
         return;
     }
-    s.liste = std::move(liste);
     if (ecrireEntree(nomRecords, texteRecords(s.liste))) {
         s.avis.clear();
     }

@@ -101,6 +101,5 @@ std::string ligneDuTableau(std::size_t rang, const partieRecord& p,
 // title). The table, and the charts of the game `choisie` (from 1), each with its lowest and
 // highest in words; a rank typed chooses its game, any other line draws the screen again.
 bool menuRecords(std::size_t& choisie, const tablesJeu& tables);
-void dessinerRecords(const std::vector<partieRecord>& liste, std::size_t choisie);
 // The figures of a chart, as a sentence: its lowest and highest, and at which turn.
 std::string chiffresDeLaCourbe(const partieRecord& p, std::size_t serie);

@@ -71,10 +71,6 @@ std::string refusDeLaChronique(std::string_view texte) {
     return lireChronique(texte, ORVO_VERSION).refus;
 }
 
-std::uint32_t graineDeLaChronique(std::string_view texte) {
-    return lireChronique(texte, ORVO_VERSION).graine;
-}
-
 void revoirChronique(std::string_view texte) {
     const chroniqueRelue chronique = lireChronique(texte, ORVO_VERSION);
     fixerGraine(chronique.graine);

@@ -2,7 +2,6 @@
 // each line read given by the chronicle once the watcher presses Enter.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,8 +9,6 @@
 
 // Why the chronicle's text cannot be watched again, as a French sentence; empty when it can.
 std::string refusDeLaChronique(std::string_view texte);
-// The seed of a chronicle that can be watched again.
-std::uint32_t graineDeLaChronique(std::string_view texte);
 // Plays the chronicle's game from the title: Enter shows the next screen, "0" ends, and so
 // does the line after the last screen. The console is open, the storage closed, the seed the
 // chronicle's.

@@ -2,6 +2,7 @@
 // every line, every name and every value is as the game writes it and the rules reach it.
 #include "game/sauvegarde.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -173,12 +174,7 @@ lectureSauvegarde lireTirages(std::string_view corps, std::string_view& avant,
 }
 
 bool parmi(std::string_view v, std::span<const std::string_view> permis) {
-    for (const std::string_view p : permis) {
-        if (v == p) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::find(permis, v) != permis.end();
 }
 
 const champSauve* champNomme(std::string_view nom) {

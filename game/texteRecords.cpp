@@ -1,6 +1,7 @@
 // The text of the records file, and its strict reader: a file is only trusted whole, once
 // every line is as the game writes it, every value one a game can leave, and the games in
 // their rank order.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -102,12 +103,7 @@ bool dateLisible(std::string_view d) {
 }
 
 bool parmi(std::string_view v, const auto& permis) {
-    for (const std::string_view p : permis) {
-        if (v == p) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::find(permis, v) != std::ranges::end(permis);
 }
 
 bool dansLaPartie(std::int32_t tour, const bilanPartie& b) {
