@@ -209,15 +209,15 @@ chroniqueRelue lireChronique(std::string_view texte, std::string_view version) {
     }
     const std::size_t finPremiere = texte.find('\n');
     const std::string_view sienne = texte.substr(entete.size(), finPremiere - entete.size());
-    if (texte.empty() || texte.back() != '\n' || texte.size() < 2) {
-        return refus("la chronique est coupée avant sa dernière ligne");
-    }
-    const std::size_t debutDerniere = texte.rfind('\n', texte.size() - 2);
-    const std::string_view corps = texte.substr(0, debutDerniere + 1);
-    if (texte.substr(debutDerniere + 1) != ligneControle(corps)) {
-        return refus(
-            "la chronique a été modifiée depuis que le jeu l'a écrite (sa dernière ligne ne "
-            "correspond plus au reste)");
+    std::string_view corps;
+    switch (verifierControle(texte, corps)) {
+        case verificationControle::bonne: break;
+        case verificationControle::coupe:
+            return refus("la chronique est coupée avant sa dernière ligne");
+        case verificationControle::controle:
+            return refus(
+                "la chronique a été modifiée depuis que le jeu l'a écrite (sa dernière ligne ne "
+                "correspond plus au reste)");
     }
     if (sienne != version) {
         return refus("la chronique est celle d'une autre version du jeu (" + std::string(sienne) +
