@@ -102,9 +102,13 @@ std::optional<journalPartie> finirJournal() {
     return std::move(a.j);
 }
 
+// A turn at its ceiling ends as the same turn again: its first point stays, so that the
+// journal's turns always go up, as its reader requires.
 void noterFinDeTour(const etatPartie& e) {
-    if (ici().actif) {
-        ici().j.tours.push_back({e.tour, e.pop, e.orDispo, e.bonheur});
+    journalActif& a = ici();
+    const std::int32_t dernier = a.j.tours.empty() ? a.j.premierTour : a.j.tours.back().tour;
+    if (a.actif && e.tour > dernier) {
+        a.j.tours.push_back({e.tour, e.pop, e.orDispo, e.bonheur});
     }
 }
 

@@ -1,0 +1,33 @@
+// The journal of a game in progress, as the kept game holds it: what it notes at the ends of
+// turn reads back.
+#include "game/journal.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+
+#include "game/principal.h"
+
+namespace {
+
+// A turn kept at its ceiling ends again as the same turn: one point for it, and the journal
+// still reads back, so that the kept game is never set aside for it.
+TEST(Journal, UnTourAuPlafondNeSeNoteQuUneFois) {
+    commencerJournal(7);
+    etatPartie e;
+    e.pop = 3;
+    for (const int tour : {2, INT_MAX, INT_MAX, INT_MAX}) {
+        e.tour = tour;
+        noterFinDeTour(e);
+    }
+    const std::optional<journalPartie> j = finirJournal();
+    ASSERT_TRUE(j);
+    ASSERT_EQ(j->tours.size(), 2U);
+    EXPECT_EQ(j->tours.back().tour, INT_MAX);
+    const std::optional<journalPartie> relu = lireJournal(texteJournal(*j));
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(relu->tours.size(), 2U);
+}
+
+}  // namespace
