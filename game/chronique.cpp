@@ -3,13 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -116,13 +114,6 @@ std::string lesBatailles(const journalPartie& j) {
              signe(b.gagnee ? b.orDeLIssue : -std::int64_t{b.orDeLIssue}) + " or\n";
     }
     return t;
-}
-
-template <typename T>
-bool nombreLu(std::string_view t, T& v) {
-    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return !t.empty() && t.front() != '-' && (t.size() == 1 || t.front() != '0') &&
-           erreur == std::errc{} && fin == t.data() + t.size();
 }
 
 }  // namespace
@@ -241,8 +232,10 @@ chroniqueRelue lireChronique(std::string_view texte, std::string_view version) {
         const std::string_view ligne = corps.substr(debut, fin - debut);
         debut = fin + 1;
         if (!graineLue) {
-            graineLue =
-                ligne.starts_with(nomGraine) && nombreLu(ligne.substr(nomGraine.size()), c.graine);
+            std::uint64_t graine = 0;
+            graineLue = ligne.starts_with(nomGraine) &&
+                        naturelEcrit(ligne.substr(nomGraine.size()), 0xFFFFFFFFU, graine);
+            c.graine = static_cast<std::uint32_t>(graine);
             if (!graineLue) {
                 return refus("la chronique n'a pas de graine lisible");
             }

@@ -1,13 +1,13 @@
 // The journal of the game in progress, and its text.
 #include "game/journal.h"
 
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "console/utf8.h"
 #include "game/bilan.h"
 #include "game/principal.h"
+#include "game/texteControle.h"
 
 namespace {
 
@@ -39,13 +40,24 @@ void octetEchappe(std::string& t, unsigned char o) {
     t += chiffresHexa[o & 0xFU];
 }
 
+// A number as the game writes it, into its field's type.
 template <typename T>
 bool nombreLu(std::string_view t, T& v) {
-    if (t.empty() || (t.size() > 1 && t.front() == '0') || (t.front() == '-' && t.size() == 1)) {
-        return false;
+    if constexpr (std::is_signed_v<T>) {
+        static_assert(sizeof(T) <= sizeof(std::int32_t));
+        std::int64_t n = 0;
+        if (!nombreEcrit(t, n)) {
+            return false;
+        }
+        v = static_cast<T>(n);
+    } else {
+        std::uint64_t n = 0;
+        if (!naturelEcrit(t, std::numeric_limits<T>::max(), n)) {
+            return false;
+        }
+        v = static_cast<T>(n);
     }
-    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return erreur == std::errc{} && fin == t.data() + t.size() && !(t == "-0");
+    return true;
 }
 
 // The fields of a line "nom = a b c", split at the blanks.

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "game/principal.h"
 
@@ -28,6 +30,25 @@ TEST(Journal, UnTourAuPlafondNeSeNoteQuUneFois) {
     const std::optional<journalPartie> relu = lireJournal(texteJournal(*j));
     ASSERT_TRUE(relu);
     EXPECT_EQ(relu->tours.size(), 2U);
+}
+
+// A number only as the game writes it: "-05" is no gold it could have noted.
+TEST(Journal, UnNombreQueLeJeuNEcritPasEstRefuse) {
+    commencerJournal(7);
+    etatPartie e;
+    e.pop = 3;
+    e.tour = 2;
+    e.orDispo = -5;
+    noterFinDeTour(e);
+    const std::optional<journalPartie> j = finirJournal();
+    ASSERT_TRUE(j);
+    const std::string texte = texteJournal(*j);
+    ASSERT_TRUE(lireJournal(texte));
+    const std::size_t ou = texte.find(" -5 ");
+    ASSERT_NE(ou, std::string::npos) << texte;
+    std::string abime = texte;
+    abime.replace(ou, 4, " -05 ");
+    EXPECT_FALSE(lireJournal(abime));
 }
 
 }  // namespace
