@@ -174,7 +174,7 @@ lectureSauvegarde lireTirages(std::string_view corps, std::string_view& avant,
 }
 
 bool parmi(std::string_view v, std::span<const std::string_view> permis) {
-    return std::ranges::find(permis, v) != permis.end();
+    return std::find(permis.begin(), permis.end(), v) != permis.end();
 }
 
 const champSauve* champNomme(std::string_view nom) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,7 +104,8 @@ bool dateLisible(std::string_view d) {
 }
 
 bool parmi(std::string_view v, const auto& permis) {
-    return std::ranges::find(permis, v) != std::ranges::end(permis);
+    // std::find rather than std::ranges::find, which the page's library lacks.
+    return std::find(std::begin(permis), std::end(permis), v) != std::end(permis);
 }
 
 bool dansLaPartie(std::int32_t tour, const bilanPartie& b) {
